@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace musictidy {
+
+// The music list: a table of UTF-8 text cells, row 0 the header row, each later
+// row one file. Columns: 0 folder, 1 file name, 2 name without extension,
+// 3 English file name, 4 English artist name, 5 artist.
+class MusicList {
+public:
+    static constexpr int kDefaultColumnCount = 6;
+    static constexpr int kDefaultColumnWidth = 64;
+
+    MusicList();
+
+    int ColumnCount() const noexcept { return column_count_; }
+    int RowCount() const noexcept { return row_count_; }
+
+    // Reshapes the table; cells that stay inside it keep their text.
+    void SetColumnCount(int count);
+    // Values below 1 give 1; rows that stay keep their text, new rows are empty.
+    void SetRowCount(int count);
+
+    // A cell outside the table, or never written, reads as empty text.
+    const std::string& Cell(int column, int row) const noexcept;
+    // Writing outside the table does nothing.
+    void SetCell(int column, int row, std::string text);
+
+    // Widths in pixels at 96 DPI; 64 until set.
+    int ColumnWidth(int column) const noexcept;
+    void SetColumnWidth(int column, int width);
+
+    // Goes up by one at every change, so a view can tell whether to redraw.
+    std::uint64_t Revision() const noexcept { return revision_; }
+
+private:
+    std::size_t IndexOf(int column, int row) const noexcept {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(column_count_) +
+               static_cast<std::size_t>(column);
+    }
+
+    int column_count_ = 0;
+    int row_count_ = 0;
+    std::vector<std::string> cells_;  // row-major, row_count_ * column_count_
+    std::vector<int> column_widths_;
+    std::uint64_t revision_ = 0;
+};
+
+}  // namespace musictidy

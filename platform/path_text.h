@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace musictidy {
+
+// The only conversions between the core's UTF-8 text and file-system paths.
+// std::filesystem::path(std::string) reads the local code page on Windows, so
+// both directions go through char8_t.
+std::filesystem::path PathFromUtf8(std::string_view text);
+std::string Utf8FromPath(const std::filesystem::path& path);
+
+}  // namespace musictidy
