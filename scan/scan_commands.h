@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "model/command_ui.h"
+#include "model/music_list.h"
+
+namespace musictidy {
+
+// Open: lets the user pick the working folder. On a pick, `selected_folder`
+// becomes its path and the choice is shown; on cancel nothing changes.
+void OpenFolderCommand(CommandUi& ui, std::string& selected_folder);
+
+// MP3 scan: lists every MP3 file under the working folder in the music list,
+// one row per file with its artist.
+void Mp3ScanCommand(const std::string& selected_folder, MusicList& list, CommandUi& ui);
+
+}  // namespace musictidy
