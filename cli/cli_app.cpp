@@ -1,0 +1,124 @@
+#include "cli/cli_app.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "cli/cli_arguments.h"
+#include "cli/console_ui.h"
+#include "listfile/list_file_commands.h"
+#include "model/music_list.h"
+#include "platform/command_error.h"
+#include "platform/path_text.h"
+#include "reorganise/rename_command.h"
+#include "reorganise/sort_command.h"
+#include "scan/scan_commands.h"
+
+#ifndef MUSICTIDY_VERSION
+#define MUSICTIDY_VERSION "0"
+#endif
+
+namespace musictidy {
+
+namespace {
+
+// A folder named on the command line, as a picker would return it: absolute,
+// without a final separator (a root keeps it).
+std::string AbsoluteFolder(const std::string& text) {
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::absolute(PathFromUtf8(text), error);
+    if (error) {
+        path = PathFromUtf8(text);
+    }
+    path = path.lexically_normal();
+    if (!path.has_filename() && path.has_parent_path() && path != path.root_path()) {
+        path = path.parent_path();
+    }
+    return Utf8FromPath(path);
+}
+
+class CliSession {
+public:
+    CliSession(std::ostream& out, std::ostream* progress) : out_(out), progress_(progress) {}
+
+    int Scan(const CliArguments& arguments) {
+        ConsoleUi ui({.folder = AbsoluteFolder(arguments.operands[0]),
+                      .save_file = arguments.output,
+                      .open_file = std::nullopt},
+                     out_, progress_);
+        std::string selected_folder;
+        OpenFolderCommand(ui, selected_folder);
+        Mp3ScanCommand(selected_folder, list_, ui);
+        SaveListCommand(list_, ui);
+        ui.FinishProgress();
+        return kExitOk;
+    }
+
+    int Rename(const CliArguments& arguments) {
+        const std::string& list_file = arguments.operands[0];
+        ConsoleUi ui({.folder = std::nullopt, .save_file = list_file, .open_file = list_file}, out_,
+                     progress_);
+        LoadListCommand(list_, ui);
+        RenameCommand(list_, ui);
+        ui.FinishProgress();
+        if (!arguments.dry_run) {
+            SaveListCommand(list_, ui);
+        }
+        return kExitOk;
+    }
+
+    int Sort(const CliArguments& arguments) {
+        ConsoleUi ui({.folder = AbsoluteFolder(arguments.operands[1]),
+                      .save_file = std::nullopt,
+                      .open_file = arguments.operands[0]},
+                     out_, progress_);
+        LoadListCommand(list_, ui);
+        SortByArtistCommand(list_, ui);
+        ui.FinishProgress();
+        return kExitOk;
+    }
+
+private:
+    std::ostream& out_;
+    std::ostream* progress_;
+    MusicList list_;
+};
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           bool progress_bar) {
+    std::string usage_error;
+    const std::optional<CliArguments> arguments = ParseCliArguments(args, usage_error);
+    if (!arguments) {
+        err << "musictidy-cli: " << usage_error << "\n\n" << UsageText("");
+        return kExitUsage;
+    }
+    if (arguments->help || arguments->command == CliArguments::Command::kHelp) {
+        out << UsageText(arguments->command_name);
+        return kExitOk;
+    }
+    if (arguments->command == CliArguments::Command::kVersion) {
+        out << "musictidy-cli " << MUSICTIDY_VERSION << '\n';
+        return kExitOk;
+    }
+    CliSession session(out, progress_bar ? &err : nullptr);
+    try {
+        switch (arguments->command) {
+            case CliArguments::Command::kScan:
+                return session.Scan(*arguments);
+            case CliArguments::Command::kRename:
+                return session.Rename(*arguments);
+            case CliArguments::Command::kSort:
+                return session.Sort(*arguments);
+            default:
+                break;
+        }
+    } catch (const CommandError& error) {
+        out.flush();
+        err << ToTerminalLines(error.Message()) << '\n';
+        return kExitFailure;
+    }
+    return kExitUsage;
+}
+
+}  // namespace musictidy

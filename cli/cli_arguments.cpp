@@ -1,0 +1,119 @@
+#include "cli/cli_arguments.h"
+
+namespace musictidy {
+
+namespace {
+
+struct CommandSyntax {
+    const char* name;
+    CliArguments::Command command;
+    std::size_t operands;
+    bool takes_output;
+    bool takes_dry_run;
+    const char* usage;
+};
+
+constexpr CommandSyntax kCommands[] = {
+    {"scan", CliArguments::Command::kScan, 1, true, false,
+     "musictidy-cli scan FOLDER -o LIST.csv\n"
+     "  Lists every .mp3 file under FOLDER, with its artist, and saves the list as LIST.csv.\n"},
+    {"rename", CliArguments::Command::kRename, 1, false, true,
+     "musictidy-cli rename LIST.csv [--dry-run]\n"
+     "  Renames each listed file to the English file name of its row (4th column), keeping\n"
+     "  folder and extension, then writes the new names back into LIST.csv.\n"
+     "  --dry-run  shows what would happen, one line per row, and changes nothing.\n"},
+    {"sort", CliArguments::Command::kSort, 2, false, true,
+     "musictidy-cli sort LIST.csv DEST [--dry-run]\n"
+     "  Moves each listed file into DEST/ARTIST, ARTIST being the English artist name of its\n"
+     "  row (5th column; \"Unknown Artist\" when empty). Folders are created as needed.\n"
+     "  --dry-run  shows what would happen, one line per row, and changes nothing.\n"},
+};
+
+const CommandSyntax* FindCommand(const std::string& name) {
+    for (const auto& syntax : kCommands) {
+        if (name == syntax.name) {
+            return &syntax;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string UsageText(const std::string& command_name) {
+    if (const CommandSyntax* syntax = FindCommand(command_name)) {
+        return std::string("Usage: ") + syntax->usage;
+    }
+    std::string text =
+        "Usage: musictidy-cli COMMAND ...\n"
+        "Tidies a music collection: lists MP3 files, renames them, sorts them by artist.\n"
+        "Files are never overwritten.\n\nCommands:\n";
+    for (const auto& syntax : kCommands) {
+        text += "  ";
+        text += syntax.usage;
+    }
+    text +=
+        "\nOptions:\n"
+        "  --help     this text (COMMAND --help: that command's text)\n"
+        "  --version  the program's version\n";
+    return text;
+}
+
+std::optional<CliArguments> ParseCliArguments(const std::vector<std::string>& args,
+                                              std::string& error) {
+    CliArguments parsed;
+    if (args.empty()) {
+        error = "no command given";
+        return std::nullopt;
+    }
+    if (args[0] == "--help" || args[0] == "-h") {
+        parsed.command = CliArguments::Command::kHelp;
+        return parsed;
+    }
+    if (args[0] == "--version") {
+        parsed.command = CliArguments::Command::kVersion;
+        return parsed;
+    }
+    const CommandSyntax* syntax = FindCommand(args[0]);
+    if (syntax == nullptr) {
+        error = "unknown command: " + args[0];
+        return std::nullopt;
+    }
+    parsed.command = syntax->command;
+    parsed.command_name = syntax->name;
+    bool options_ended = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (!options_ended && (arg == "--help" || arg == "-h")) {
+            parsed.help = true;
+            return parsed;
+        }
+        if (!options_ended && arg == "--") {
+            options_ended = true;
+        } else if (!options_ended && syntax->takes_dry_run && arg == "--dry-run") {
+            parsed.dry_run = true;
+        } else if (!options_ended && syntax->takes_output && (arg == "-o" || arg == "--output")) {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a file name";
+                return std::nullopt;
+            }
+            parsed.output = args[++i];
+        } else if (!options_ended && arg.size() > 1 && arg[0] == '-') {
+            error = "unknown option: " + arg;
+            return std::nullopt;
+        } else {
+            parsed.operands.push_back(arg);
+        }
+    }
+    if (parsed.operands.size() != syntax->operands) {
+        error = "wrong number of arguments for " + parsed.command_name;
+        return std::nullopt;
+    }
+    if (syntax->takes_output && parsed.output.empty()) {
+        error = "scan needs -o LIST.csv";
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+}  // namespace musictidy

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace musictidy {
+
+// The command line, once read: which command, its operands and its flags.
+struct CliArguments {
+    enum class Command { kHelp, kVersion, kScan, kRename, kSort };
+
+    Command command = Command::kHelp;
+    std::string command_name;  // as typed, for help texts
+    std::vector<std::string> operands;
+    std::string output;  // scan: -o LIST.csv
+    bool dry_run = false;
+    bool help = false;  // COMMAND --help
+};
+
+// Reads the arguments after the program name. Nothing on the error: the usage
+// is wrong and `error` says why.
+std::optional<CliArguments> ParseCliArguments(const std::vector<std::string>& args,
+                                              std::string& error);
+
+// The usage text: for one command, or for all when `command_name` is empty.
+std::string UsageText(const std::string& command_name);
+
+}  // namespace musictidy
