@@ -1,0 +1,252 @@
+#include "platform/file_move.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "platform/command_error.h"
+#include "platform/file_system.h"
+#include "platform/path_rules.h"
+#include "platform/path_text.h"
+#include "platform/system_error_text.h"
+#include "platform/unique_fd.h"
+#include "platform/unpublished_file.h"
+
+namespace musictidy {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& text, const std::string& path) {
+    throw CommandError(text + "\r\n[" + path + "]");
+}
+
+[[noreturn]] void FailFolderMissing(const std::string& path) {
+    Fail("指定されたパスが見つかりません", path);
+}
+
+[[noreturn]] void FailSourceMissing(const std::string& source) {
+    Fail("指定されたファイルが見つかりません ", source);
+}
+
+[[noreturn]] void FailTargetExists(const std::string& target) {
+    Fail("指定されたファイルは既に存在します", target);
+}
+
+std::string MakeAbsolute(const std::string& path) {
+    if (HoldsInvalidPathCharacter(path)) {
+        Fail("パスに無効な文字が含まれています", path);
+    }
+    std::error_code error;
+    const auto absolute = std::filesystem::absolute(PathFromUtf8(path), error);
+    if (error) {
+        Fail(SystemErrorText(error.value()), path);
+    }
+    return Utf8FromPath(absolute);
+}
+
+// Finds which part of the move is missing, for an operation that said ENOENT or ENOTDIR.
+[[noreturn]] void FailMissingPart(int error, const std::string& source, const std::string& target) {
+    if (!FolderExists(std::string(FolderOf(source)))) {
+        FailFolderMissing(source);
+    }
+    if (!FileExists(source)) {
+        FailSourceMissing(source);
+    }
+    if (!FolderExists(std::string(FolderOf(target)))) {
+        FailFolderMissing(target);
+    }
+    Fail(SystemErrorText(error), source);
+}
+
+[[noreturn]] void FailMove(int error, const std::string& source, const std::string& target) {
+    if (error == EEXIST || error == ENOTEMPTY) {
+        FailTargetExists(target);
+    }
+    if (error == ENOENT || error == ENOTDIR) {
+        FailMissingPart(error, source, target);
+    }
+    Fail(SystemErrorText(error), source);
+}
+
+// The checks before the move. A missing target folder shows up as ENOENT from the
+// move itself and is named then, which saves a stat call on every move.
+void CheckBeforeMove(const std::string& source, const std::string& target) {
+    struct stat info {};
+    if (stat(source.c_str(), &info) != 0) {
+        FailMove(errno, source, target);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        FailSourceMissing(source);
+    }
+    if (lstat(target.c_str(), &info) == 0) {
+        FailTargetExists(target);
+    }
+    if (errno != ENOENT) {
+        FailMove(errno, source, target);
+    }
+}
+
+int RenameNoReplace(const std::string& source, const std::string& target, bool without_renameat2) {
+    if (without_renameat2) {
+        return EINVAL;
+    }
+    return renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0
+               ? 0
+               : errno;
+}
+
+bool SameFile(const std::string& path, const struct stat& expected) {
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 && info.st_dev == expected.st_dev &&
+           info.st_ino == expected.st_ino;
+}
+
+// For file systems without renameat2: a hard link fails rather than replace the
+// target. Returns 0 or the errno of the link; throws when the source cannot be
+// removed after the link (the new link is taken back, so the file stays where it was).
+int LinkThenUnlink(const std::string& source, const std::string& target) {
+    if (link(source.c_str(), target.c_str()) != 0) {
+        return errno;
+    }
+    if (unlink(source.c_str()) != 0) {
+        const int error = errno;
+        struct stat info {};
+        if (lstat(source.c_str(), &info) == 0 && SameFile(target, info)) {
+            unlink(target.c_str());
+        }
+        Fail(SystemErrorText(error), source);
+    }
+    return 0;
+}
+
+// Reads and writes until the end, on EINTR retrying. Returns 0 or an errno.
+int CopyData(int from, int to, const FileMoveSeams* seams) {
+    constexpr std::size_t kBufferSize = 1 << 20;
+    const auto buffer = std::make_unique<char[]>(kBufferSize);
+    int write_number = 0;
+    for (;;) {
+        const ssize_t got = read(from, buffer.get(), kBufferSize);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (got == 0) {
+            return 0;
+        }
+        for (ssize_t done = 0; done < got;) {
+            ++write_number;
+            if (seams != nullptr && seams->write_error) {
+                if (const int injected = seams->write_error(write_number); injected != 0) {
+                    return injected;
+                }
+            }
+            const ssize_t put =
+                write(to, buffer.get() + done, static_cast<std::size_t>(got - done));
+            if (put < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return errno;
+            }
+            done += put;
+        }
+    }
+}
+
+// Owner and group where we may set them (as mv does); the permission bits, dropping
+// set-user-ID and set-group-ID when the owner could not be kept; both times.
+int CopyAttributes(int to, const struct stat& source_info) {
+    const bool owner_kept = fchown(to, source_info.st_uid, source_info.st_gid) == 0;
+    const mode_t mode = source_info.st_mode & (owner_kept ? 07777 : 01777);
+    if (fchmod(to, mode) != 0) {
+        return errno;
+    }
+    const struct timespec times[2] = {source_info.st_atim, source_info.st_mtim};
+    if (futimens(to, times) != 0) {
+        return errno;
+    }
+    return 0;
+}
+
+void SyncFolder(const std::string& folder) {
+    const UniqueFd handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.Valid()) {
+        fsync(handle.Get());  // best effort: some file systems cannot sync a folder
+    }
+}
+
+// Across file systems: a complete copy appears under the target's name at once, or
+// not at all; the source goes only after that.
+void CopyThenDelete(const std::string& source, const std::string& target,
+                    const FileMoveSeams* seams) {
+    const UniqueFd input(open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    if (!input.Valid()) {
+        FailMove(errno, source, target);
+    }
+    struct stat info {};
+    if (fstat(input.Get(), &info) != 0) {
+        Fail(SystemErrorText(errno), source);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        FailSourceMissing(source);
+    }
+    const std::string folder(FolderOf(target));
+    UnpublishedFile copy(folder, seams != nullptr && seams->without_tmpfile);
+    if (copy.Error() != 0) {
+        FailMove(copy.Error(), source, target);
+    }
+    int error = CopyData(input.Get(), copy.Fd(), seams);
+    if (error == 0) {
+        error = CopyAttributes(copy.Fd(), info);
+    }
+    if (error == 0 && fsync(copy.Fd()) != 0) {
+        error = errno;
+    }
+    if (error == 0) {
+        error = copy.Publish(target, seams != nullptr && seams->without_renameat2);
+    }
+    if (error != 0) {
+        FailMove(error, source, target);
+    }
+    SyncFolder(folder);
+    if (unlink(source.c_str()) != 0) {
+        Fail(SystemErrorText(errno), source);
+    }
+}
+
+}  // namespace
+
+void MoveFileNoReplace(const std::string& source, const std::string& target,
+                       const FileMoveSeams* seams) {
+    const std::string absolute_source = MakeAbsolute(source);
+    const std::string absolute_target = MakeAbsolute(target);
+    CheckBeforeMove(absolute_source, absolute_target);
+    if (seams != nullptr && seams->after_checks) {
+        seams->after_checks();
+    }
+    if (seams == nullptr || !seams->copy_as_if_across_devices) {
+        int error = RenameNoReplace(absolute_source, absolute_target,
+                                    seams != nullptr && seams->without_renameat2);
+        if (error == EINVAL || error == ENOSYS) {
+            error = LinkThenUnlink(absolute_source, absolute_target);
+        }
+        if (error == 0) {
+            return;
+        }
+        if (error != EXDEV) {
+            FailMove(error, absolute_source, absolute_target);
+        }
+    }
+    CopyThenDelete(absolute_source, absolute_target, seams);
+}
+
+}  // namespace musictidy

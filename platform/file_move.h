@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace musictidy {
+
+// Points where tests reach into a move: act between the checks and the move,
+// fail a write of the copy, or take the paths a file system without renameat2 or
+// O_TMPFILE, or another device, would make the move take.
+struct FileMoveSeams {
+    std::function<void()> after_checks;
+    // Asked before each data write of the copy (counting from 1); a non-zero answer
+    // fails that write with that errno.
+    std::function<int(int write_number)> write_error;
+    bool copy_as_if_across_devices = false;
+    bool without_tmpfile = false;
+    bool without_renameat2 = false;
+};
+
+// Moves one file, never replacing anything at the target, even a target that
+// appears after the checks. On one file system the file is renamed; across file
+// systems it is copied (data, permission bits, times) under a name no one sees,
+// published only when complete, and the source is deleted after. Both paths are
+// made absolute against the current folder first. Throws CommandError with the
+// user's text + CR LF + "[" + path + "]":
+//   "指定されたパスが見つかりません"       the folder of the source or target is missing (that
+//   path) "指定されたファイルが見つかりません "  the source is no regular file (the source)
+//   "指定されたファイルは既に存在します"   something is at the target (the target)
+//   the system's text for its error        any other refusal (the source)
+// When the copy is done but the source cannot be deleted, both stay and the
+// failure is reported.
+void MoveFileNoReplace(const std::string& source, const std::string& target,
+                       const FileMoveSeams* seams = nullptr);
+
+}  // namespace musictidy

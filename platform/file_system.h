@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// Questions about the file system and folder creation, on the core's UTF-8 paths.
+// A path holding a character the file system never accepts names nothing.
+namespace musictidy {
+
+// True when a regular file is there, following symbolic links; a folder does not count.
+bool FileExists(const std::string& path);
+
+// True when a folder is there, following symbolic links.
+bool FolderExists(const std::string& path);
+
+// True when anything at all is there: file, folder, device, even a dangling symbolic link.
+bool EntryExists(const std::string& path);
+
+// Creates the folder together with any missing folders above it; an existing folder
+// is fine. Throws CommandError with the system's text + CR LF + "[" + path + "]".
+void CreateFolders(const std::string& path);
+
+}  // namespace musictidy

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "platform/unique_fd.h"
+
+namespace musictidy {
+
+// A new file in a folder that no one can open by its final name while it is being
+// written: an unnamed O_TMPFILE file, or, where the file system has none, a file
+// under a hidden temporary name. Publish gives it its name without ever replacing
+// what is there; until then, destruction leaves nothing behind.
+class UnpublishedFile {
+public:
+    UnpublishedFile(const std::string& folder, bool without_tmpfile);
+    UnpublishedFile(const UnpublishedFile&) = delete;
+    UnpublishedFile& operator=(const UnpublishedFile&) = delete;
+    ~UnpublishedFile();
+
+    // 0 when the file was made, else the errno of the failure.
+    int Error() const noexcept { return error_; }
+    int Fd() const noexcept { return fd_.Get(); }
+
+    // Links the file under `target`; EEXIST when anything is there. Returns 0 or an errno.
+    int Publish(const std::string& target, bool without_renameat2);
+
+private:
+    int PublishUnnamed(const std::string& target) const;
+    int PublishHidden(const std::string& target, bool without_renameat2);
+
+    UniqueFd fd_;
+    std::string hidden_path_;  // empty for an unnamed file, and once published by rename
+    int error_ = 0;
+};
+
+}  // namespace musictidy
