@@ -1,9 +1,137 @@
 #include "reorganise/rename_command.h"
 
+#include <algorithm>
+#include <exception>
+#include <string>
+
 #include "platform/command_error.h"
+#include "platform/path_rules.h"
+#include "reorganise/command_disk.h"
+#include "reorganise/name_cleaning.h"
 
 namespace musictidy {
 
-void RenameCommand(MusicList&, CommandUi&) { throw CommandError("not built yet"); }
+namespace {
+
+// One row's rename: where the file is, where it goes, or why the row is passed over.
+struct RenamePlan {
+    std::string old_path;
+    std::string new_path;
+    std::string skip_reason;  // empty when the row is renamed
+};
+
+RenamePlan PlanRow(const MusicList& list, int row, const CommandDisk& disk) {
+    RenamePlan plan;
+    plan.old_path = AppendToFolder(list.Cell(0, row), list.Cell(1, row));
+    const std::string_view extension = ExtensionOf(plan.old_path);
+    if (!EqualIgnoringAsciiCase(extension, ".mp3") && !EqualIgnoringAsciiCase(extension, ".m4a")) {
+        plan.skip_reason = "not an MP3 or M4A file";
+        return plan;
+    }
+    if (!disk.FileExists(plan.old_path)) {
+        plan.skip_reason = "no such file";
+        return plan;
+    }
+    if (Trim(list.Cell(3, row)).empty()) {
+        plan.skip_reason = "no English file name";
+        return plan;
+    }
+    const std::string new_name = CleanEnglishFileName(list.Cell(3, row));
+    if (new_name.empty()) {
+        plan.skip_reason = "nothing left of the English file name once cleaned";
+        return plan;
+    }
+    plan.new_path = std::string(FolderPartOf(plan.old_path)) + new_name + std::string(extension);
+    if (EqualIgnoringAsciiCase(plan.new_path, plan.old_path)) {
+        plan.skip_reason = "same name";
+    } else if (disk.EntryExists(plan.new_path)) {
+        // Never replace anything: a folder or a link of that name counts too.
+        plan.skip_reason = plan.new_path + " already exists";
+    }
+    return plan;
+}
+
+class RenameRun {
+public:
+    RenameRun(MusicList& list, const DryRun* dry_run)
+        : list_(list), dry_run_(dry_run), disk_(dry_run != nullptr) {}
+
+    void Row(int row) {
+        std::string old_path;
+        try {
+            const RenamePlan plan = PlanRow(list_, row, disk_);
+            old_path = plan.old_path;
+            if (!plan.skip_reason.empty()) {
+                ++skip_count_;
+                Report("skip " + plan.old_path + ": " + plan.skip_reason);
+                return;
+            }
+            disk_.MoveFile(plan.old_path, plan.new_path);
+            if (!disk_.Planning()) {
+                list_.SetCell(1, row, std::string(NamePartOf(plan.new_path)));
+            }
+            ++success_count_;
+            Report("rename " + plan.old_path + " -> " + plan.new_path);
+        } catch (const CommandError& error) {
+            Failed(old_path, error.Message());
+        } catch (const std::exception& error) {
+            Failed(old_path, error.what());
+        }
+    }
+
+    std::string Summary() const {
+        std::string text =
+            "ファイル名の変更が終了しました。\r\n成功: " + std::to_string(success_count_) +
+            " 件\r\n失敗: " + std::to_string(fail_count_) +
+            " 件\r\nスキップ: " + std::to_string(skip_count_) + " 件";
+        if (fail_count_ > 0) {
+            text += "\r\n最後のエラー: " + last_error_;
+        }
+        return text;
+    }
+
+private:
+    void Failed(const std::string& old_path, const std::string& message) {
+        ++fail_count_;
+        last_error_ = message;
+        Report("fail " + old_path + ": " + message);
+    }
+
+    void Report(const std::string& line) const {
+        if (dry_run_ != nullptr && dry_run_->report_line) {
+            dry_run_->report_line(line);
+        }
+    }
+
+    MusicList& list_;
+    const DryRun* dry_run_;
+    CommandDisk disk_;
+    int success_count_ = 0;
+    int fail_count_ = 0;
+    int skip_count_ = 0;
+    std::string last_error_;
+};
+
+void Rename(MusicList& list, CommandUi& ui, const DryRun* dry_run) {
+    const int row_count = list.RowCount();
+    ui.SetProgressRange(std::max(row_count - 1, 1));
+    RenameRun run(list, dry_run);
+    for (int row = 1; row < row_count; ++row) {
+        ui.SetProgressPosition(row);
+        ui.ProcessEvents();
+        run.Row(row);
+    }
+    ui.ShowMessage(run.Summary());
+}
+
+}  // namespace
+
+void RenameCommand(MusicList& list, CommandUi& ui) {
+    Rename(list, ui, nullptr);
+}
+
+void RenameCommand(MusicList& list, CommandUi& ui, const DryRun& dry_run) {
+    Rename(list, ui, &dry_run);
+}
 
 }  // namespace musictidy

@@ -1,9 +1,97 @@
 #include "reorganise/sort_command.h"
 
-#include "platform/command_error.h"
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "platform/path_rules.h"
+#include "reorganise/command_disk.h"
+#include "reorganise/name_cleaning.h"
 
 namespace musictidy {
 
-void SortByArtistCommand(const MusicList&, CommandUi&) { throw CommandError("not built yet"); }
+namespace {
+
+class SortRun {
+public:
+    SortRun(std::string destination, const DryRun* dry_run)
+        : destination_(std::move(destination)), dry_run_(dry_run), disk_(dry_run != nullptr) {}
+
+    void Row(const MusicList& list, int row) {
+        const std::string& source_folder = list.Cell(0, row);
+        const std::string& file_name = list.Cell(1, row);
+        if (source_folder.empty() || file_name.empty()) {
+            Report("skip " + JoinPath(source_folder, file_name) + ": no folder or file name");
+            return;
+        }
+        const std::string artist = CleanArtistFolderName(list.Cell(4, row));
+        std::string source_file = JoinPath(source_folder, file_name);
+        if (!disk_.FileExists(source_file)) {
+            const std::string_view fallback_name = Trim(list.Cell(3, row));
+            if (fallback_name.empty()) {
+                Report("skip " + source_file + ": no such file");
+                return;
+            }
+            source_file = JoinPath(source_folder, fallback_name);
+        }
+        if (!disk_.FileExists(source_file)) {
+            Report("skip " + source_file + ": no such file");
+            return;
+        }
+        const std::string target_folder = JoinPath(destination_, artist);
+        if (!disk_.FolderExists(target_folder)) {
+            disk_.CreateFolders(target_folder);
+        }
+        const std::string target_file = JoinPath(target_folder, NamePartOf(source_file));
+        if (disk_.EntryExists(target_file)) {
+            // Never replace anything: a folder or a link of that name counts too.
+            Report("skip " + source_file + ": " + target_file + " already exists");
+            return;
+        }
+        disk_.MoveFile(source_file, target_file);
+        Report("move " + source_file + " -> " + target_file);
+    }
+
+private:
+    void Report(const std::string& line) const {
+        if (dry_run_ != nullptr && dry_run_->report_line) {
+            dry_run_->report_line(line);
+        }
+    }
+
+    const std::string destination_;
+    const DryRun* dry_run_;
+    CommandDisk disk_;
+};
+
+void Sort(const MusicList& list, CommandUi& ui, const DryRun* dry_run) {
+    const auto destination = ui.PickFolder();
+    if (!destination) {
+        return;
+    }
+    ui.ShowMessage("保存先：" + *destination);
+    const int row_count = list.RowCount();
+    const int maximum = std::max(row_count - 1, 1);
+    ui.SetProgressRange(maximum);
+    ui.ShowMessage("一覧の行数：" + std::to_string(row_count - 1));
+    SortRun run(*destination, dry_run);
+    for (int row = 1; row < row_count; ++row) {
+        ui.SetProgressPosition(row);
+        ui.ProcessEvents();
+        run.Row(list, row);
+    }
+    ui.SetProgressPosition(maximum);
+    ui.ShowMessage("アーティスト別の整理が完了しました。");
+}
+
+}  // namespace
+
+void SortByArtistCommand(const MusicList& list, CommandUi& ui) {
+    Sort(list, ui, nullptr);
+}
+
+void SortByArtistCommand(const MusicList& list, CommandUi& ui, const DryRun& dry_run) {
+    Sort(list, ui, &dry_run);
+}
 
 }  // namespace musictidy
