@@ -1,0 +1,128 @@
+#include "platform/directory_walk.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <system_error>
+
+#include "platform/command_error.h"
+#include "platform/path_rules.h"
+#include "platform/path_text.h"
+
+namespace musictidy {
+
+namespace {
+
+struct DirCloser {
+    void operator()(DIR* dir) const noexcept { closedir(dir); }
+};
+using DirHandle = std::unique_ptr<DIR, DirCloser>;
+
+// A folder being listed, one for each level of the current path.
+struct OpenFolder {
+    DirHandle dir;
+    std::string path;
+    dev_t device;
+    ino_t inode;
+};
+
+std::string AbsoluteText(const std::string& folder) {
+    std::error_code error;
+    const auto absolute = std::filesystem::absolute(PathFromUtf8(folder), error);
+    return error ? folder : Utf8FromPath(absolute);
+}
+
+// Opens a folder (following symbolic links) for listing; nothing when it cannot be listed.
+std::optional<OpenFolder> OpenForListing(int parent_fd, const char* name, std::string path) {
+    const int fd = openat(parent_fd, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    struct stat status {};
+    if (fstat(fd, &status) != 0) {
+        close(fd);
+        return std::nullopt;
+    }
+    DirHandle dir(fdopendir(fd));
+    if (!dir) {
+        close(fd);
+        return std::nullopt;
+    }
+    return OpenFolder{std::move(dir), std::move(path), status.st_dev, status.st_ino};
+}
+
+bool OnCurrentPath(const std::vector<OpenFolder>& path, const OpenFolder& folder) {
+    for (const auto& above : path) {
+        if (above.device == folder.device && above.inode == folder.inode) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsDotOrDotDot(const char* name) {
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
+}  // namespace
+
+std::vector<std::string> ListFilesBelow(const std::string& folder,
+                                        const std::function<bool(std::string_view name)>& wanted,
+                                        const std::function<void()>& between_entries) {
+    if (HoldsInvalidPathCharacter(folder)) {
+        throw CommandError("パスに無効な文字が含まれています\r\n[" + folder + "]");
+    }
+    struct stat status {};
+    if (stat(folder.c_str(), &status) == 0 ? !S_ISDIR(status.st_mode)
+                                           : (errno == ENOENT || errno == ENOTDIR)) {
+        throw CommandError("指定されたパスが見つかりません\r\n[" + AbsoluteText(folder) + "]");
+    }
+
+    std::vector<std::string> files;
+    std::vector<OpenFolder> path;
+    if (auto root = OpenForListing(AT_FDCWD, folder.c_str(), folder)) {
+        path.push_back(std::move(*root));
+    }
+    while (!path.empty()) {
+        between_entries();
+        OpenFolder& current = path.back();
+        const dirent* entry = readdir(current.dir.get());
+        if (entry == nullptr) {
+            path.pop_back();  // listed to its end, or it failed part way: both end the folder
+            continue;
+        }
+        const char* name = entry->d_name;
+        if (IsDotOrDotDot(name)) {
+            continue;
+        }
+        bool is_file = entry->d_type == DT_REG;
+        bool is_folder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat target {};
+            if (fstatat(dirfd(current.dir.get()), name, &target, 0) == 0) {
+                is_file = S_ISREG(target.st_mode);
+                is_folder = S_ISDIR(target.st_mode);
+            }
+        }
+        if (is_file) {
+            if (wanted(name)) {
+                files.push_back(AppendToFolder(current.path, name));
+            }
+        } else if (is_folder) {
+            auto child =
+                OpenForListing(dirfd(current.dir.get()), name, AppendToFolder(current.path, name));
+            if (child && !OnCurrentPath(path, *child)) {
+                path.push_back(std::move(*child));
+            }
+        }
+    }
+    return files;
+}
+
+}  // namespace musictidy
