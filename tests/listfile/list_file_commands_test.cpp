@@ -1,0 +1,239 @@
+#include "listfile/list_file_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/music_list.h"
+#include "platform/command_error.h"
+#include "platform/system_error_text.h"
+#include "support/scripted_ui.h"
+#include "support/temp_dir.h"
+
+namespace musictidy {
+namespace {
+
+using testing::ReadBytes;
+using testing::ScriptedUi;
+using testing::TempDir;
+using testing::WriteBytes;
+
+constexpr char kBom[] = "\xEF\xBB\xBF";
+constexpr char kHeaderLine[] =
+    "\"フォルダ\",\"ファイル名\",\"ファイル名（拡張子なし）\",\"\",\"\",\"アーティスト\"";
+constexpr char kNotUtf8[] =
+    "Unicode 文字のマッピングがターゲットのマルチバイト コード ページに存在しません";
+
+void AddRow(MusicList& list, const std::vector<std::string>& cells) {
+    const int row = list.RowCount();
+    list.SetRowCount(row + 1);
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+        list.SetCell(static_cast<int>(column), row, cells[column]);
+    }
+}
+
+std::vector<std::vector<std::string>> CellsOf(const MusicList& list) {
+    std::vector<std::vector<std::string>> cells;
+    for (int row = 0; row < list.RowCount(); ++row) {
+        auto& line = cells.emplace_back();
+        for (int column = 0; column < list.ColumnCount(); ++column) {
+            line.push_back(list.Cell(column, row));
+        }
+    }
+    return cells;
+}
+
+std::vector<int> WidthsOf(const MusicList& list) {
+    std::vector<int> widths;
+    for (int column = 0; column < list.ColumnCount(); ++column) {
+        widths.push_back(list.ColumnWidth(column));
+    }
+    return widths;
+}
+
+// A list as a scan leaves it: three files, the scan's widths.
+MusicList ScannedList() {
+    MusicList list;
+    AddRow(list, {"/music/邦楽/歌手", "01 曲.mp3", "01 曲", "", "", "歌手"});
+    AddRow(list, {"/music/a,b", "say \"hi\".mp3", "say \"hi\"", "Say Hi", "Band, The", "X"});
+    AddRow(list, {"/music/c", "c.mp3", "c", "C", "Artist", "Y"});
+    const int widths[] = {180, 220, 220, 220, 220, 180};
+    for (int column = 0; column < 6; ++column) {
+        list.SetColumnWidth(column, widths[column]);
+    }
+    return list;
+}
+
+std::string LoadMessage(int count) {
+    return "CSVファイルを読み込みました。\r\nデータ件数：" + std::to_string(count) + "件";
+}
+
+class ListFileCommands : public ::testing::Test {
+protected:
+    void Save(const MusicList& list, const std::string& path) {
+        ui_.save_answers.push_back(path);
+        SaveListCommand(list, ui_);
+    }
+    void Load(MusicList& list, const std::string& path) {
+        ui_.open_answers.push_back(path);
+        LoadListCommand(list, ui_);
+    }
+    std::string LoadFailure(MusicList& list, const std::string& path) {
+        try {
+            Load(list, path);
+        } catch (const CommandError& error) {
+            return error.Message();
+        }
+        return "(no failure)";
+    }
+
+    TempDir dir_;
+    ScriptedUi ui_;
+};
+
+TEST_F(ListFileCommands, DialogsOfferCsvFiles) {
+    MusicList list;
+    SaveListCommand(list, ui_);
+    LoadListCommand(list, ui_);
+    ASSERT_EQ(ui_.save_dialogs.size(), 1u);
+    ASSERT_EQ(ui_.open_dialogs.size(), 1u);
+    for (const FileDialogOptions* options : {&ui_.save_dialogs[0], &ui_.open_dialogs[0]}) {
+        EXPECT_EQ(options->filter_description, "CSVファイル (*.csv)");
+        EXPECT_EQ(options->filter_pattern, "*.csv");
+        EXPECT_EQ(options->default_suffix, "csv");
+    }
+    EXPECT_EQ(ui_.save_dialogs[0].initial_name, "MusicList.csv");
+    EXPECT_EQ(ui_.open_dialogs[0].initial_name, "");
+}
+
+TEST_F(ListFileCommands, CancelChangesNothing) {
+    MusicList list = ScannedList();
+    const auto revision = list.Revision();
+    SaveListCommand(list, ui_);
+    LoadListCommand(list, ui_);
+    EXPECT_EQ(list.Revision(), revision);
+    EXPECT_TRUE(ui_.messages.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(dir_.path()));
+}
+
+TEST_F(ListFileCommands, SavedListLoadsBackIdentical) {
+    const MusicList saved = ScannedList();
+    const std::string path = dir_.Child("MusicList.csv");
+    Save(saved, path);
+    EXPECT_EQ(ui_.messages.back(), "CSVファイルを保存しました。");
+    EXPECT_EQ(ReadBytes(path).substr(0, 3), kBom);
+
+    MusicList loaded;
+    Load(loaded, path);
+    EXPECT_EQ(ui_.messages.back(), LoadMessage(3));
+    EXPECT_EQ(CellsOf(loaded)[0], CellsOf(MusicList())[0]);  // row 0 keeps its header
+    auto expected = CellsOf(saved);
+    expected[0] = CellsOf(MusicList())[0];
+    EXPECT_EQ(CellsOf(loaded), expected);
+    EXPECT_EQ(WidthsOf(loaded), (std::vector<int>{200, 400, 400, 400, 400, 500}));
+}
+
+TEST_F(ListFileCommands, SaveReplacesAnExistingFile) {
+    const std::string path = dir_.Child("list.csv");
+    WriteBytes(path, "old content that is longer than the new file will be............");
+    Save(MusicList(), path);
+    EXPECT_EQ(ReadBytes(path), std::string(kBom) + kHeaderLine + "\r\n");
+}
+
+TEST_F(ListFileCommands, LoadsASpreadsheetFileWithLfAndNoMark) {
+    const std::string path = dir_.Child("sheet.csv");
+    WriteBytes(path,
+               "Folder,Name,Stem,English,Artist,Tag\n"
+               "/m/a,a.mp3,a,Alpha,\"Band, The\",x\n"
+               "/m/b,b.mp3,b,,,\n");
+    MusicList list = ScannedList();
+    Load(list, path);
+    EXPECT_EQ(ui_.messages.back(), LoadMessage(2));
+    ASSERT_EQ(list.RowCount(), 3);
+    EXPECT_EQ(CellsOf(list)[1],
+              (std::vector<std::string>{"/m/a", "a.mp3", "a", "Alpha", "Band, The", "x"}));
+    EXPECT_EQ(CellsOf(list)[2], (std::vector<std::string>{"/m/b", "b.mp3", "b", "", "", ""}));
+}
+
+TEST_F(ListFileCommands, CellsNoFieldReachesAreEmptied) {
+    const std::string path = dir_.Child("short.csv");
+    WriteBytes(path, std::string(kHeaderLine) + "\r\n\"/x\",\"x.mp3\",\"x\"\r\n\r\n" +
+                         "1,2,3,4,5,6,7,8\r\n");
+    MusicList list = ScannedList();
+    Load(list, path);
+    EXPECT_EQ(ui_.messages.back(), LoadMessage(3));
+    ASSERT_EQ(list.RowCount(), 4);
+    EXPECT_EQ(CellsOf(list)[1], (std::vector<std::string>{"/x", "x.mp3", "x", "", "", ""}));
+    EXPECT_EQ(CellsOf(list)[2], std::vector<std::string>(6));  // an empty line
+    EXPECT_EQ(CellsOf(list)[3], (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+}
+
+TEST_F(ListFileCommands, ShorterFileShrinksTheList) {
+    const std::string path = dir_.Child("one.csv");
+    WriteBytes(path,
+               std::string(kBom) + kHeaderLine + "\r\n\"a\",\"b\",\"c\",\"d\",\"e\",\"f\"\r\n");
+    MusicList list = ScannedList();
+    list.SetCell(2, 0, "edited header");
+    Load(list, path);
+    EXPECT_EQ(list.RowCount(), 2);
+    EXPECT_EQ(list.ColumnCount(), 6);
+    EXPECT_EQ(list.Cell(2, 0), "edited header");
+    EXPECT_EQ(list.Cell(5, 1), "f");
+}
+
+TEST_F(ListFileCommands, HeaderOnlyOrEmptyFileLeavesOneRowAndCountsZero) {
+    for (const std::string& bytes :
+         {std::string(kBom) + kHeaderLine + "\r\n", std::string(), std::string(kBom)}) {
+        const std::string path = dir_.Child("empty.csv");
+        WriteBytes(path, bytes);
+        MusicList list = ScannedList();
+        Load(list, path);
+        EXPECT_EQ(list.RowCount(), 1);
+        EXPECT_EQ(list.Cell(0, 0), "フォルダ");
+        EXPECT_EQ(ui_.messages.back(), LoadMessage(0));
+        EXPECT_EQ(list.ColumnWidth(5), 500);
+    }
+}
+
+TEST_F(ListFileCommands, BadFilesLeaveListAndWidthsUntouched) {
+    const std::string utf16 = dir_.Child("utf16.csv");
+    WriteBytes(utf16, std::string("\xFF\xFE\"\0a\0\"\0\r\0\n\0", 12));
+    const std::string sjis = dir_.Child("sjis.csv");
+    WriteBytes(sjis, std::string(kHeaderLine) + "\r\n\"\x83\x74\x83\x48\x83\x8B\x83\x5F\"\r\n");
+    const std::string missing = dir_.Child("missing.csv");
+
+    const struct {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {utf16, kNotUtf8},
+        {sjis, kNotUtf8},
+        {missing, "ファイル \"" + missing + "\" を開けません。" + SystemErrorText(ENOENT)},
+        {dir_.text(), "ファイル \"" + dir_.text() + "\" を開けません。" + SystemErrorText(EISDIR)},
+    };
+    for (const auto& c : cases) {
+        MusicList list = ScannedList();
+        const auto before = CellsOf(list);
+        const auto widths = WidthsOf(list);
+        EXPECT_EQ(LoadFailure(list, c.path), c.message) << c.path;
+        EXPECT_EQ(CellsOf(list), before);
+        EXPECT_EQ(WidthsOf(list), widths);
+    }
+    EXPECT_TRUE(ui_.messages.empty());
+}
+
+TEST_F(ListFileCommands, MessagesNameTheAbsolutePath) {
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir_.path());
+    MusicList list;
+    const std::string message = LoadFailure(list, "nothing.csv");
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(message, "ファイル \"" + dir_.Child("nothing.csv") + "\" を開けません。" +
+                           SystemErrorText(ENOENT));
+}
+
+}  // namespace
+}  // namespace musictidy
