@@ -1,13 +1,88 @@
 #include "scan/scan_commands.h"
 
-#include "platform/command_error.h"
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <string_view>
+#include <vector>
+
+#include "platform/directory_walk.h"
+#include "platform/path_rules.h"
+#include "scan/shell_property.h"
 
 namespace musictidy {
 
-void OpenFolderCommand(CommandUi&, std::string&) { throw CommandError("not built yet"); }
+namespace {
 
-void Mp3ScanCommand(const std::string&, MusicList&, CommandUi&) {
-    throw CommandError("not built yet");
+constexpr int kColumnWidths[] = {180, 220, 220, 220, 220, 180};
+constexpr const char* kHeaderTexts[] = {"フォルダ", "ファイル名", "タイトル", "英語タイトル",
+                                        "アーティスト"};
+// How often the window gets to repaint while the folders are walked.
+constexpr auto kEventInterval = std::chrono::milliseconds(40);
+
+bool IsMp3Name(std::string_view name) {
+    constexpr std::string_view kExtension = ".mp3";
+    return name.size() >= kExtension.size() &&
+           EqualIgnoringAsciiCase(name.substr(name.size() - kExtension.size()), kExtension);
+}
+
+std::vector<std::string> FindMp3Files(const std::string& folder, CommandUi& ui) {
+    auto last_events = std::chrono::steady_clock::now();
+    return ListFilesBelow(folder, IsMp3Name, [&] {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - last_events >= kEventInterval) {
+            ui.ProcessEvents();
+            last_events = now;
+        }
+    });
+}
+
+}  // namespace
+
+void OpenFolderCommand(CommandUi& ui, std::string& selected_folder) {
+    const auto picked = ui.PickFolder();
+    if (!picked) {
+        return;
+    }
+    selected_folder = *picked;
+    ui.ShowMessage("選択したフォルダ：" + selected_folder);
+}
+
+void Mp3ScanCommand(const std::string& selected_folder, MusicList& list, CommandUi& ui) {
+    if (selected_folder.empty()) {
+        ui.ShowMessage("先にフォルダを選んでください。");
+        return;
+    }
+    ui.SetProgressRange(1);
+    ui.ProcessEvents();
+
+    const std::vector<std::string> files = FindMp3Files(selected_folder, ui);
+    const int count = static_cast<int>(std::min<std::size_t>(files.size(), INT_MAX - 1));
+
+    ui.SetProgressRange(std::max(count, 1));
+    list.SetColumnCount(MusicList::kDefaultColumnCount);
+    list.SetRowCount(count + 1);
+    for (int column = 0; column < static_cast<int>(std::size(kHeaderTexts)); ++column) {
+        list.SetCell(column, 0, kHeaderTexts[column]);
+    }
+    for (int i = 0; i < count; ++i) {
+        const std::string& path = files[static_cast<std::size_t>(i)];
+        const int row = i + 1;
+        const std::string_view name = NamePartOf(path);
+        list.SetCell(0, row, std::string(FolderOf(path)));
+        list.SetCell(1, row, std::string(name));
+        std::string artist = GetShellProperty(path, "System.Music.Artist");
+        list.SetCell(2, row, std::string(WithoutExtension(name)));
+        list.SetCell(3, row, "");
+        list.SetCell(4, row, "");
+        list.SetCell(5, row, std::move(artist));
+        ui.SetProgressPosition(i + 1);
+        ui.ProcessEvents();
+    }
+    for (int column = 0; column < static_cast<int>(std::size(kColumnWidths)); ++column) {
+        list.SetColumnWidth(column, kColumnWidths[column]);
+    }
+    ui.ShowMessage("検索件数：" + std::to_string(count));
 }
 
 }  // namespace musictidy
