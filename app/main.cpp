@@ -1,0 +1,10 @@
+#include <QApplication>
+
+#include "app/main_window.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    musictidy::TForm1 form;
+    form.show();  // the window opens maximised
+    return application.exec();
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/dialog_provider.h"
+#include "app/window_commands.h"
+#include "model/command_ui.h"
+#include "model/music_list.h"
+
+class QProgressBar;
+class QPushButton;
+
+namespace musictidy {
+
+class MusicGridView;
+class MusicListModel;
+
+// The program's one window: seven command buttons, the music list's grid and
+// two progress bars. Each button's click handler runs one command.
+class TForm1 : public QWidget {
+public:
+    // Without `dialogs` the window uses Qt's real dialogs.
+    explicit TForm1(std::unique_ptr<DialogProvider> dialogs = nullptr,
+                    WindowCommands commands = WindowCommands(), QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    void Button1Click();   // 開く
+    void Button6Click();   // MP3・M4a抽出
+    void Button3Click();   // CSV保存
+    void Button4Click();   // CSV読込
+    void Button5Click();   // ファイル名書換
+    void Button10Click();  // アーティスト別整理
+    void Button7Click();   // 終了
+
+    const MusicList& List() const noexcept { return FMusicList; }
+    const std::string& SelectedFolder() const noexcept { return FSelectedFolder; }
+    bool RunningCommand() const noexcept { return FRunning; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+    void FormCreate();
+    // The one place that runs a command and shows what it failed with.
+    void RunCommand(const std::function<void(CommandUi&)>& command);
+    void SetCommandButtonsEnabled(bool enabled);
+    // Brings the grid up to date with the music list: shape, cells, column widths.
+    void SyncGrid();
+    void ColumnResized(int column, int width);
+
+    std::unique_ptr<DialogProvider> FDialogs;
+    WindowCommands FCommands;
+    QString FTitle;
+
+    MusicList FMusicList;
+    std::string FSelectedFolder;
+    bool FRunning = false;
+    bool FCloseRequested = false;
+    bool FSyncingGrid = false;
+
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button5 = nullptr;
+    MusicGridView* StringGrid1 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QPushButton* Button10 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QProgressBar* ProgressBar2 = nullptr;
+    QPushButton* Button6 = nullptr;
+    MusicListModel* FGridModel = nullptr;
+};
+
+}  // namespace musictidy

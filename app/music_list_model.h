@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <cstdint>
+
+#include "model/music_list.h"
+
+namespace musictidy {
+
+// The music list as a Qt table: every cell is read from and written to the
+// MusicList itself, so nothing is stored twice. Commands change the list
+// directly; Refresh() tells the views what changed since the last call.
+class MusicListModel : public QAbstractTableModel {
+public:
+    explicit MusicListModel(MusicList& list, QObject* parent = nullptr);
+
+    // The shape as of the last Refresh().
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Column titles live in row 0, so the header has none.
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+    // Catches up with the list: rows added or removed at the end, a new column
+    // count (a reset), and changed cells (one redraw of everything).
+    void Refresh();
+
+private:
+    bool Holds(const QModelIndex& index) const;
+
+    MusicList& list_;
+    int rows_ = 0;
+    int columns_ = 0;
+    std::uint64_t revision_ = 0;
+};
+
+}  // namespace musictidy

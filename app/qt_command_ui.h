@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+#include <functional>
+
+#include "app/dialog_provider.h"
+#include "model/command_ui.h"
+
+class QProgressBar;
+class QWidget;
+
+namespace musictidy {
+
+// "<description> (<pattern>)", unless the description already ends with that
+// pattern in brackets, as "CSVファイル (*.csv)" does.
+QString NameFilterFor(const FileDialogOptions& options);
+
+// A folder path as the commands want it: no final '/', unless it is the root.
+QString WithoutFinalSeparator(QString folder);
+
+// The text of a message box: CR LF starts a new line.
+QString MessageBoxText(const std::string& text);
+
+// How a command reaches the user from the window: the window's dialogs, its
+// progress bar and its event loop. Text crosses between UTF-8 and QString here.
+class QtCommandUi : public CommandUi {
+public:
+    // `refresh_grid` brings the grid up to date with the music list; it runs
+    // before waiting events are let through, so a repaint shows the list as it is.
+    QtCommandUi(QWidget& window, DialogProvider& dialogs, QString title, QProgressBar& progress,
+                std::function<void()> refresh_grid);
+
+    std::optional<std::string> PickFolder() override;
+    std::optional<std::string> PickSaveFile(const FileDialogOptions& options) override;
+    std::optional<std::string> PickOpenFile(const FileDialogOptions& options) override;
+    void ShowMessage(const std::string& text) override;
+    void SetProgressRange(int maximum) override;
+    void SetProgressPosition(int position) override;
+    // Lets events run at most about 60 times a second, so calling it after
+    // every one of 50,000 rows costs next to nothing.
+    void ProcessEvents() override;
+
+private:
+    FileDialogRequest RequestFor(const FileDialogOptions& options) const;
+
+    QWidget& window_;
+    DialogProvider& dialogs_;
+    QString title_;
+    QProgressBar& progress_;
+    std::function<void()> refresh_grid_;
+    QElapsedTimer since_events_;
+};
+
+}  // namespace musictidy
