@@ -5,6 +5,6 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     musictidy::TForm1 form;
-    form.show();  // the window opens maximised
+    form.showMaximized();
     return application.exec();
 }
