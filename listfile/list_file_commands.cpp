@@ -1,6 +1,7 @@
 #include "listfile/list_file_commands.h"
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -44,9 +45,9 @@ std::string AbsoluteText(const std::string& path) {
 // so no row keeps text of the list that was there before.
 void FillList(MusicList& list, ListFileLines& lines) {
     list.SetColumnCount(kListFileColumnCount);
-    list.SetRowCount(static_cast<int>(lines.size()));
-    for (std::size_t line = 1; line < lines.size(); ++line) {
-        auto& fields = lines[line];
+    list.SetRowCount(static_cast<int>(lines.LineCount()));
+    for (std::size_t line = 1; line < lines.LineCount(); ++line) {
+        const std::span<std::string> fields = lines.Fields(line);
         const int row = static_cast<int>(line);
         for (int column = 0; column < kListFileColumnCount; ++column) {
             const auto index = static_cast<std::size_t>(column);
@@ -89,7 +90,7 @@ void LoadListCommand(MusicList& list, CommandUi& ui) {
     ListFileLines lines = ParseListFile(file.bytes);
     file.bytes = std::string();
     FillList(list, lines);
-    const std::size_t count = lines.empty() ? 0 : lines.size() - 1;
+    const std::size_t count = lines.LineCount() == 0 ? 0 : lines.LineCount() - 1;
     ui.ShowMessage("CSVファイルを読み込みました。\r\nデータ件数：" + std::to_string(count) + "件");
     for (int column = 0; column < kListFileColumnCount; ++column) {
         list.SetColumnWidth(column, kLoadedColumnWidths[column]);

@@ -1,5 +1,8 @@
 #include "listfile/list_file_reader.h"
 
+#include <algorithm>
+
+#include "listfile/byte_scan.h"
 #include "listfile/list_file_format.h"
 #include "platform/command_error.h"
 #include "platform/utf8.h"
@@ -49,34 +52,40 @@ std::string ReadQuotedField(std::string_view line, std::size_t& pos) {
     return text;
 }
 
-std::vector<std::string> SplitFields(std::string_view line) {
+void AddLine(std::string_view line, ListFileLines& lines) {
     line = line.substr(0, line.find('\0'));
-    std::vector<std::string> fields;
-    if (line.empty()) {
-        return fields;
-    }
-    fields.reserve(kListFileColumnCount);
     std::size_t pos = 0;
     while (pos < line.size()) {
         if (line[pos] == '"') {
             ++pos;
-            fields.push_back(ReadQuotedField(line, pos));
+            lines.AddField(ReadQuotedField(line, pos));
         } else {
             std::size_t end = line.find(',', pos);
             if (end == std::string_view::npos) {
                 end = line.size();
             }
-            fields.emplace_back(line.substr(pos, end - pos));
+            lines.AddField(std::string(line.substr(pos, end - pos)));
             pos = end;
         }
         if (pos < line.size() && line[pos] == ',') {
             ++pos;
             if (pos == line.size()) {
-                fields.emplace_back();  // a final comma ends an empty field
+                lines.AddField(std::string());  // a final comma ends an empty field
             }
         }
     }
-    return fields;
+    lines.EndLine();
+}
+
+// Room for every line, and for six fields a line (what a list file holds)
+// unless the file is too small for that many, as a file of empty lines is.
+void ReserveFor(std::string_view text, ListFileLines& lines) {
+    std::size_t line_count = 1;
+    for (std::size_t i = FindFirstOfBytes<'\r', '\n'>(text, 0); i != std::string_view::npos;
+         i = FindFirstOfBytes<'\r', '\n'>(text, i + 1)) {
+        ++line_count;
+    }
+    lines.Reserve(line_count, std::min(line_count * kListFileColumnCount, text.size() / 8 + 1));
 }
 
 }  // namespace
@@ -89,20 +98,16 @@ ListFileLines ParseListFile(std::string_view bytes) {
         bytes.remove_prefix(kListFileBom.size());
     }
     ListFileLines lines;
+    ReserveFor(bytes, lines);
     std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const char c = bytes[i];
-        if (c != '\r' && c != '\n') {
-            ++i;
-            continue;
-        }
-        lines.push_back(SplitFields(bytes.substr(start, i - start)));
-        i += (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
-        start = i;
+    for (std::size_t i = FindFirstOfBytes<'\r', '\n'>(bytes, 0); i != std::string_view::npos;
+         i = FindFirstOfBytes<'\r', '\n'>(bytes, start)) {
+        AddLine(bytes.substr(start, i - start), lines);
+        const bool crlf = bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n';
+        start = i + (crlf ? 2 : 1);
     }
     if (start < bytes.size()) {
-        lines.push_back(SplitFields(bytes.substr(start)));
+        AddLine(bytes.substr(start), lines);
     }
     return lines;
 }

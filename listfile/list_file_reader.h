@@ -1,13 +1,10 @@
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
+
+#include "listfile/list_file_lines.h"
 
 namespace musictidy {
-
-// A list file read into lines, each line split into its fields.
-using ListFileLines = std::vector<std::vector<std::string>>;
 
 // Reads a list file's bytes. Ill-formed UTF-8 anywhere (a UTF-16 file, a legacy
 // code page) throws CommandError before anything is read; a leading byte-order

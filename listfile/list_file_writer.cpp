@@ -2,41 +2,34 @@
 
 #include <string_view>
 
+#include "listfile/byte_scan.h"
 #include "listfile/list_file_format.h"
 
 namespace musictidy {
 
 namespace {
 
-// Bytes one cell takes between its quotes.
-std::size_t EncodedSize(std::string_view cell) noexcept {
-    std::size_t size = cell.size();
-    for (std::size_t i = 0; i < cell.size(); ++i) {
-        const char c = cell[i];
-        if (c == '"') {
-            ++size;  // doubled
-        } else if (c == '\r' && i + 1 < cell.size() && cell[i + 1] == '\n') {
-            --size;  // CR LF becomes one space
-        }
-    }
-    return size;
+// Quotes, which are doubled, and line breaks, which become spaces.
+std::size_t FindSpecial(std::string_view cell, std::size_t from) noexcept {
+    return FindFirstOfBytes<'"', '\r', '\n'>(cell, from);
 }
 
-// Appends the cell in quotes; plain runs go in whole, not byte by byte.
+bool IsCrLf(std::string_view cell, std::size_t i) noexcept {
+    return cell[i] == '\r' && i + 1 < cell.size() && cell[i + 1] == '\n';
+}
+
+// Appends the cell in quotes; the runs between special bytes go in whole.
 void AppendQuoted(std::string& out, std::string_view cell) {
     out.push_back('"');
     std::size_t run_start = 0;
-    for (std::size_t i = 0; i < cell.size(); ++i) {
-        const char c = cell[i];
-        if (c != '"' && c != '\r' && c != '\n') {
-            continue;
-        }
+    for (std::size_t i = FindSpecial(cell, 0); i != std::string_view::npos;
+         i = FindSpecial(cell, run_start)) {
         out.append(cell.substr(run_start, i - run_start));
-        if (c == '"') {
+        if (cell[i] == '"') {
             out.append("\"\"");
         } else {
             out.push_back(' ');
-            if (c == '\r' && i + 1 < cell.size() && cell[i + 1] == '\n') {
+            if (IsCrLf(cell, i)) {
                 ++i;
             }
         }
@@ -50,10 +43,12 @@ void AppendQuoted(std::string& out, std::string_view cell) {
 
 std::string WriteListFile(const MusicList& list) {
     const int rows = list.RowCount();
+    // Room for every cell, its quotes and separators; only doubled quotes
+    // can need more.
     std::size_t size = kListFileBom.size() + kListFileHeader.size() + kListFileLineEnd.size();
     for (int row = 1; row < rows; ++row) {
         for (int column = 0; column < kListFileColumnCount; ++column) {
-            size += EncodedSize(list.Cell(column, row)) + 3;  // two quotes, a comma or line end
+            size += list.Cell(column, row).size() + 3;  // two quotes, a comma or line end
         }
         size += kListFileLineEnd.size() - 1;  // the line end replaces the last comma
     }

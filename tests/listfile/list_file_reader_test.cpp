@@ -20,6 +20,17 @@ using ::testing::IsEmpty;
 constexpr char kNotUtf8[] =
     "Unicode 文字のマッピングがターゲットのマルチバイト コード ページに存在しません";
 
+// The lines of a parsed list file as plain vectors, for comparing.
+std::vector<std::vector<std::string>> Parse(std::string_view bytes) {
+    const ListFileLines lines = ParseListFile(bytes);
+    std::vector<std::vector<std::string>> result;
+    for (std::size_t line = 0; line < lines.LineCount(); ++line) {
+        const auto fields = lines.Fields(line);
+        result.emplace_back(fields.begin(), fields.end());
+    }
+    return result;
+}
+
 struct FieldCase {
     const char* name;
     std::string line;
@@ -29,7 +40,7 @@ struct FieldCase {
 class FieldRules : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(FieldRules, SplitsOneLine) {
-    const ListFileLines lines = ParseListFile(GetParam().line);
+    const auto lines = Parse(GetParam().line);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], GetParam().fields);
 }
@@ -59,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ListFileReader, SplitsLinesAtEveryKindOfBreak) {
-    const ListFileLines lines = ParseListFile("a\r\nb\rc\nd\n\re");
+    const auto lines = Parse("a\r\nb\rc\nd\n\re");
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_THAT(lines[0], ElementsAre("a"));
     EXPECT_THAT(lines[1], ElementsAre("b"));
@@ -70,26 +81,38 @@ TEST(ListFileReader, SplitsLinesAtEveryKindOfBreak) {
 }
 
 TEST(ListFileReader, LineBreakInsideQuotesStillEndsTheLine) {
-    const ListFileLines lines = ParseListFile("\"a\nb\",c");
+    const auto lines = Parse("\"a\nb\",c");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_THAT(lines[0], ElementsAre("a"));
     EXPECT_THAT(lines[1], ElementsAre("b\"", "c"));
 }
 
+TEST(ListFileReader, FindsQuotesCommasAndBreaksAtEveryOffset) {
+    for (std::size_t n = 0; n < 20; ++n) {
+        const std::string a(n, 'a');
+        const std::string d(n, 'd');
+        const auto lines = Parse(a + ",\"b\"\"" + d + "\"\r\n" + d + "\n" + a + "\r");
+        ASSERT_EQ(lines.size(), 3u) << n;
+        EXPECT_THAT(lines[0], ElementsAre(a, "b\"" + d)) << n;
+        EXPECT_EQ(lines[1], (n == 0 ? Fields{} : Fields{d})) << n;
+        EXPECT_EQ(lines[2], (n == 0 ? Fields{} : Fields{a})) << n;
+    }
+}
+
 TEST(ListFileReader, CountsLines) {
-    EXPECT_EQ(ParseListFile("").size(), 0u);
-    EXPECT_EQ(ParseListFile("\xEF\xBB\xBF").size(), 0u);
-    EXPECT_EQ(ParseListFile("a\r\n").size(), 1u);  // a final break adds no line
-    EXPECT_EQ(ParseListFile("a").size(), 1u);
-    EXPECT_EQ(ParseListFile("\r\n").size(), 1u);
-    EXPECT_EQ(ParseListFile("a\r\n\r\n").size(), 2u);
-    EXPECT_EQ(ParseListFile("\n\n\n").size(), 3u);
+    EXPECT_EQ(Parse("").size(), 0u);
+    EXPECT_EQ(Parse("\xEF\xBB\xBF").size(), 0u);
+    EXPECT_EQ(Parse("a\r\n").size(), 1u);  // a final break adds no line
+    EXPECT_EQ(Parse("a").size(), 1u);
+    EXPECT_EQ(Parse("\r\n").size(), 1u);
+    EXPECT_EQ(Parse("a\r\n\r\n").size(), 2u);
+    EXPECT_EQ(Parse("\n\n\n").size(), 3u);
 }
 
 TEST(ListFileReader, SkipsOneByteOrderMark) {
-    EXPECT_THAT(ParseListFile("\xEF\xBB\xBFx,y")[0], ElementsAre("x", "y"));
+    EXPECT_THAT(Parse("\xEF\xBB\xBFx,y")[0], ElementsAre("x", "y"));
     // A second mark is text of the first field.
-    EXPECT_THAT(ParseListFile("\xEF\xBB\xBF\xEF\xBB\xBFx")[0], ElementsAre("\xEF\xBB\xBFx"));
+    EXPECT_THAT(Parse("\xEF\xBB\xBF\xEF\xBB\xBFx")[0], ElementsAre("\xEF\xBB\xBFx"));
 }
 
 TEST(ListFileReader, RejectsIllFormedUtf8AnywhereInTheFile) {

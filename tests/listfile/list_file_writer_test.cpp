@@ -14,6 +14,17 @@ const std::string kBomAndHeader =
     "\xEF\xBB\xBF\"フォルダ\",\"ファイル名\",\"ファイル名（拡張子なし）\",\"\",\"\","
     "\"アーティスト\"\r\n";
 
+// The lines of a parsed list file as plain vectors, for comparing.
+std::vector<std::vector<std::string>> Parse(std::string_view bytes) {
+    const ListFileLines lines = ParseListFile(bytes);
+    std::vector<std::vector<std::string>> result;
+    for (std::size_t line = 0; line < lines.LineCount(); ++line) {
+        const auto fields = lines.Fields(line);
+        result.emplace_back(fields.begin(), fields.end());
+    }
+    return result;
+}
+
 void AddRow(MusicList& list, const std::vector<std::string>& cells) {
     const int row = list.RowCount();
     list.SetRowCount(row + 1);
@@ -44,13 +55,24 @@ TEST(ListFileWriter, WritesEachLineBreakInACellAsOneSpace) {
               kBomAndHeader + "\"a b\",\"a b\",\"a b\",\"  \",\"  \",\"x\"\" \"\"y\"\r\n");
 }
 
+TEST(ListFileWriter, FindsQuotesAndBreaksAtEveryOffset) {
+    for (std::size_t n = 0; n < 20; ++n) {
+        const std::string a(n, 'a');
+        MusicList list;
+        AddRow(list, {a + "\"" + a + "\r\n" + a, a + "\n"});
+        EXPECT_EQ(WriteListFile(list), kBomAndHeader + "\"" + a + "\"\"" + a + " " + a + "\",\"" +
+                                           a + " \",\"\",\"\",\"\",\"\"\r\n")
+            << n;
+    }
+}
+
 TEST(ListFileWriter, AwkwardCellsComeBackUnchanged) {
     MusicList list;
     AddRow(list, {"\"", "\"\"", ",", "\",\"", " lead and trail ", "\t"});
     AddRow(list, {"", "", "", "", "", ""});
     AddRow(list,
            {"\xF0\x9F\x8E\xB5 音楽", "e\xCC\x81", "a,\"b\",c", "\"quoted\"", "end,", ",start"});
-    const ListFileLines lines = ParseListFile(WriteListFile(list));
+    const auto lines = Parse(WriteListFile(list));
     ASSERT_EQ(lines.size(), 4u);
     for (int row = 1; row < 4; ++row) {
         ASSERT_EQ(lines[static_cast<std::size_t>(row)].size(), 6u) << "row " << row;
