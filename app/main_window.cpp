@@ -6,7 +6,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <optional>
 
 #include "app/error_box_text.h"
