@@ -177,9 +177,9 @@ inline std::string Mp3WithoutTags() {
     return MpegFrames();
 }
 
-// An MP3 file whose ID3v2 tag (version 2, 3 or 4) has one artist frame with
-// every value. Version 4 writes UTF-8, version 3 UTF-16 with a byte-order mark,
-// version 2 Latin-1, unless `encoding` says otherwise.
+// An MP3 file whose ID3v2 tag (version 2, 3 or 4) has a title frame and one
+// artist frame with every value. Version 4 writes UTF-8, version 3 UTF-16 with a
+// byte-order mark, version 2 Latin-1.
 inline std::string Mp3WithId3v2Artists(const std::vector<std::string>& artists, int version) {
     const Id3Text encoding = version == 4   ? Id3Text::kUtf8
                              : version == 3 ? Id3Text::kUtf16
@@ -191,6 +191,7 @@ inline std::string Mp3WithId3v2Artists(const std::vector<std::string>& artists, 
     return Id3v2Tag(version, frames, 16) + MpegFrames();
 }
 
+// The same with only the artist frame, in the given encoding.
 inline std::string Mp3WithId3v2Artists(const std::vector<std::string>& artists, int version,
                                        Id3Text encoding) {
     const std::string frame_id = version == 2 ? "TP1" : "TPE1";
