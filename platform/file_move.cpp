@@ -43,6 +43,9 @@ std::string MakeAbsolute(const std::string& path) {
     if (HoldsInvalidPathCharacter(path)) {
         Fail("パスに無効な文字が含まれています", path);
     }
+    if (!path.empty() && path.front() == '/') {
+        return path;
+    }
     std::error_code error;
     const auto absolute = std::filesystem::absolute(PathFromUtf8(path), error);
     if (error) {
@@ -75,8 +78,9 @@ std::string MakeAbsolute(const std::string& path) {
     Fail(SystemErrorText(error), source);
 }
 
-// The checks before the move. A missing target folder shows up as ENOENT from the
-// move itself and is named then, which saves a stat call on every move.
+// The checks before the move: the source must be a regular file. Whether the
+// target is free is left to the move itself, which refuses atomically (EEXIST),
+// and a missing target folder shows up as ENOENT from it; both are named then.
 void CheckBeforeMove(const std::string& source, const std::string& target) {
     struct stat info {};
     if (stat(source.c_str(), &info) != 0) {
@@ -85,6 +89,11 @@ void CheckBeforeMove(const std::string& source, const std::string& target) {
     if (!S_ISREG(info.st_mode)) {
         FailSourceMissing(source);
     }
+}
+
+// Before copying a whole file: fails at once when something is at the target.
+void CheckTargetFree(const std::string& source, const std::string& target) {
+    struct stat info {};
     if (lstat(target.c_str(), &info) == 0) {
         FailTargetExists(target);
     }
@@ -188,6 +197,7 @@ void SyncFolder(const std::string& folder) {
 // not at all; the source goes only after that.
 void CopyThenDelete(const std::string& source, const std::string& target,
                     const FileMoveSeams* seams) {
+    CheckTargetFree(source, target);
     const UniqueFd input(open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
     if (!input.Valid()) {
         FailMove(errno, source, target);

@@ -1,5 +1,9 @@
 #include "platform/file_system.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <filesystem>
 #include <system_error>
 
@@ -9,6 +13,8 @@
 #include "platform/system_error_text.h"
 
 namespace musictidy {
+
+#ifdef _WIN32
 
 namespace {
 
@@ -37,6 +43,38 @@ bool EntryExists(const std::string& path) {
     return type != std::filesystem::file_type::not_found &&
            type != std::filesystem::file_type::none;
 }
+
+#else
+
+// On POSIX the UTF-8 text is the path itself: these are asked once or twice for
+// every listed file, so they go straight to the system without a path object.
+namespace {
+
+bool Stat(const std::string& path, bool follow_links, struct stat& info) {
+    if (HoldsInvalidPathCharacter(path)) {
+        return false;
+    }
+    return (follow_links ? stat(path.c_str(), &info) : lstat(path.c_str(), &info)) == 0;
+}
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+    struct stat info {};
+    return Stat(path, true, info) && S_ISREG(info.st_mode);
+}
+
+bool FolderExists(const std::string& path) {
+    struct stat info {};
+    return Stat(path, true, info) && S_ISDIR(info.st_mode);
+}
+
+bool EntryExists(const std::string& path) {
+    struct stat info {};
+    return Stat(path, false, info);
+}
+
+#endif
 
 void CreateFolders(const std::string& path) {
     if (HoldsInvalidPathCharacter(path)) {

@@ -1,0 +1,141 @@
+// Rename and Sort by artist over 10,000 listed files, each beside a bare loop of
+// renameat2 calls that moves the same files the same way in the same run.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/command_ui.h"
+#include "model/music_list.h"
+#include "reorganise/rename_command.h"
+#include "reorganise/sort_command.h"
+#include "tests/support/temp_dir.h"
+
+namespace musictidy {
+namespace {
+
+constexpr int kFileCount = 10000;
+constexpr int kArtistCount = 500;
+
+class QuietUi : public CommandUi {
+public:
+    explicit QuietUi(std::string folder) : folder_(std::move(folder)) {}
+    std::optional<std::string> PickFolder() override { return folder_; }
+    std::optional<std::string> PickSaveFile(const FileDialogOptions&) override { return {}; }
+    std::optional<std::string> PickOpenFile(const FileDialogOptions&) override { return {}; }
+    void ShowMessage(const std::string&) override {}
+    void SetProgressRange(int) override {}
+    void SetProgressPosition(int) override {}
+    void ProcessEvents() override {}
+
+private:
+    std::string folder_;
+};
+
+std::string FileName(int i) {
+    return "track " + std::to_string(i) + ".mp3";
+}
+std::string EnglishName(int i) {
+    return "Song " + std::to_string(i);
+}
+std::string Artist(int i) {
+    return "Artist " + std::to_string(i % kArtistCount);
+}
+
+// A fresh folder "src" holding the listed files, and the list naming them.
+struct Library {
+    std::unique_ptr<testing::TempDir> dir = std::make_unique<testing::TempDir>();
+    std::string source = dir->Child("src");
+    std::string destination = dir->Child("dest");
+    MusicList list;
+
+    Library() {
+        mkdir(source.c_str(), 0755);
+        mkdir(destination.c_str(), 0755);
+        list.SetRowCount(kFileCount + 1);
+        for (int i = 0; i < kFileCount; ++i) {
+            const std::string path = source + "/" + FileName(i);
+            close(open(path.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
+            list.SetCell(0, i + 1, source);
+            list.SetCell(1, i + 1, FileName(i));
+            list.SetCell(3, i + 1, EnglishName(i));
+            list.SetCell(4, i + 1, Artist(i));
+        }
+    }
+};
+
+void MoveOrFail(benchmark::State& state, const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+        state.SkipWithError("renameat2 failed");
+    }
+}
+
+template <typename Work>
+void RunOnFreshLibraries(benchmark::State& state, Work work) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto library = std::make_unique<Library>();
+        state.ResumeTiming();
+        work(state, *library);
+        state.PauseTiming();
+        library.reset();
+        state.ResumeTiming();
+    }
+    state.counters["files_per_s"] = benchmark::Counter(
+        static_cast<double>(kFileCount) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate);
+}
+
+void BM_RenameCommand(benchmark::State& state) {
+    RunOnFreshLibraries(state, [](benchmark::State&, Library& library) {
+        QuietUi ui(library.destination);
+        RenameCommand(library.list, ui);
+    });
+}
+
+void BM_RenameBareRenameat2(benchmark::State& state) {
+    RunOnFreshLibraries(state, [](benchmark::State& s, Library& library) {
+        for (int i = 0; i < kFileCount; ++i) {
+            MoveOrFail(s, library.source + "/" + FileName(i),
+                       library.source + "/" + EnglishName(i) + ".mp3");
+        }
+    });
+}
+
+void BM_SortCommand(benchmark::State& state) {
+    RunOnFreshLibraries(state, [](benchmark::State&, Library& library) {
+        QuietUi ui(library.destination);
+        SortByArtistCommand(library.list, ui);
+    });
+}
+
+void BM_SortBareRenameat2(benchmark::State& state) {
+    RunOnFreshLibraries(state, [](benchmark::State& s, Library& library) {
+        std::vector<bool> made(kArtistCount, false);
+        for (int i = 0; i < kFileCount; ++i) {
+            const std::string folder = library.destination + "/" + Artist(i);
+            if (!made[static_cast<std::size_t>(i % kArtistCount)]) {
+                mkdir(folder.c_str(), 0777);
+                made[static_cast<std::size_t>(i % kArtistCount)] = true;
+            }
+            MoveOrFail(s, library.source + "/" + FileName(i), folder + "/" + FileName(i));
+        }
+    });
+}
+
+// Each command runs right after its reference, so both see the same disk state.
+BENCHMARK(BM_RenameBareRenameat2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_RenameCommand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_SortBareRenameat2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_SortCommand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+}  // namespace
+}  // namespace musictidy
+
+BENCHMARK_MAIN();
