@@ -94,10 +94,12 @@ TEST(MoveFileNoReplace, NeverReplacesWhatIsAtTheTarget) {
     WriteBytes(dir.path() / "file.mp3", "theirs");
     fs::create_directory(dir.path() / "folder.mp3");
     fs::create_symlink(dir.path() / "nowhere", dir.path() / "dangling.mp3");
-    for (const char* target : {"file.mp3", "folder.mp3", "dangling.mp3"}) {
-        SCOPED_TRACE(target);
-        EXPECT_EQ(MoveMessage(dir.Child("a.mp3"), dir.Child(target)),
-                  "指定されたファイルは既に存在します\r\n[" + dir.Child(target) + "]");
+    for (const auto& way : AllWays()) {
+        for (const char* target : {"file.mp3", "folder.mp3", "dangling.mp3", "a.mp3"}) {
+            SCOPED_TRACE(std::string(way.name) + " " + target);
+            EXPECT_EQ(MoveMessage(dir.Child("a.mp3"), dir.Child(target), &way.seams),
+                      "指定されたファイルは既に存在します\r\n[" + dir.Child(target) + "]");
+        }
     }
     EXPECT_EQ(ReadBytes(dir.path() / "a.mp3"), "mine");
     EXPECT_EQ(ReadBytes(dir.path() / "file.mp3"), "theirs");
