@@ -20,6 +20,16 @@ constexpr std::uint64_t Matches(std::uint64_t word) noexcept {
     return (x - kOnes) & ~x & kHighs;
 }
 
+template <char... kTargets>
+constexpr std::uint64_t AnyMatch(std::uint64_t word) noexcept {
+    return (Matches<kTargets>(word) | ...);
+}
+
+// False flags lie only above a true one, so the lowest flag is exact.
+constexpr std::size_t FirstFlagged(std::uint64_t flags) noexcept {
+    return static_cast<std::size_t>(std::countr_zero(flags)) / 8;
+}
+
 }  // namespace byte_scan_detail
 
 // The position of the first of the given bytes in `text` at or after `from`,
@@ -30,14 +40,19 @@ std::size_t FindFirstOfBytes(std::string_view text, std::size_t from) noexcept {
     static_assert(sizeof...(kTargets) >= 1);
     static_assert(((kTargets != '\0') && ...), "the zero padding of the last word must not match");
     if constexpr (std::endian::native == std::endian::little) {
-        for (std::size_t i = from; i < text.size(); i += 8) {
+        std::size_t i = from;
+        for (; i + 8 <= text.size(); i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + i, sizeof word);
+            if (const std::uint64_t found = byte_scan_detail::AnyMatch<kTargets...>(word)) {
+                return i + byte_scan_detail::FirstFlagged(found);
+            }
+        }
+        if (i < text.size()) {
             std::uint64_t word = 0;
-            const std::size_t size = text.size() - i < 8 ? text.size() - i : 8;
-            std::memcpy(&word, text.data() + i, size);
-            const std::uint64_t found = (byte_scan_detail::Matches<kTargets>(word) | ...);
-            if (found != 0) {
-                // False hits lie only above a true one, so the lowest flag is exact.
-                return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+            std::memcpy(&word, text.data() + i, text.size() - i);
+            if (const std::uint64_t found = byte_scan_detail::AnyMatch<kTargets...>(word)) {
+                return i + byte_scan_detail::FirstFlagged(found);
             }
         }
     } else {

@@ -1,10 +1,10 @@
 #include "listfile/list_file_commands.h"
 
 #include <filesystem>
-#include <span>
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "listfile/list_file_format.h"
 #include "listfile/list_file_reader.h"
@@ -42,13 +42,15 @@ std::string AbsoluteText(const std::string& path) {
 }
 
 // Data rows from lines 1 and up; every cell that no field reaches is emptied,
-// so no row keeps text of the list that was there before.
-void FillList(MusicList& list, ListFileLines& lines) {
+// so no row keeps text of the list that was there before. Line 0, the header,
+// is never used: row 0 keeps its texts.
+void FillList(MusicList& list, ListFileReader& reader) {
     list.SetColumnCount(kListFileColumnCount);
-    list.SetRowCount(static_cast<int>(lines.LineCount()));
-    for (std::size_t line = 1; line < lines.LineCount(); ++line) {
-        const std::span<std::string> fields = lines.Fields(line);
-        const int row = static_cast<int>(line);
+    list.SetRowCount(static_cast<int>(reader.LineCount()));
+    std::vector<std::string> fields;
+    fields.reserve(kListFileColumnCount);
+    reader.ReadLine(fields);
+    for (int row = 1; reader.ReadLine(fields); ++row) {
         for (int column = 0; column < kListFileColumnCount; ++column) {
             const auto index = static_cast<std::size_t>(column);
             list.SetCell(column, row,
@@ -82,15 +84,16 @@ void LoadListCommand(MusicList& list, CommandUi& ui) {
     if (!path) {
         return;
     }
-    FileReadResult file = ReadWholeFile(*path);
+    const FileReadResult file = ReadWholeFile(*path);
     if (!file.ok()) {
         ThrowCannotOpen(*path, file.error);
     }
-    // Everything is read and checked before the list changes.
-    ListFileLines lines = ParseListFile(file.bytes);
-    file.bytes = std::string();
-    FillList(list, lines);
-    const std::size_t count = lines.LineCount() == 0 ? 0 : lines.LineCount() - 1;
+    // The whole file is read and checked before the list changes; what is
+    // left can fail only for want of memory.
+    ListFileReader reader(file.bytes);
+    const std::size_t line_count = reader.LineCount();
+    FillList(list, reader);
+    const std::size_t count = line_count == 0 ? 0 : line_count - 1;
     ui.ShowMessage("CSVファイルを読み込みました。\r\nデータ件数：" + std::to_string(count) + "件");
     for (int column = 0; column < kListFileColumnCount; ++column) {
         list.SetColumnWidth(column, kLoadedColumnWidths[column]);

@@ -1,7 +1,5 @@
 #include "listfile/list_file_reader.h"
 
-#include <algorithm>
-
 #include "listfile/byte_scan.h"
 #include "listfile/list_file_format.h"
 #include "platform/command_error.h"
@@ -13,6 +11,27 @@ namespace {
 
 constexpr char kNotUtf8Message[] =
     "Unicode 文字のマッピングがターゲットのマルチバイト コード ページに存在しません";
+
+std::size_t FindLineBreak(std::string_view text, std::size_t from) noexcept {
+    return FindFirstOfBytes<'\r', '\n'>(text, from);
+}
+
+// Where the line that breaks at `at` is followed by the next one.
+std::size_t AfterBreak(std::string_view text, std::size_t at) noexcept {
+    const bool crlf = text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n';
+    return at + (crlf ? 2 : 1);
+}
+
+std::size_t CountLines(std::string_view text) noexcept {
+    std::size_t count = 0;
+    std::size_t start = 0;
+    for (std::size_t at = FindLineBreak(text, 0); at != std::string_view::npos;
+         at = FindLineBreak(text, start)) {
+        ++count;
+        start = AfterBreak(text, at);
+    }
+    return start < text.size() ? count + 1 : count;
+}
 
 // The text of a quoted field from just after its opening quote; `pos` moves
 // past the closing quote, or to the end of the line when there is none.
@@ -52,64 +71,56 @@ std::string ReadQuotedField(std::string_view line, std::size_t& pos) {
     return text;
 }
 
-void AddLine(std::string_view line, ListFileLines& lines) {
+void SplitFields(std::string_view line, std::vector<std::string>& fields) {
     line = line.substr(0, line.find('\0'));
     std::size_t pos = 0;
     while (pos < line.size()) {
         if (line[pos] == '"') {
             ++pos;
-            lines.AddField(ReadQuotedField(line, pos));
+            fields.push_back(ReadQuotedField(line, pos));
         } else {
             std::size_t end = line.find(',', pos);
             if (end == std::string_view::npos) {
                 end = line.size();
             }
-            lines.AddField(std::string(line.substr(pos, end - pos)));
+            fields.emplace_back(line.substr(pos, end - pos));
             pos = end;
         }
         if (pos < line.size() && line[pos] == ',') {
             ++pos;
             if (pos == line.size()) {
-                lines.AddField(std::string());  // a final comma ends an empty field
+                fields.emplace_back();  // a final comma ends an empty field
             }
         }
     }
-    lines.EndLine();
-}
-
-// Room for every line, and for six fields a line (what a list file holds)
-// unless the file is too small for that many, as a file of empty lines is.
-void ReserveFor(std::string_view text, ListFileLines& lines) {
-    std::size_t line_count = 1;
-    for (std::size_t i = FindFirstOfBytes<'\r', '\n'>(text, 0); i != std::string_view::npos;
-         i = FindFirstOfBytes<'\r', '\n'>(text, i + 1)) {
-        ++line_count;
-    }
-    lines.Reserve(line_count, std::min(line_count * kListFileColumnCount, text.size() / 8 + 1));
 }
 
 }  // namespace
 
-ListFileLines ParseListFile(std::string_view bytes) {
-    if (!IsValidUtf8(bytes)) {
+ListFileReader::ListFileReader(std::string_view bytes) : text_(bytes) {
+    if (!IsValidUtf8(text_)) {
         throw CommandError(kNotUtf8Message);
     }
-    if (bytes.starts_with(kListFileBom)) {
-        bytes.remove_prefix(kListFileBom.size());
+    if (text_.starts_with(kListFileBom)) {
+        text_.remove_prefix(kListFileBom.size());
     }
-    ListFileLines lines;
-    ReserveFor(bytes, lines);
-    std::size_t start = 0;
-    for (std::size_t i = FindFirstOfBytes<'\r', '\n'>(bytes, 0); i != std::string_view::npos;
-         i = FindFirstOfBytes<'\r', '\n'>(bytes, start)) {
-        AddLine(bytes.substr(start, i - start), lines);
-        const bool crlf = bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n';
-        start = i + (crlf ? 2 : 1);
+    line_count_ = CountLines(text_);
+}
+
+bool ListFileReader::ReadLine(std::vector<std::string>& fields) {
+    fields.clear();
+    if (position_ >= text_.size()) {
+        return false;
     }
-    if (start < bytes.size()) {
-        AddLine(bytes.substr(start), lines);
+    const std::size_t at = FindLineBreak(text_, position_);
+    if (at == std::string_view::npos) {
+        SplitFields(text_.substr(position_), fields);
+        position_ = text_.size();
+    } else {
+        SplitFields(text_.substr(position_, at - position_), fields);
+        position_ = AfterBreak(text_, at);
     }
-    return lines;
+    return true;
 }
 
 }  // namespace musictidy

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -133,9 +134,12 @@ void ReferenceOnce(const std::string& target, bool durable) {
     }
 }
 
-double Seconds(const std::function<void()>& work, int rounds = 3) {
+// The best of a few runs. Dirty pages of earlier writes are flushed first, so
+// that no run's sync pays for another's writes.
+double Seconds(const std::function<void()>& work, int rounds = 5) {
     double best = 1e9;
     for (int i = 0; i < rounds; ++i) {
+        ::sync();
         const auto start = std::chrono::steady_clock::now();
         work();
         best = std::min(
@@ -187,6 +191,7 @@ void BM_Save(benchmark::State& state) {
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 
 void BM_Load(benchmark::State& state) {
+    SavedFile();
     MusicList list;
     for (auto _ : state) {
         LoadOnce(list);
@@ -198,6 +203,7 @@ BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
 
 void BM_ReferenceBytesOnly(benchmark::State& state) {
     const std::string path = Folder().File("reference.csv");
+    SavedFile();
     for (auto _ : state) {
         ReferenceOnce(path, state.range(0) != 0);
     }
@@ -212,6 +218,7 @@ void BM_Targets(benchmark::State& state) {
     double reference = 0;
     double reference_synced = 0;
     double python = 0;
+    SavedFile();
     for (auto _ : state) {
         MusicList list;
         ours = Seconds([&] {

@@ -20,15 +20,15 @@ using ::testing::IsEmpty;
 constexpr char kNotUtf8[] =
     "Unicode 文字のマッピングがターゲットのマルチバイト コード ページに存在しません";
 
-// The lines of a parsed list file as plain vectors, for comparing.
+// Every line of a list file, read into plain vectors for comparing.
 std::vector<std::vector<std::string>> Parse(std::string_view bytes) {
-    const ListFileLines lines = ParseListFile(bytes);
-    std::vector<std::vector<std::string>> result;
-    for (std::size_t line = 0; line < lines.LineCount(); ++line) {
-        const auto fields = lines.Fields(line);
-        result.emplace_back(fields.begin(), fields.end());
+    ListFileReader reader(bytes);
+    std::vector<std::vector<std::string>> lines;
+    for (std::vector<std::string> fields; reader.ReadLine(fields);) {
+        lines.push_back(fields);
     }
-    return result;
+    EXPECT_EQ(lines.size(), reader.LineCount());
+    return lines;
 }
 
 struct FieldCase {
@@ -125,7 +125,7 @@ TEST(ListFileReader, RejectsIllFormedUtf8AnywhereInTheFile) {
     };
     for (const std::string& bytes : cases) {
         try {
-            ParseListFile(bytes);
+            ListFileReader reader(bytes);
             ADD_FAILURE() << "accepted " << bytes.substr(0, 16);
         } catch (const CommandError& error) {
             EXPECT_EQ(error.Message(), kNotUtf8);

@@ -14,15 +14,15 @@ const std::string kBomAndHeader =
     "\xEF\xBB\xBF\"フォルダ\",\"ファイル名\",\"ファイル名（拡張子なし）\",\"\",\"\","
     "\"アーティスト\"\r\n";
 
-// The lines of a parsed list file as plain vectors, for comparing.
+// Every line of a list file, read into plain vectors for comparing.
 std::vector<std::vector<std::string>> Parse(std::string_view bytes) {
-    const ListFileLines lines = ParseListFile(bytes);
-    std::vector<std::vector<std::string>> result;
-    for (std::size_t line = 0; line < lines.LineCount(); ++line) {
-        const auto fields = lines.Fields(line);
-        result.emplace_back(fields.begin(), fields.end());
+    ListFileReader reader(bytes);
+    std::vector<std::vector<std::string>> lines;
+    for (std::vector<std::string> fields; reader.ReadLine(fields);) {
+        lines.push_back(fields);
     }
-    return result;
+    EXPECT_EQ(lines.size(), reader.LineCount());
+    return lines;
 }
 
 void AddRow(MusicList& list, const std::vector<std::string>& cells) {
