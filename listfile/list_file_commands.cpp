@@ -24,11 +24,12 @@ FileDialogOptions CsvDialogOptions(std::string initial_name) {
     return FileDialogOptions{"CSVファイル (*.csv)", "*.csv", "csv", std::move(initial_name)};
 }
 
-// The path as the user should see it in a message: absolute.
+// The path as the user should see it in a message: absolute, without "." or
+// ".." parts.
 std::string AbsoluteText(const std::string& path) {
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(PathFromUtf8(path), error);
-    return error ? path : Utf8FromPath(absolute);
+    return error ? path : Utf8FromPath(absolute.lexically_normal());
 }
 
 [[noreturn]] void ThrowCannotCreate(const std::string& path, int error) {

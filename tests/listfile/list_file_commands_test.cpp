@@ -229,7 +229,7 @@ TEST_F(ListFileCommands, MessagesNameTheAbsolutePath) {
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(dir_.path());
     MusicList list;
-    const std::string message = LoadFailure(list, "nothing.csv");
+    const std::string message = LoadFailure(list, "./sub/../nothing.csv");
     std::filesystem::current_path(previous);
     EXPECT_EQ(message, "ファイル \"" + dir_.Child("nothing.csv") + "\" を開けません。" +
                            SystemErrorText(ENOENT));
