@@ -181,6 +181,7 @@ double PythonCsvSeconds() {
 
 void BM_Save(benchmark::State& state) {
     const std::string path = Folder().File("save.csv");
+    RealisticList();
     for (auto _ : state) {
         SaveOnce(path);
     }
