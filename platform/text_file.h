@@ -37,8 +37,9 @@ struct FileWriteResult {
 // or all of the new bytes, never a mix: the bytes go to a temporary file in the
 // same folder, are synced, and the temporary file is renamed over the target;
 // then the folder is synced. On a failure the temporary file is removed and an
-// existing file is left as it was. A replaced file keeps its permission bits;
-// a new one gets 0666 less the umask. A symbolic link at `path` is followed,
+// existing file is left as it was (only a failed sync of the folder comes after
+// the rename: it is reported as kWrite with the new file already in place). A replaced file keeps
+// its permission bits; a new one gets 0666 less the umask. A symbolic link at `path` is followed,
 // so the file it points to is replaced, not the link. A read-only existing
 // file is not replaced (EACCES), as opening it for writing would fail.
 FileWriteResult WriteFileAtomically(const std::string& path, std::string_view bytes);
