@@ -1,0 +1,72 @@
+#include "cli/cli_arguments.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/cli_app.h"
+
+namespace musictidy {
+namespace {
+
+TEST(CliArguments, ReadsEachCommandsOperandsAndFlags) {
+    std::string error;
+    auto scan = ParseCliArguments({"scan", "music", "-o", "list.csv"}, error);
+    ASSERT_TRUE(scan) << error;
+    EXPECT_EQ(scan->command, CliArguments::Command::kScan);
+    EXPECT_EQ(scan->operands, std::vector<std::string>{"music"});
+    EXPECT_EQ(scan->output, "list.csv");
+
+    auto rename = ParseCliArguments({"rename", "--dry-run", "list.csv"}, error);
+    ASSERT_TRUE(rename) << error;
+    EXPECT_TRUE(rename->dry_run);
+    EXPECT_EQ(rename->operands, std::vector<std::string>{"list.csv"});
+
+    auto sort = ParseCliArguments({"sort", "list.csv", "--", "-dest"}, error);
+    ASSERT_TRUE(sort) << error;
+    EXPECT_FALSE(sort->dry_run);
+    EXPECT_EQ(sort->operands, (std::vector<std::string>{"list.csv", "-dest"}));
+}
+
+TEST(CliArguments, BadUsageExitsTwoWithTheUsageText) {
+    const std::vector<std::vector<std::string>> bad = {
+        {},
+        {"tidy"},
+        {"scan", "music"},
+        {"scan", "-o"},
+        {"scan", "a", "b", "-o", "x.csv"},
+        {"scan", "music", "-o", "x.csv", "--dry-run"},
+        {"rename"},
+        {"rename", "a.csv", "--force"},
+        {"sort", "list.csv"},
+    };
+    for (const auto& args : bad) {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunCli(args, out, err, false), kExitUsage) << ::testing::PrintToString(args);
+        EXPECT_NE(err.str().find("Usage: musictidy-cli"), std::string::npos);
+        EXPECT_EQ(out.str(), "");
+    }
+}
+
+TEST(CliArguments, HelpAndVersionGoToStandardOutput) {
+    const struct {
+        std::vector<std::string> args;
+        const char* expected;
+    } cases[] = {
+        {{"--help"}, "Usage: musictidy-cli COMMAND"},
+        {{"sort", "--help"}, "Usage: musictidy-cli sort LIST.csv DEST"},
+        {{"rename", "x.csv", "-h"}, "--dry-run"},
+        {{"--version"}, "musictidy-cli "},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunCli(c.args, out, err, false), kExitOk);
+        EXPECT_NE(out.str().find(c.expected), std::string::npos) << out.str();
+        EXPECT_EQ(err.str(), "");
+    }
+}
+
+}  // namespace
+}  // namespace musictidy
