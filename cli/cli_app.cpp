@@ -58,12 +58,16 @@ public:
         ConsoleUi ui({.folder = std::nullopt, .save_file = list_file, .open_file = list_file}, out_,
                      progress_);
         LoadListCommand(list_, ui);
-        RenameCommand(list_, ui);
-        ui.FinishProgress();
-        if (!arguments.dry_run) {
+        RenameCounts counts;
+        if (arguments.dry_run) {
+            counts = RenameCommand(list_, ui, PrintingDryRun(ui));
+        } else {
+            counts = RenameCommand(list_, ui);
+            ui.FinishProgress();
+            // The list follows the files: column 1 now holds the new names.
             SaveListCommand(list_, ui);
         }
-        return kExitOk;
+        return counts.failed > 0 ? kExitFailure : kExitOk;
     }
 
     int Sort(const CliArguments& arguments) {
@@ -72,12 +76,24 @@ public:
                       .open_file = arguments.operands[0]},
                      out_, progress_);
         LoadListCommand(list_, ui);
-        SortByArtistCommand(list_, ui);
+        if (arguments.dry_run) {
+            SortByArtistCommand(list_, ui, PrintingDryRun(ui));
+        } else {
+            SortByArtistCommand(list_, ui);
+        }
         ui.FinishProgress();
         return kExitOk;
     }
 
 private:
+    // A dry run prints each row's line where the messages go.
+    DryRun PrintingDryRun(ConsoleUi& ui) {
+        return DryRun{[this, &ui](const std::string& line) {
+            ui.FinishProgress();
+            out_ << line << '\n';
+        }};
+    }
+
     std::ostream& out_;
     std::ostream* progress_;
     MusicList list_;

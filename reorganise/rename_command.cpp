@@ -79,6 +79,8 @@ public:
         }
     }
 
+    RenameCounts Counts() const { return {success_count_, fail_count_, skip_count_}; }
+
     std::string Summary() const {
         std::string text =
             "ファイル名の変更が終了しました。\r\n成功: " + std::to_string(success_count_) +
@@ -112,7 +114,7 @@ private:
     std::string last_error_;
 };
 
-void Rename(MusicList& list, CommandUi& ui, const DryRun* dry_run) {
+RenameCounts Rename(MusicList& list, CommandUi& ui, const DryRun* dry_run) {
     const int row_count = list.RowCount();
     ui.SetProgressRange(std::max(row_count - 1, 1));
     RenameRun run(list, dry_run);
@@ -122,16 +124,17 @@ void Rename(MusicList& list, CommandUi& ui, const DryRun* dry_run) {
         run.Row(row);
     }
     ui.ShowMessage(run.Summary());
+    return run.Counts();
 }
 
 }  // namespace
 
-void RenameCommand(MusicList& list, CommandUi& ui) {
-    Rename(list, ui, nullptr);
+RenameCounts RenameCommand(MusicList& list, CommandUi& ui) {
+    return Rename(list, ui, nullptr);
 }
 
-void RenameCommand(MusicList& list, CommandUi& ui, const DryRun& dry_run) {
-    Rename(list, ui, &dry_run);
+RenameCounts RenameCommand(MusicList& list, CommandUi& ui, const DryRun& dry_run) {
+    return Rename(list, ui, &dry_run);
 }
 
 }  // namespace musictidy

@@ -1,0 +1,182 @@
+// The whole flow from the command line, on real files: scan, fill the English
+// columns in the CSV file, rename, sort; with dry runs that must change nothing.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_app.h"
+#include "support/mp3_fixture.h"
+#include "support/temp_dir.h"
+#include "support/tree_snapshot.h"
+
+namespace musictidy {
+namespace {
+
+using testing::ContentsOf;
+using testing::ReadBytes;
+using testing::SnapshotTree;
+using testing::TempDir;
+using testing::WriteBytes;
+
+struct CliRun {
+    int exit_code;
+    std::string out;
+    std::string err;
+};
+
+CliRun RunCliCaptured(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = RunCli(args, out, err, false);
+    return {code, out.str(), err.str()};
+}
+
+// Fills columns 3 and 4 of the data line whose file name is `file_name`, the way
+// someone would in a spreadsheet or an editor.
+void FillEnglishColumns(std::string& csv, const std::string& file_name,
+                        const std::string& english_name, const std::string& english_artist) {
+    const std::string name_field = ",\"" + file_name + "\",";
+    const auto line = csv.find(name_field);
+    ASSERT_NE(line, std::string::npos) << file_name;
+    const std::string empty_pair = ",\"\",\"\",";
+    const auto pair = csv.find(empty_pair, line + name_field.size());
+    ASSERT_NE(pair, std::string::npos) << file_name;
+    csv.replace(pair, empty_pair.size(), ",\"" + english_name + "\",\"" + english_artist + "\",");
+}
+
+class CliEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteBytes(music_ / "J-Pop" / "01 さくら.mp3",
+                   testing::Mp3WithId3v2Artists({"いきものがかり"}, 3));
+        WriteBytes(music_ / "J-Pop" / "02 ありがとう.mp3",
+                   testing::Mp3WithId3v2Artists({"いきものがかり", "Guest"}, 4));
+        WriteBytes(music_ / "Rock" / "Live" / "03 ボヘミアン.MP3",
+                   testing::Mp3WithId3v1Artist("Queen"));
+        WriteBytes(music_ / "Rock" / "notes.txt", "not music");
+        WriteBytes(music_ / "Rock" / "cover.m4a", "not listed");
+    }
+
+    TempDir work_;
+    const std::filesystem::path music_ = work_.path() / "music";
+    const std::filesystem::path dest_ = work_.path() / "sorted";
+    const std::string list_ = work_.Child("list.csv");
+};
+
+TEST_F(CliEndToEnd, ScanFillRenameSortKeepsEveryFile) {
+    const auto original = SnapshotTree(music_);
+
+    const CliRun scan = RunCliCaptured({"scan", Utf8FromPath(music_), "-o", list_});
+    ASSERT_EQ(scan.exit_code, 0) << scan.err;
+    EXPECT_EQ(scan.out, "選択したフォルダ：" + Utf8FromPath(music_) +
+                            "\n検索件数：3\nCSVファイルを保存しました。\n");
+    std::string csv = ReadBytes(list_);
+    EXPECT_NE(csv.find("\"いきものがかり; Guest\""), std::string::npos);
+    FillEnglishColumns(csv, "01 さくら.mp3", "01 Sakura", "Ikimonogakari");
+    FillEnglishColumns(csv, "02 ありがとう.mp3", "02 Arigatou.mp3", "Ikimonogakari");
+    FillEnglishColumns(csv, "03 ボヘミアン.MP3", "03 Bohemian Rhapsody", "AC/DC");
+    WriteBytes(list_, csv);
+
+    // A dry run prints the plan and touches nothing, the list file included.
+    const CliRun preview = RunCliCaptured({"rename", list_, "--dry-run"});
+    ASSERT_EQ(preview.exit_code, 0) << preview.err;
+    const std::string sakura = Utf8FromPath(music_ / "J-Pop" / "01 さくら.mp3");
+    EXPECT_NE(preview.out.find("rename " + sakura + " -> " +
+                               Utf8FromPath(music_ / "J-Pop" / "01 Sakura.mp3")),
+              std::string::npos)
+        << preview.out;
+    EXPECT_EQ(SnapshotTree(music_), original);
+    EXPECT_EQ(ReadBytes(list_), csv);
+
+    const CliRun rename = RunCliCaptured({"rename", list_});
+    ASSERT_EQ(rename.exit_code, 0) << rename.err;
+    EXPECT_NE(rename.out.find("ファイル名の変更が終了しました。\n成功: 3 件\n失敗: 0 件\n"
+                              "スキップ: 0 件\n"),
+              std::string::npos)
+        << rename.out;
+    const std::string renamed_list = ReadBytes(list_);
+    EXPECT_NE(renamed_list.find("\"03 Bohemian Rhapsody.MP3\""), std::string::npos);
+
+    const CliRun sort_preview = RunCliCaptured({"sort", list_, Utf8FromPath(dest_), "--dry-run"});
+    ASSERT_EQ(sort_preview.exit_code, 0) << sort_preview.err;
+    EXPECT_FALSE(std::filesystem::exists(dest_));
+
+    const CliRun sort = RunCliCaptured({"sort", list_, Utf8FromPath(dest_)});
+    ASSERT_EQ(sort.exit_code, 0) << sort.err;
+    EXPECT_EQ(sort.out, "CSVファイルを読み込みました。\nデータ件数：3件\n保存先：" +
+                            Utf8FromPath(dest_) +
+                            "\n一覧の行数：3\nアーティスト別の整理が完了しました。\n");
+
+    const auto sorted = SnapshotTree(dest_);
+    const testing::TreeSnapshot expected_places = {
+        {"Ikimonogakari/01 Sakura.mp3", original.at("J-Pop/01 さくら.mp3")},
+        {"Ikimonogakari/02 Arigatou.mp3", original.at("J-Pop/02 ありがとう.mp3")},
+        {"AC_DC/03 Bohemian Rhapsody.MP3", original.at("Rock/Live/03 ボヘミアン.MP3")},
+    };
+    EXPECT_EQ(sorted, expected_places);
+    auto everything = SnapshotTree(music_);
+    everything.insert(sorted.begin(), sorted.end());
+    EXPECT_EQ(ContentsOf(everything), ContentsOf(original));
+}
+
+TEST_F(CliEndToEnd, FailuresExitOneWithTheMessageOnStandardError) {
+    const CliRun missing = RunCliCaptured({"rename", work_.Child("missing.csv")});
+    EXPECT_EQ(missing.exit_code, 1);
+    EXPECT_EQ(
+        missing.err.rfind("ファイル \"" + work_.Child("missing.csv") + "\" を開けません。", 0), 0u)
+        << missing.err;
+
+    const CliRun no_folder = RunCliCaptured({"scan", work_.Child("nowhere"), "-o", list_});
+    EXPECT_EQ(no_folder.exit_code, 1);
+    EXPECT_EQ(no_folder.err, "指定されたパスが見つかりません\n[" + work_.Child("nowhere") + "]\n");
+    EXPECT_FALSE(std::filesystem::exists(list_));
+
+    // A name the file system refuses fails that row: the summary is printed, the
+    // list written back, and the exit code tells a script that something failed.
+    ASSERT_EQ(RunCliCaptured({"scan", Utf8FromPath(music_), "-o", list_}).exit_code, 0);
+    std::string csv = ReadBytes(list_);
+    FillEnglishColumns(csv, "01 さくら.mp3", std::string(300, 'x'), "");
+    FillEnglishColumns(csv, "02 ありがとう.mp3", "02 Arigatou", "");
+    WriteBytes(list_, csv);
+    const CliRun rename = RunCliCaptured({"rename", list_});
+    EXPECT_EQ(rename.exit_code, 1);
+    EXPECT_NE(rename.out.find("成功: 1 件\n失敗: 1 件\nスキップ: 1 件\n最後のエラー: "),
+              std::string::npos)
+        << rename.out;
+    EXPECT_NE(ReadBytes(list_).find("\"02 Arigatou.mp3\""), std::string::npos);
+}
+
+TEST(CliBinary, RunsAsAProgramWithTheDocumentedExitCodes) {
+    const struct {
+        std::string arguments;
+        int exit_code;
+        const char* output;
+    } cases[] = {
+        {"--version", 0, "musictidy-cli "},
+        {"scan 2>&1", 2, "Usage: musictidy-cli"},
+        {"rename /nonexistent/list.csv 2>&1", 1, "を開けません。"},
+    };
+    for (const auto& c : cases) {
+        const std::string command = std::string(MUSICTIDY_CLI_PATH) + " " + c.arguments;
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string output;
+        char buffer[4096];
+        while (const std::size_t got = fread(buffer, 1, sizeof buffer, pipe)) {
+            output.append(buffer, got);
+        }
+        const int status = pclose(pipe);
+        EXPECT_TRUE(WIFEXITED(status)) << command;
+        EXPECT_EQ(WEXITSTATUS(status), c.exit_code) << command;
+        EXPECT_NE(output.find(c.output), std::string::npos) << command << "\n" << output;
+    }
+}
+
+}  // namespace
+}  // namespace musictidy
