@@ -91,15 +91,16 @@ void CheckBeforeMove(const std::string& source, const std::string& target) {
     }
 }
 
-// Before copying a whole file: fails at once when something is at the target.
-void CheckTargetFree(const std::string& source, const std::string& target) {
+// Before copying a whole file: is something at the target already?
+bool TargetOccupied(const std::string& source, const std::string& target) {
     struct stat info {};
     if (lstat(target.c_str(), &info) == 0) {
-        FailTargetExists(target);
+        return true;
     }
     if (errno != ENOENT) {
         FailMove(errno, source, target);
     }
+    return false;
 }
 
 int RenameNoReplace(const std::string& source, const std::string& target, bool without_renameat2) {
@@ -197,7 +198,6 @@ void SyncFolder(const std::string& folder) {
 // not at all; the source goes only after that.
 void CopyThenDelete(const std::string& source, const std::string& target,
                     const FileMoveSeams* seams) {
-    CheckTargetFree(source, target);
     const UniqueFd input(open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
     if (!input.Valid()) {
         FailMove(errno, source, target);
@@ -233,13 +233,13 @@ void CopyThenDelete(const std::string& source, const std::string& target,
     }
 }
 
-}  // namespace
-
-void MoveFileNoReplace(const std::string& source, const std::string& target,
-                       const FileMoveSeams* seams) {
+MoveResult Move(const std::string& source, const std::string& target, const FileMoveSeams* seams,
+                bool check_source) {
     const std::string absolute_source = MakeAbsolute(source);
     const std::string absolute_target = MakeAbsolute(target);
-    CheckBeforeMove(absolute_source, absolute_target);
+    if (check_source) {
+        CheckBeforeMove(absolute_source, absolute_target);
+    }
     if (seams != nullptr && seams->after_checks) {
         seams->after_checks();
     }
@@ -250,13 +250,34 @@ void MoveFileNoReplace(const std::string& source, const std::string& target,
             error = LinkThenUnlink(absolute_source, absolute_target);
         }
         if (error == 0) {
-            return;
+            return MoveResult::kMoved;
+        }
+        if (error == EEXIST) {
+            return MoveResult::kTargetExists;
         }
         if (error != EXDEV) {
             FailMove(error, absolute_source, absolute_target);
         }
     }
+    if (TargetOccupied(absolute_source, absolute_target)) {
+        return MoveResult::kTargetExists;
+    }
     CopyThenDelete(absolute_source, absolute_target, seams);
+    return MoveResult::kMoved;
+}
+
+}  // namespace
+
+void MoveFileNoReplace(const std::string& source, const std::string& target,
+                       const FileMoveSeams* seams) {
+    if (Move(source, target, seams, true) == MoveResult::kTargetExists) {
+        FailTargetExists(MakeAbsolute(target));
+    }
+}
+
+MoveResult MoveCheckedFileNoReplace(const std::string& source, const std::string& target,
+                                    const FileMoveSeams* seams) {
+    return Move(source, target, seams, false);
 }
 
 }  // namespace musictidy

@@ -33,4 +33,14 @@ struct FileMoveSeams {
 void MoveFileNoReplace(const std::string& source, const std::string& target,
                        const FileMoveSeams* seams = nullptr);
 
+enum class MoveResult { kMoved, kTargetExists };
+
+// The same move for a caller that has just made sure the source is a regular file
+// (a command checks that for every row anyway): it skips that check, and an
+// occupied target is an answer rather than a failure, found by the move itself,
+// so it holds even for a target that appears at the last moment. Any other
+// failure throws as above.
+MoveResult MoveCheckedFileNoReplace(const std::string& source, const std::string& target,
+                                    const FileMoveSeams* seams = nullptr);
+
 }  // namespace musictidy

@@ -15,8 +15,15 @@ bool CommandDisk::FileExists(const std::string& path) const {
     return musictidy::FileExists(path);
 }
 
-bool CommandDisk::FolderExists(const std::string& path) const {
-    return (planning_ && planned_folders_.contains(path)) || musictidy::FolderExists(path);
+bool CommandDisk::FolderExists(const std::string& path) {
+    if (known_folders_.contains(path)) {
+        return true;
+    }
+    if (!musictidy::FolderExists(path)) {
+        return false;
+    }
+    known_folders_.insert(path);
+    return true;
 }
 
 bool CommandDisk::EntryExists(const std::string& path) const {
@@ -30,22 +37,24 @@ bool CommandDisk::EntryExists(const std::string& path) const {
 }
 
 void CommandDisk::CreateFolders(const std::string& path) {
-    if (planning_) {
-        planned_folders_.insert(path);
-        return;
+    if (!planning_) {
+        musictidy::CreateFolders(path);
     }
-    musictidy::CreateFolders(path);
+    known_folders_.insert(path);
 }
 
-void CommandDisk::MoveFile(const std::string& source, const std::string& target) {
-    if (planning_) {
-        planned_sources_.insert(source);
-        planned_sources_.erase(target);
-        planned_targets_.erase(source);
-        planned_targets_.insert(target);
-        return;
+bool CommandDisk::MoveFileUnlessOccupied(const std::string& source, const std::string& target) {
+    if (!planning_) {
+        return MoveCheckedFileNoReplace(source, target) == MoveResult::kMoved;
     }
-    MoveFileNoReplace(source, target);
+    if (EntryExists(target)) {
+        return false;
+    }
+    planned_sources_.insert(source);
+    planned_sources_.erase(target);
+    planned_targets_.erase(source);
+    planned_targets_.insert(target);
+    return true;
 }
 
 }  // namespace musictidy

@@ -44,10 +44,9 @@ RenamePlan PlanRow(const MusicList& list, int row, const CommandDisk& disk) {
     plan.new_path = std::string(FolderPartOf(plan.old_path)) + new_name + std::string(extension);
     if (EqualIgnoringAsciiCase(plan.new_path, plan.old_path)) {
         plan.skip_reason = "same name";
-    } else if (disk.EntryExists(plan.new_path)) {
-        // Never replace anything: a folder or a link of that name counts too.
-        plan.skip_reason = plan.new_path + " already exists";
     }
+    // Whether the new name is taken is asked of the move itself, which refuses
+    // atomically: a name taken a moment before the move is a skip too.
     return plan;
 }
 
@@ -66,7 +65,12 @@ public:
                 Report("skip " + plan.old_path + ": " + plan.skip_reason);
                 return;
             }
-            disk_.MoveFile(plan.old_path, plan.new_path);
+            if (!disk_.MoveFileUnlessOccupied(plan.old_path, plan.new_path)) {
+                // Never replace anything: a folder or a link of that name counts too.
+                ++skip_count_;
+                Report("skip " + plan.old_path + ": " + plan.new_path + " already exists");
+                return;
+            }
             if (!disk_.Planning()) {
                 list_.SetCell(1, row, std::string(NamePartOf(plan.new_path)));
             }

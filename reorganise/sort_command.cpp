@@ -43,12 +43,12 @@ public:
             disk_.CreateFolders(target_folder);
         }
         const std::string target_file = JoinPath(target_folder, NamePartOf(source_file));
-        if (disk_.EntryExists(target_file)) {
-            // Never replace anything: a folder or a link of that name counts too.
+        // The move itself tells whether the target is taken, atomically: never
+        // replace anything, a folder or a link of that name included.
+        if (!disk_.MoveFileUnlessOccupied(source_file, target_file)) {
             Report("skip " + source_file + ": " + target_file + " already exists");
             return;
         }
-        disk_.MoveFile(source_file, target_file);
         Report("move " + source_file + " -> " + target_file);
     }
 
