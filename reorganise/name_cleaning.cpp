@@ -36,6 +36,11 @@ std::string CleanEnglishFileName(std::string_view typed) {
         name.pop_back();
     }
     name.resize(TrimRight(name).size());
+    // Dots and spaces can still end it (". .." leaves "."): a name of nothing but dots
+    // would only make a hidden file of dots ("..mp3"), so nothing usable is left.
+    if (std::all_of(name.begin(), name.end(), [](char c) { return c == '.'; })) {
+        name.clear();
+    }
     return name;
 }
 

@@ -7,7 +7,7 @@ namespace musictidy {
 
 // The English file name typed for a row, made fit to be a file name: trimmed, cut
 // at its last dot, each character no file system takes replaced by "-", trailing
-// spaces and dots removed. Empty when nothing usable is left.
+// spaces and dots removed. Empty when nothing usable is left: nothing, or only dots.
 std::string CleanEnglishFileName(std::string_view typed);
 
 // The English artist typed for a row, made fit to be one folder name: trimmed,

@@ -20,6 +20,10 @@ TEST(CleanEnglishFileName, CleansTheTypedName) {
         {"   ", ""},
         {"...", ""},
         {".hidden", ""},
+        {". ..", ""},    // not "."
+        {".. . .", ""},  // not ".."
+        {std::string("\x01\0\0. ..", 7), ""},
+        {"a. . .", "a."},  // dots that stay beside other text are kept
         {"Mr. Brown", "Mr"},
         {"Vol. 2", "Vol"},
         {"a.b/c", "a"},       // '/' stops no search for the dot

@@ -64,6 +64,7 @@ TEST(RenameCommand, RenamesOrSkipsEachRow) {
         {{"e.mp3"}, "e.mp3", "   ", false, {"e.mp3"}},
         {{"f.mp3"}, "f.mp3", "...", false, {"f.mp3"}},
         {{"g.mp3"}, "g.mp3", ".hidden", false, {"g.mp3"}},
+        {{"k.mp3"}, "k.mp3", ". ..", false, {"k.mp3"}},  // never "..mp3"
         {{"h.mp3.bak"}, "h.mp3.bak", "New", false, {"h.mp3.bak"}},
         {{"song"}, "song", "New", false, {"song"}},
         {{}, "gone.mp3", "New", false, {}},
