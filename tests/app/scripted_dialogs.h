@@ -44,9 +44,15 @@ private:
         if (answers.empty()) {
             return std::nullopt;
         }
-        auto answer = answers.front();
+        // Built as a plain QString first: GCC cannot see that a copied
+        // optional<QString> is initialised and warns at -O2.
+        const bool answered = answers.front().has_value();
+        QString text = answered ? *answers.front() : QString();
         answers.pop_front();
-        return answer;
+        if (!answered) {
+            return std::nullopt;
+        }
+        return text;
     }
 };
 

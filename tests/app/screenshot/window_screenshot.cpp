@@ -1,0 +1,125 @@
+// Draws the window with a scanned list into a PNG file, for the README:
+//   window_screenshot OUTPUT.png
+// A small tree of tagged MP3 files is made in a temporary folder; the window is
+// the real one, with its folder picker answered by a script, and the Open and
+// MP3 scan buttons clicked as a user would. Run it on a real display (or Xvfb)
+// so that fonts render as a user sees them.
+
+#include <QApplication>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "scripted_dialogs.h"
+#include "support/mp3_fixture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace musictidy;
+using namespace musictidy::testing;
+
+struct DemoSong {
+    const char* path;  // below the music folder
+    std::string bytes;
+};
+
+// A few albums as people keep them: tags of every ID3 version, Japanese and
+// English names, an upper-case extension, and files that are not music.
+std::vector<DemoSong> DemoSongs() {
+    return {
+        {"J-Pop/いきものがかり/01 ありがとう.mp3", Mp3WithId3v2Artists({"いきものがかり"}, 4)},
+        {"J-Pop/いきものがかり/02 ブルーバード.mp3", Mp3WithId3v2Artists({"いきものがかり"}, 3)},
+        {"J-Pop/宇多田ヒカル/First Love.mp3", Mp3WithId3v2Artists({"宇多田ヒカル"}, 3)},
+        {"J-Pop/米津玄師/Lemon.mp3", Mp3WithId3v2Artists({"米津玄師"}, 4)},
+        {"J-Pop/YOASOBI/夜に駆ける.mp3", Mp3WithId3v2Artists({"YOASOBI"}, 4)},
+        {"Rock/Queen/Bohemian Rhapsody.MP3", Mp3WithId3v1Artist("Queen")},
+        {"Rock/AC-DC/Back in Black.mp3", Mp3WithId3v2Artists({"AC/DC"}, 3)},
+        {"クラシック/交響曲第9番 第4楽章.mp3",
+         Mp3WithId3v2Artists({"カラヤン", "ベルリン・フィル"}, 4)},
+        {"Jazz/Take Five.mp3", Mp3WithId3v2Artists({"Dave Brubeck Quartet"}, 2)},
+        {"Jazz/ライナーノーツ.txt", "not music"},
+        {"Rock/Queen/cover.jpg", "not music either"},
+    };
+}
+
+constexpr QSize kWindowSize(1280, 600);
+
+// Fits the columns the scan filled to their text, as a double click on a
+// column border does, and shares what is left between the two English columns.
+void FitColumns(TForm1& form) {
+    auto* grid = form.findChild<QTableView*>(QStringLiteral("StringGrid1"));
+    if (grid == nullptr) {
+        return;
+    }
+    int used = 0;
+    for (const int column : {0, 1, 2, 5}) {
+        grid->resizeColumnToContents(column);
+        used += grid->columnWidth(column);
+    }
+    const int english = std::max(100, (grid->viewport()->width() - used) / 2);
+    for (const int column : {3, 4}) {
+        grid->setColumnWidth(column, english);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: window_screenshot OUTPUT.png\n");
+        return 2;
+    }
+    const QString output = QString::fromLocal8Bit(argv[1]);
+
+    TempDir work;
+    const std::filesystem::path music = work.path() / "Music";
+    for (const DemoSong& song : DemoSongs()) {
+        WriteBytes(music / PathFromUtf8(song.path), song.bytes);
+    }
+
+    auto scripted = std::make_unique<ScriptedDialogs>();
+    scripted->folder_answers.push_back(QString::fromStdString(Utf8FromPath(music)));
+    ScriptedDialogs& dialogs = *scripted;
+    TForm1 form(std::move(scripted));
+    form.setWindowState(Qt::WindowNoState);
+    form.resize(kWindowSize);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        std::fprintf(stderr, "window_screenshot: the window was never shown\n");
+        return 1;
+    }
+
+    for (const char* name : {"Button1", "Button6"}) {
+        auto* button = form.findChild<QPushButton*>(QString::fromLatin1(name));
+        if (button == nullptr) {
+            std::fprintf(stderr, "window_screenshot: no button %s\n", name);
+            return 1;
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    for (const ScriptedDialogs::Box& box : dialogs.boxes) {
+        std::printf("%s\n", box.text.toUtf8().constData());
+    }
+    if (form.List().RowCount() < 2) {
+        std::fprintf(stderr, "window_screenshot: the scan listed nothing\n");
+        return 1;
+    }
+    FitColumns(form);
+    QTest::qWait(200);  // let the last repaints through
+
+    if (!form.grab().save(output, "PNG")) {
+        std::fprintf(stderr, "window_screenshot: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
