@@ -12,6 +12,10 @@ namespace musictidy {
 
 namespace {
 
+bool LeadsOutOfItsFolder(std::string_view name) {
+    return name.size() != NamePartOf(name).size() || name.find('/') != std::string_view::npos;
+}
+
 class SortRun {
 public:
     SortRun(std::string destination, const DryRun* dry_run)
@@ -28,7 +32,9 @@ public:
         std::string source_file = JoinPath(source_folder, file_name);
         if (!disk_.FileExists(source_file)) {
             const std::string_view fallback_name = Trim(list.Cell(3, row));
-            if (fallback_name.empty()) {
+            // The English name stands for a file in the row's own folder: one that
+            // leads elsewhere ("../x", "/x") must never move a file no row lists.
+            if (fallback_name.empty() || LeadsOutOfItsFolder(fallback_name)) {
                 Report("skip " + source_file + ": no such file");
                 return;
             }
