@@ -8,7 +8,7 @@ BUILD_TYPE ?= RelWithDebInfo
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench install package package-check test-sanitize clean format
+.PHONY: all deps configure build run test bench install package package-check test-sanitize fuzz-build fuzz fuzz-long clean format
 
 all: build
 
@@ -47,6 +47,22 @@ test-sanitize: deps
 		LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/sanitizer/lsan.supp:print_suppressions=0 \
 		UBSAN_OPTIONS=suppressions=$(CURDIR)/scripts/sanitizer/ubsan.supp:print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS)
+
+# libFuzzer targets (fuzz/), built with clang, ASan and UBSan; each runs on a copy of
+# its seed corpus in the build folder. `make fuzz`: 60 s each; `make fuzz-long`: a
+# million executions each. Either fails when a target finds anything.
+FUZZ_DIR ?= build-fuzz
+fuzz-build: deps
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DMUSICTIDY_BUILD_APP=OFF -DMUSICTIDY_BUILD_TESTS=OFF -DMUSICTIDY_BUILD_BENCH=OFF \
+		-DMUSICTIDY_BUILD_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target musictidy_fuzzers
+
+fuzz: fuzz-build
+	fuzz/run-fuzzers.sh $(FUZZ_DIR) -max_total_time=60
+
+fuzz-long: fuzz-build
+	fuzz/run-fuzzers.sh $(FUZZ_DIR) -runs=1000000
 
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)

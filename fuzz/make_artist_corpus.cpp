@@ -1,0 +1,56 @@
+// Writes the artist reader's seed files (small MP3 files with every kind of
+// artist tag) into the folder named by the first argument.
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/mp3_fixture.h"
+
+namespace fixture = musictidy::testing;
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: make_artist_corpus FOLDER\n";
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
+    const int one_frame = 1;
+    const std::vector<std::pair<std::string, std::string>> seeds = {
+        {"no_tags.mp3", fixture::MpegFrames(one_frame)},
+        {"v1.mp3", fixture::MpegFrames(one_frame) + fixture::Id3v1Tag("Queen")},
+        {"v22_latin1.mp3",
+         fixture::Id3v2Tag(
+             2, fixture::Id3v2TextFrame("TP1", {"Bj\xC3\xB6rk"}, 2, fixture::Id3Text::kLatin1))},
+        {"v23_utf16.mp3",
+         fixture::Id3v2Tag(
+             3, fixture::Id3v2TextFrame("TPE1", {"宇多田ヒカル", "B"}, 3, fixture::Id3Text::kUtf16),
+             8)},
+        {"v24_utf8.mp3",
+         fixture::Id3v2Tag(
+             4, fixture::Id3v2TextFrame("TIT2", {"Title"}, 4, fixture::Id3Text::kUtf8) +
+                    fixture::Id3v2TextFrame("TPE1", {"A", "", "C"}, 4, fixture::Id3Text::kUtf8))},
+        {"v24_utf16be.mp3",
+         fixture::Id3v2Tag(4, fixture::Id3v2TextFrame("TPE1", {"\xF0\x9F\x8E\xB5"}, 4,
+                                                      fixture::Id3Text::kUtf16Be))},
+        {"v23_empty_then_v1.mp3",
+         fixture::Id3v2Tag(3, fixture::Id3v2TextFrame("TPE1", {""}, 3, fixture::Id3Text::kLatin1)) +
+             fixture::MpegFrames(one_frame) + fixture::Id3v1Tag("Fallback")},
+        {"v24_chapter.mp3",
+         fixture::Id3v2Tag(
+             4, fixture::Id3v2Frame(
+                    "CHAP",
+                    std::string("c1\0", 3) + std::string(16, '\0') +
+                        fixture::Id3v2TextFrame("TPE1", {"Inner"}, 4, fixture::Id3Text::kUtf8),
+                    4) +
+                    fixture::Id3v2TextFrame("TPE1", {"Outer"}, 4, fixture::Id3Text::kUtf8))},
+    };
+    for (const auto& [name, bytes] : seeds) {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+    }
+    return 0;
+}
