@@ -11,6 +11,20 @@
 
 namespace musictidy::testing {
 
+// A sanitizer's shadow memory and quarantine say nothing about the program's own use.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool kMemoryMeasured = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || \
+    __has_feature(memory_sanitizer)
+inline constexpr bool kMemoryMeasured = false;
+#else
+inline constexpr bool kMemoryMeasured = true;
+#endif
+#else
+inline constexpr bool kMemoryMeasured = true;
+#endif
+
 // A field of /proc/self/status in kB ("VmRSS", "VmHWM"); -1 when unknown.
 inline long StatusKilobytes(const std::string& field) {
     FILE* status = std::fopen("/proc/self/status", "r");
@@ -41,7 +55,7 @@ inline MeasuredRun RunMeasured(const std::function<std::string()>& work) {
         const long start = StatusKilobytes("VmRSS");
         std::string answer = work();
         const long peak = StatusKilobytes("VmHWM");
-        const long growth = start < 0 || peak < 0 ? -1 : peak - start;
+        const long growth = !kMemoryMeasured || start < 0 || peak < 0 ? -1 : peak - start;
         return std::to_string(growth) + "\n" + answer;
     });
     if (!outcome.finished) {
