@@ -8,7 +8,7 @@ BUILD_TYPE ?= RelWithDebInfo
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench install package package-check test-sanitize fuzz-build fuzz fuzz-long clean format
+.PHONY: all deps configure build run test bench install package package-check test-sanitize fuzz-build fuzz fuzz-long clean format windows-test
 
 all: build
 
@@ -63,6 +63,20 @@ fuzz: fuzz-build
 
 fuzz-long: fuzz-build
 	fuzz/run-fuzzers.sh $(FUZZ_DIR) -runs=1000000
+
+# The core and the command-line companion cross-built for 64-bit Windows with mingw-w64
+# (TagLib from Debian's source package, GoogleTest from its sources) and their tests run
+# under Wine. The window needs Qt for Windows: see the README.
+WINDOWS_DIR ?= build-windows
+windows-test:
+	@scripts/install-windows-deps.sh
+	JOBS=$(JOBS) scripts/build-windows-taglib.sh $(WINDOWS_DIR)
+	cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
+		-DMUSICTIDY_WINDOWS_TAGLIB=$(abspath $(WINDOWS_DIR))/taglib/install \
+		-DMUSICTIDY_BUILD_APP=OFF -DMUSICTIDY_BUILD_BENCH=OFF
+	cmake --build $(WINDOWS_DIR) -j $(JOBS)
+	JOBS=$(JOBS) scripts/run-windows-tests.sh $(WINDOWS_DIR)
 
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)

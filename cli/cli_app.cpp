@@ -9,6 +9,9 @@
 #include "model/music_list.h"
 #include "platform/command_error.h"
 #include "platform/path_text.h"
+#ifdef _WIN32
+#include "platform/windows_path.h"
+#endif
 #include "reorganise/rename_command.h"
 #include "reorganise/sort_command.h"
 #include "scan/scan_commands.h"
@@ -23,6 +26,17 @@ namespace {
 
 // A folder named on the command line, as a picker would return it: absolute,
 // without a final separator (a root keeps it).
+#ifdef _WIN32
+std::string AbsoluteFolder(const std::string& text) {
+    // Windows' own rules, which keep "\\server\share" whole.
+    std::string path = AbsoluteWindowsPath(text);
+    while (path.size() > 1 && path.back() == '\\' && path[path.size() - 2] != ':' &&
+           path[path.size() - 2] != '\\') {
+        path.pop_back();
+    }
+    return path;
+}
+#else
 std::string AbsoluteFolder(const std::string& text) {
     std::error_code error;
     std::filesystem::path path = std::filesystem::absolute(PathFromUtf8(text), error);
@@ -35,6 +49,7 @@ std::string AbsoluteFolder(const std::string& text) {
     }
     return Utf8FromPath(path);
 }
+#endif
 
 class CliSession {
 public:

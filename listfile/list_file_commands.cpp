@@ -13,6 +13,9 @@
 #include "platform/path_text.h"
 #include "platform/system_error_text.h"
 #include "platform/text_file.h"
+#ifdef _WIN32
+#include "platform/windows_path.h"
+#endif
 
 namespace musictidy {
 
@@ -27,9 +30,13 @@ FileDialogOptions CsvDialogOptions(std::string initial_name) {
 // The path as the user should see it in a message: absolute, without "." or
 // ".." parts.
 std::string AbsoluteText(const std::string& path) {
+#ifdef _WIN32
+    return AbsoluteWindowsPath(path);  // keeps "\\server\share" whole
+#else
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(PathFromUtf8(path), error);
     return error ? path : Utf8FromPath(absolute.lexically_normal());
+#endif
 }
 
 [[noreturn]] void ThrowCannotCreate(const std::string& path, int error) {

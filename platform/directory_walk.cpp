@@ -1,5 +1,8 @@
 #include "platform/directory_walk.h"
 
+#ifndef _WIN32
+// Windows: directory_walk_win32.cpp.
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -126,3 +129,5 @@ std::vector<std::string> ListFilesBelow(const std::string& folder,
 }
 
 }  // namespace musictidy
+
+#endif

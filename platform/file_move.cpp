@@ -1,5 +1,8 @@
 #include "platform/file_move.h"
 
+#ifndef _WIN32
+// Windows: file_move_win32.cpp.
+
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -281,3 +284,5 @@ MoveResult MoveCheckedFileNoReplace(const std::string& source, const std::string
 }
 
 }  // namespace musictidy
+
+#endif

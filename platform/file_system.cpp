@@ -1,8 +1,9 @@
 #include "platform/file_system.h"
 
 #ifndef _WIN32
+// Windows: file_system_win32.cpp.
+
 #include <sys/stat.h>
-#endif
 
 #include <filesystem>
 #include <system_error>
@@ -13,38 +14,6 @@
 #include "platform/system_error_text.h"
 
 namespace musictidy {
-
-#ifdef _WIN32
-
-namespace {
-
-// The status of what is at the path, or not_found when the path cannot name anything.
-std::filesystem::file_status StatusOf(const std::string& path, bool follow_links) {
-    if (path.empty() || HoldsInvalidPathCharacter(path)) {
-        return std::filesystem::file_status(std::filesystem::file_type::not_found);
-    }
-    std::error_code ignored;
-    return follow_links ? std::filesystem::status(PathFromUtf8(path), ignored)
-                        : std::filesystem::symlink_status(PathFromUtf8(path), ignored);
-}
-
-}  // namespace
-
-bool FileExists(const std::string& path) {
-    return std::filesystem::is_regular_file(StatusOf(path, true));
-}
-
-bool FolderExists(const std::string& path) {
-    return std::filesystem::is_directory(StatusOf(path, true));
-}
-
-bool EntryExists(const std::string& path) {
-    const auto type = StatusOf(path, false).type();
-    return type != std::filesystem::file_type::not_found &&
-           type != std::filesystem::file_type::none;
-}
-
-#else
 
 // On POSIX the UTF-8 text is the path itself: these are asked once or twice for
 // every listed file, so they go straight to the system without a path object.
@@ -74,8 +43,6 @@ bool EntryExists(const std::string& path) {
     return Stat(path, false, info);
 }
 
-#endif
-
 void CreateFolders(const std::string& path) {
     if (HoldsInvalidPathCharacter(path)) {
         throw CommandError("パスに無効な文字が含まれています\r\n[" + path + "]");
@@ -88,3 +55,5 @@ void CreateFolders(const std::string& path) {
 }
 
 }  // namespace musictidy
+
+#endif

@@ -15,8 +15,11 @@ std::string CleanSystemText(std::string text) {
     return text;
 }
 
+#ifndef _WIN32
+// Windows: system_error_text_win32.cpp.
 std::string SystemErrorText(int code) {
     return CleanSystemText(std::system_category().message(code));
 }
+#endif
 
 }  // namespace musictidy

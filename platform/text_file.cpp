@@ -1,5 +1,8 @@
 #include "platform/text_file.h"
 
+#ifndef _WIN32
+// Windows: text_file_win32.cpp.
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -288,3 +291,5 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
 }
 
 }  // namespace musictidy
+
+#endif

@@ -1,5 +1,8 @@
 #include "platform/unpublished_file.h"
 
+#ifndef _WIN32
+// POSIX only: the Windows move copies under a hidden name of its own.
+
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -86,3 +89,5 @@ int UnpublishedFile::PublishHidden(const std::string& target, bool without_renam
 }
 
 }  // namespace musictidy
+
+#endif

@@ -20,9 +20,18 @@ struct RenamePlan {
     std::string skip_reason;  // empty when the row is renamed
 };
 
+// Column 0, the separator unless column 0 already ends with it, then column 1. Only
+// the separator itself counts here: on Windows "D:" and "a.mp3" give "D:\a.mp3".
+std::string ListedPath(const std::string& folder, const std::string& name) {
+    if (!folder.empty() && folder.back() == kPathSeparator) {
+        return folder + name;
+    }
+    return folder + kPathSeparator + name;
+}
+
 RenamePlan PlanRow(const MusicList& list, int row, const CommandDisk& disk) {
     RenamePlan plan;
-    plan.old_path = AppendToFolder(list.Cell(0, row), list.Cell(1, row));
+    plan.old_path = ListedPath(list.Cell(0, row), list.Cell(1, row));
     const std::string_view extension = ExtensionOf(plan.old_path);
     if (!EqualIgnoringAsciiCase(extension, ".mp3") && !EqualIgnoringAsciiCase(extension, ".m4a")) {
         plan.skip_reason = "not an MP3 or M4A file";

@@ -1,8 +1,12 @@
 #include "scan/artist_reader.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -11,7 +15,11 @@
 #include <functional>
 
 #include "platform/path_rules.h"
+#ifdef _WIN32
+#include "platform/path_text.h"
+#else
 #include "platform/unique_fd.h"
+#endif
 #include "scan/id3_artist.h"
 
 namespace musictidy {
@@ -36,6 +44,37 @@ std::string ReadArtist(std::uint64_t size, const ReadAt& read_at) {
     return {};
 }
 
+#ifdef _WIN32
+// Windows: reads at an offset without moving a shared file position.
+std::string ReadFileAt(HANDLE file, std::uint64_t offset, std::size_t length) {
+    std::string bytes(length, '\0');
+    std::size_t done = 0;
+    while (done < length) {
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>((offset + done) & 0xFFFFFFFFu);
+        at.OffsetHigh = static_cast<DWORD>((offset + done) >> 32);
+        const auto wanted = static_cast<DWORD>(std::min<std::size_t>(length - done, 1u << 30));
+        DWORD got = 0;
+        if (ReadFile(file, bytes.data() + done, wanted, &got, &at) == 0 || got == 0) {
+            break;
+        }
+        done += got;
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+std::string ReadArtistFromOpenFile(HANDLE file) {
+    LARGE_INTEGER size{};
+    if (GetFileType(file) != FILE_TYPE_DISK || GetFileSizeEx(file, &size) == 0) {
+        return {};
+    }
+    return ReadArtist(
+        static_cast<std::uint64_t>(size.QuadPart),
+        [&](std::uint64_t offset, std::size_t length) { return ReadFileAt(file, offset, length); });
+}
+
+#else
 std::string ReadFileAt(int fd, std::uint64_t offset, std::size_t length) {
     std::string bytes(length, '\0');
     std::size_t done = 0;
@@ -54,12 +93,30 @@ std::string ReadFileAt(int fd, std::uint64_t offset, std::size_t length) {
     return bytes;
 }
 
+#endif
+
 }  // namespace
 
 std::string ReadArtistFromFile(const std::string& path) {
     if (HoldsInvalidPathCharacter(path)) {
         return {};
     }
+#ifdef _WIN32
+    const HANDLE file = CreateFileW(PathFromUtf8(path).c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return {};
+    }
+    std::string artist;
+    try {
+        artist = ReadArtistFromOpenFile(file);
+    } catch (const std::exception&) {
+        // out of memory on a malformed tag: no artist, the scan goes on
+    }
+    CloseHandle(file);
+    return artist;
+#else
     // Non-blocking, so that a FIFO never stalls the scan; it is refused below.
     const UniqueFd file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     struct stat status {};
@@ -74,6 +131,7 @@ std::string ReadArtistFromFile(const std::string& path) {
     } catch (const std::exception&) {
         return {};  // out of memory on a malformed tag: no artist, the scan goes on
     }
+#endif
 }
 
 std::string ReadArtistFromBytes(std::string_view bytes) {

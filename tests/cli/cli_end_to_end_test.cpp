@@ -1,5 +1,7 @@
 // The whole flow from the command line, on real files: scan, fill the English
 // columns in the CSV file, rename, sort; with dry runs that must change nothing.
+#ifndef _WIN32
+// POSIX only: '/' paths and popen; Windows: tests/cli/windows_cli_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -180,3 +182,5 @@ TEST(CliBinary, RunsAsAProgramWithTheDocumentedExitCodes) {
 
 }  // namespace
 }  // namespace musictidy
+
+#endif  // _WIN32

@@ -198,6 +198,12 @@ TEST_F(ListFileCommands, HeaderOnlyOrEmptyFileLeavesOneRowAndCountsZero) {
     }
 }
 
+#ifdef _WIN32
+constexpr int kFolderError = 5;  // ERROR_ACCESS_DENIED: Windows opens no folder as a file
+#else
+constexpr int kFolderError = EISDIR;
+#endif
+
 TEST_F(ListFileCommands, BadFilesLeaveListAndWidthsUntouched) {
     const std::string utf16 = dir_.Child("utf16.csv");
     WriteBytes(utf16, std::string("\xFF\xFE\"\0a\0\"\0\r\0\n\0", 12));
@@ -212,7 +218,8 @@ TEST_F(ListFileCommands, BadFilesLeaveListAndWidthsUntouched) {
         {utf16, kNotUtf8},
         {sjis, kNotUtf8},
         {missing, "ファイル \"" + missing + "\" を開けません。" + SystemErrorText(ENOENT)},
-        {dir_.text(), "ファイル \"" + dir_.text() + "\" を開けません。" + SystemErrorText(EISDIR)},
+        {dir_.text(),
+         "ファイル \"" + dir_.text() + "\" を開けません。" + SystemErrorText(kFolderError)},
     };
     for (const auto& c : cases) {
         MusicList list = ScannedList();

@@ -1,4 +1,6 @@
 // Saving must never cost the user the list file they already have.
+#ifndef _WIN32
+// POSIX only: failures made by running as another user in a forked child.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -136,3 +138,5 @@ TEST(ListFileSaveFailure, ReadOnlyFolderKeepsItsFile) {
 
 }  // namespace
 }  // namespace musictidy
+
+#endif  // _WIN32

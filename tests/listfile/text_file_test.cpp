@@ -1,3 +1,5 @@
+#ifndef _WIN32
+// POSIX only: modes, links and another user; Windows: tests/platform/windows_platform_test.cpp.
 #include "platform/text_file.h"
 
 #include <sys/stat.h>
@@ -85,3 +87,5 @@ TEST(TextFile, DoesNotReplaceAFileItMayNotWrite) {
 
 }  // namespace
 }  // namespace musictidy
+
+#endif  // _WIN32

@@ -1,3 +1,5 @@
+#ifndef _WIN32
+// POSIX only: '/' paths; Windows: tests/reorganise/windows_reorganise_test.cpp.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -91,3 +93,5 @@ TEST(DryRun, SortReportsEveryRowAndChangesNothing) {
 
 }  // namespace
 }  // namespace musictidy
+
+#endif  // _WIN32

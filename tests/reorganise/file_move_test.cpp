@@ -1,3 +1,5 @@
+#ifndef _WIN32
+// POSIX only: renameat2, O_TMPFILE and another user (Windows: windows_platform_test.cpp).
 #include "platform/file_move.h"
 
 #include <fcntl.h>
@@ -282,3 +284,5 @@ TEST(MoveFileNoReplace, KeepsBothWhenTheSourceCannotBeDeletedAfterTheCopy) {
 
 }  // namespace
 }  // namespace musictidy
+
+#endif  // _WIN32

@@ -1,3 +1,5 @@
+#ifndef _WIN32
+// POSIX only: links and errno texts; Windows: tests/platform/windows_platform_test.cpp.
 #include "platform/file_system.h"
 
 #include <gtest/gtest.h>
@@ -80,3 +82,5 @@ TEST(FileSystem, CreatesFoldersWithTheirParents) {
 
 }  // namespace
 }  // namespace musictidy
+
+#endif  // _WIN32

@@ -1,3 +1,5 @@
+#ifndef _WIN32
+// POSIX only: '/' paths and another user; Windows: tests/reorganise/windows_reorganise_test.cpp.
 #include "reorganise/rename_command.h"
 
 #include <sys/stat.h>
@@ -165,3 +167,5 @@ TEST(RenameCommand, CountsRefusedRowsAndShowsTheLastError) {
 
 }  // namespace
 }  // namespace musictidy
+
+#endif  // _WIN32

@@ -1,3 +1,5 @@
+#ifndef _WIN32
+// POSIX only: '/' paths and /dev/shm; Windows: tests/reorganise/windows_reorganise_test.cpp.
 #include "reorganise/sort_command.h"
 
 #include <sys/stat.h>
@@ -163,3 +165,5 @@ TEST(SortByArtistCommand, MovesOntoAnotherFileSystem) {
 
 }  // namespace
 }  // namespace musictidy
+
+#endif  // _WIN32

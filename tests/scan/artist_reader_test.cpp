@@ -119,10 +119,12 @@ TEST(ShellProperty, GivesNothingForWhatItCannotRead) {
     EXPECT_EQ(GetShellProperty(folder.text(), "System.Music.Artist"), "");
     EXPECT_EQ(GetShellProperty(std::string("a\0b", 3), "System.Music.Artist"), "");
 
+#ifndef _WIN32
     // A FIFO would block a plain open; it must come back at once with nothing.
     const std::string fifo = folder.Child("pipe.mp3");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     EXPECT_EQ(GetShellProperty(fifo, "System.Music.Artist"), "");
+#endif
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#ifndef _WIN32
+// POSIX only: links, loops and another user; Windows: tests/platform/windows_platform_test.cpp.
 #include "platform/directory_walk.h"
 
 #include <gtest/gtest.h>
@@ -206,3 +208,5 @@ TEST(DirectoryWalk, PassesOverFoldersItCannotList) {
 
 }  // namespace
 }  // namespace musictidy
+
+#endif  // _WIN32

@@ -8,6 +8,7 @@
 #include "platform/command_error.h"
 #include "platform/directory_walk.h"
 #include "platform/path_rules.h"
+#include "platform/path_text.h"
 #include "support/mp3_fixture.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
@@ -62,7 +63,8 @@ TEST(Mp3ScanCommand, RefusesWithoutAFolderAndLeavesTheListAlone) {
 TEST(Mp3ScanCommand, FillsOneRowPerFileWithItsArtist) {
     const TempDir root;
     testing::WriteBytes(root.path() / "b.mp3", Mp3WithId3v2Artists({"Artist A", "Artist B"}, 4));
-    testing::WriteBytes(root.path() / "sub" / "山.b.MP3", Mp3WithId3v2Artists({"山田"}, 3));
+    testing::WriteBytes(root.path() / "sub" / PathFromUtf8("山.b.MP3"),
+                        Mp3WithId3v2Artists({"山田"}, 3));
     testing::WriteBytes(root.path() / "sub" / "v1.mp3", Mp3WithId3v1Artist("Old One"));
     testing::WriteBytes(root.path() / "none.mp3", Mp3WithoutTags());
     testing::WriteBytes(root.path() / "skip.m4a", Mp3WithoutTags());
@@ -134,6 +136,7 @@ TEST(Mp3ScanCommand, ATreeWithoutMp3FilesLeavesOnlyTheHeader) {
     EXPECT_EQ(ui.messages, std::vector<std::string>{"検索件数：0"});
 }
 
+#ifndef _WIN32  // '/' ends no folder on Windows
 TEST(Mp3ScanCommand, AFolderEndingInASeparatorGivesPlainPaths) {
     const TempDir root;
     testing::WriteBytes(root.path() / "a.mp3", Mp3WithoutTags());
@@ -144,6 +147,7 @@ TEST(Mp3ScanCommand, AFolderEndingInASeparatorGivesPlainPaths) {
     EXPECT_EQ(list.Cell(0, 1), root.text());
     EXPECT_EQ(list.Cell(1, 1), "a.mp3");
 }
+#endif
 
 TEST(Mp3ScanCommand, AMissingFolderFailsBeforeAnyRowIsWritten) {
     const TempDir root;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,11 +18,25 @@ class TempDir {
 public:
     TempDir() : TempDir(std::filesystem::temp_directory_path()) {}
     explicit TempDir(const std::filesystem::path& parent) {
+#ifdef _WIN32
+        // No mkdtemp here: a random name, taken only when no folder has it yet.
+        std::random_device random;
+        for (int attempt = 0; path_.empty() && attempt < 100; ++attempt) {
+            auto candidate = parent / ("musictidy-test-" + std::to_string(random()));
+            if (std::filesystem::create_directory(candidate)) {
+                path_ = candidate;
+            }
+        }
+        if (path_.empty()) {
+            throw std::runtime_error("cannot make a folder under the temporary folder");
+        }
+#else
         std::string pattern = (parent / "musictidy-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("mkdtemp failed under " + parent.string());
         }
         path_ = pattern;
+#endif
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;

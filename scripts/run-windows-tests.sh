@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Runs the Windows build's tests under Wine, through ctest:
+#   scripts/run-windows-tests.sh [BUILD_DIR] [ctest arguments...]   (default: build-windows)
+# in a fresh, throwaway Wine prefix served by one persistent wineserver (so no test
+# pays for starting Wine's services), with a drive letter mapped to a folder in
+# /dev/shm, another file system, for the moves across volumes. All of it is removed
+# afterwards, whatever the outcome.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build_dir=$(realpath "${1:-$root/build-windows}")
+shift || true
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/musictidy-wine.XXXXXX")
+other_volume=""
+export WINEPREFIX="$scratch/prefix"
+export WINEDEBUG=-all
+# No Mono or Gecko installers: nothing here needs .NET or HTML.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEARCH=win64
+unset DISPLAY WAYLAND_DISPLAY
+
+cleanup() {
+    wineserver -k >/dev/null 2>&1 || true
+    wineserver -w >/dev/null 2>&1 || true
+    rm -rf "$scratch"
+    [ -z "$other_volume" ] || rm -rf "$other_volume"
+}
+trap cleanup EXIT
+
+echo "Preparing a Wine prefix in $WINEPREFIX"
+mkdir -p "$WINEPREFIX"
+# Started apart, and with no pipe of ours held open, so ctest never waits for them.
+wineserver -p </dev/null >/dev/null 2>&1
+wineboot -i </dev/null >"$scratch/wineboot.log" 2>&1 || {
+    cat "$scratch/wineboot.log" >&2
+    exit 1
+}
+wineserver -p </dev/null >/dev/null 2>&1 || true
+
+if [ -d /dev/shm ] && other_volume=$(mktemp -d /dev/shm/musictidy-volume.XXXXXX); then
+    ln -s "$other_volume" "$WINEPREFIX/dosdevices/m:"
+    export MUSICTIDY_OTHER_VOLUME="M:"
+else
+    other_volume=""
+    echo "No /dev/shm: the moves across volumes are skipped"
+fi
+
+cd "$build_dir"
+ctest --output-on-failure --timeout 300 -j "${JOBS:-$(nproc)}" "$@"
