@@ -36,8 +36,10 @@ bench: build
 	@scripts/run-benchmarks.sh $(BUILD_DIR)
 
 # Everything built with AddressSanitizer and UndefinedBehaviorSanitizer, every test run.
+# UBSan reports stay recoverable so that its suppression file can apply; halt_on_error
+# makes every other report end the test with a failure.
 SANITIZE_DIR ?= build-sanitize
-SANITIZE_FLAGS := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+SANITIZE_FLAGS := -fsanitize=address,undefined -fno-omit-frame-pointer
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMUSICTIDY_BUILD_BENCH=OFF \
 		-DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
