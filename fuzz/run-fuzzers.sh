@@ -11,9 +11,10 @@ build=$(cd "${1:?usage: run-fuzzers.sh BUILD_DIR OPTION...}" && pwd)
 shift
 targets=(list_file_reader_fuzz list_file_round_trip_fuzz name_cleaning_fuzz artist_reader_fuzz)
 
+# No suppressions: the targets load no window libraries, TagLib is not instrumented,
+# and every UBSan check is built unrecoverable.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/sanitizer/lsan.supp:print_suppressions=0}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-suppressions=$root/scripts/sanitizer/ubsan.supp:print_stacktrace=1:halt_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 mkdir -p "$build/fuzz-corpus" "$build/fuzz-artifacts" "$build/fuzz-logs"
 failed=()
