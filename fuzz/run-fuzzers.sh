@@ -12,8 +12,11 @@ shift
 targets=(list_file_reader_fuzz list_file_round_trip_fuzz name_cleaning_fuzz artist_reader_fuzz)
 
 # No suppressions: the targets load no window libraries, TagLib is not instrumented,
-# and every UBSan check is built unrecoverable.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+# and every UBSan check is built unrecoverable. Allocation stacks are not kept: over
+# a long run ASan's store of them makes every allocation slower (the artist reader,
+# which allocates much inside TagLib, fell from 1,000 to 180 runs a second); run the
+# target on a found input by hand for the full report.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:malloc_context_size=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 mkdir -p "$build/fuzz-corpus" "$build/fuzz-artifacts" "$build/fuzz-logs"
@@ -40,5 +43,6 @@ for target in "${failed[@]}"; do
     echo "---- $target"
     grep -E -A 12 'ERROR|property broken|runtime error|Test unit written' \
         "$build/fuzz-logs/$target.log" | head -n 60
+    echo "full report: $build/bin/$target $build/fuzz-artifacts/$target-<crash file>"
 done
 [ ${#failed[@]} -eq 0 ]
