@@ -71,7 +71,7 @@ fuzz-long: fuzz-build
 # under Wine. The window needs Qt for Windows: see the README.
 WINDOWS_DIR ?= build-windows
 windows-test:
-	@scripts/install-windows-deps.sh
+	@scripts/install-deps.sh scripts/debian-packages-windows.txt
 	JOBS=$(JOBS) scripts/build-windows-taglib.sh $(WINDOWS_DIR)
 	cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 		-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
