@@ -39,10 +39,10 @@ public:
                 return;
             }
             source_file = JoinPath(source_folder, fallback_name);
-        }
-        if (!disk_.FileExists(source_file)) {
-            Report("skip " + source_file + ": no such file");
-            return;
+            if (!disk_.FileExists(source_file)) {
+                Report("skip " + source_file + ": no such file");
+                return;
+            }
         }
         const std::string target_folder = JoinPath(destination_, artist);
         if (!disk_.FolderExists(target_folder)) {
