@@ -55,9 +55,13 @@ public:
         std::filesystem::remove_all(path_, ignored);
     }
 
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const {
+        return path_;
+    }
     // The folder as UTF-8 text, the way the core sees paths.
-    std::string text() const { return Utf8FromPath(path_); }
+    std::string text() const {
+        return Utf8FromPath(path_);
+    }
     // A path below the folder, as UTF-8 text.
     std::string Child(std::string_view relative) const {
         return Utf8FromPath(path_ / PathFromUtf8(relative));
