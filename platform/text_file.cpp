@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/path_text.h"
+#include "platform/unique_fd.h"
 
 namespace musictidy {
 
@@ -25,37 +26,6 @@ WriteCall& WriteHook() {
     static WriteCall hook;
     return hook;
 }
-
-// Owns one open file descriptor.
-class UniqueFd {
-public:
-    explicit UniqueFd(int fd = -1) noexcept : fd_(fd) {}
-    UniqueFd(const UniqueFd&) = delete;
-    UniqueFd& operator=(const UniqueFd&) = delete;
-    ~UniqueFd() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-
-    void Reset(int fd) noexcept {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-        fd_ = fd;
-    }
-    int get() const noexcept { return fd_; }
-    bool valid() const noexcept { return fd_ >= 0; }
-    // Closes now and reports the result, as close(2) may be where a delayed
-    // write error shows.
-    int Close() noexcept {
-        const int fd = std::exchange(fd_, -1);
-        return fd >= 0 ? ::close(fd) : 0;
-    }
-
-private:
-    int fd_;
-};
 
 // Removes the temporary file unless it was renamed into place.
 class TemporaryFileGuard {
@@ -146,10 +116,10 @@ std::string TemporaryName() {
 // in place, as any program writing to them would.
 FileWriteResult WriteInPlace(const std::string& path, std::string_view bytes) {
     UniqueFd fd(::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY));
-    if (!fd.valid()) {
+    if (!fd.Valid()) {
         return Failed(FileWriteFailure::kCreate, ErrnoOrIo());
     }
-    if (const int error = WriteAll(fd.get(), bytes); error != 0) {
+    if (const int error = WriteAll(fd.Get(), bytes); error != 0) {
         return Failed(FileWriteFailure::kWrite, error);
     }
     if (fd.Close() != 0) {
@@ -160,10 +130,10 @@ FileWriteResult WriteInPlace(const std::string& path, std::string_view bytes) {
 
 void SyncFolder(const std::string& folder, FileWriteResult& result) {
     UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd.valid()) {
+    if (!fd.Valid()) {
         return;  // a folder we may write but not read: the rename stands
     }
-    if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != EROFS) {
+    if (::fsync(fd.Get()) != 0 && errno != EINVAL && errno != EROFS) {
         // The file is in place, but may not survive a crash: say so.
         result = Failed(FileWriteFailure::kWrite, ErrnoOrIo());
     }
@@ -178,12 +148,12 @@ void SetWriteCallForTesting(WriteCall call) {
 FileReadResult ReadWholeFile(const std::string& path) {
     FileReadResult result;
     UniqueFd fd(::open(PathFromUtf8(path).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
-    if (!fd.valid()) {
+    if (!fd.Valid()) {
         result.error = ErrnoOrIo();
         return result;
     }
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) {
+    if (::fstat(fd.Get(), &info) != 0) {
         result.error = ErrnoOrIo();
         return result;
     }
@@ -200,7 +170,7 @@ FileReadResult ReadWholeFile(const std::string& path) {
         if (size == bytes.size()) {
             bytes.resize(bytes.size() * 2);
         }
-        const ssize_t got = ::read(fd.get(), bytes.data() + size, bytes.size() - size);
+        const ssize_t got = ::read(fd.Get(), bytes.data() + size, bytes.size() - size);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
@@ -246,16 +216,16 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
     }
     std::string temporary;
     UniqueFd fd;
-    for (int attempt = 0; attempt < 100 && !fd.valid(); ++attempt) {
+    for (int attempt = 0; attempt < 100 && !fd.Valid(); ++attempt) {
         temporary = (folder / TemporaryName()).native();
         // 0666 less the umask, as for any new file; O_EXCL: never open a file
         // that someone else made meanwhile.
         fd.Reset(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (!fd.valid() && errno != EEXIST) {
+        if (!fd.Valid() && errno != EEXIST) {
             return Failed(FileWriteFailure::kCreate, ErrnoOrIo());
         }
     }
-    if (!fd.valid()) {
+    if (!fd.Valid()) {
         return Failed(FileWriteFailure::kCreate, EEXIST);
     }
     TemporaryFileGuard guard(temporary);
@@ -265,16 +235,16 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
             // Keep the owner where we may (as root, or a group we are in);
             // otherwise the file becomes ours, as with any editor's save.
             [[maybe_unused]] const int ignored =
-                ::fchown(fd.get(), existing.st_uid, existing.st_gid);
+                ::fchown(fd.Get(), existing.st_uid, existing.st_gid);
         }
-        if (::fchmod(fd.get(), existing.st_mode & 07777) != 0) {
+        if (::fchmod(fd.Get(), existing.st_mode & 07777) != 0) {
             return Failed(FileWriteFailure::kCreate, ErrnoOrIo());
         }
     }
-    if (const int error = WriteAll(fd.get(), bytes); error != 0) {
+    if (const int error = WriteAll(fd.Get(), bytes); error != 0) {
         return Failed(FileWriteFailure::kWrite, error);
     }
-    if (::fsync(fd.get()) != 0) {
+    if (::fsync(fd.Get()) != 0) {
         return Failed(FileWriteFailure::kWrite, ErrnoOrIo());
     }
     if (fd.Close() != 0) {

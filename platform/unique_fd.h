@@ -27,6 +27,14 @@ public:
     bool Valid() const noexcept { return fd_ >= 0; }
     int Get() const noexcept { return fd_; }
 
+    // Closes now and reports the result: close(2) may be where a delayed write
+    // error shows.
+    int Close() noexcept {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd >= 0 ? close(fd) : 0;
+    }
+
 private:
     int fd_;
 };
