@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <random>
 #include <string>
 
 #include "platform/command_error.h"
@@ -12,6 +11,7 @@
 #include "platform/path_rules.h"
 #include "platform/path_text.h"
 #include "platform/system_error_text.h"
+#include "platform/temporary_name.h"
 #include "platform/windows_path.h"
 
 namespace musictidy {
@@ -89,18 +89,6 @@ void CheckBeforeMove(const std::string& source, const std::string& target) {
     }
 }
 
-std::string TemporaryName() {
-    static std::mt19937_64 generator{std::random_device{}()};
-    static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    std::string name = ".musictidy-";
-    std::uint64_t value = generator();
-    for (int i = 0; i < 10; ++i) {
-        name.push_back(kDigits[value % 36]);
-        value /= 36;
-    }
-    return name + ".tmp";
-}
-
 // The copy under its hidden name, removed unless it was published.
 class HiddenCopy {
 public:
@@ -148,7 +136,7 @@ DWORD CopyHidden(const std::string& source, const std::string& folder, HiddenCop
                  const FileMoveSeams* seams) {
     const std::wstring wide_source = Wide(source);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string hidden = AppendToFolder(folder, TemporaryName());
+        const std::string hidden = AppendToFolder(folder, TemporaryFileName());
         CopyProgress progress{seams};
         if (CopyFileExW(wide_source.c_str(), Wide(hidden).c_str(), OnChunkCopied, &progress,
                         nullptr, COPY_FILE_FAIL_IF_EXISTS) != 0) {

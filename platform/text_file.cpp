@@ -12,10 +12,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <utility>
 
 #include "platform/path_text.h"
+#include "platform/temporary_name.h"
 #include "platform/unique_fd.h"
 
 namespace musictidy {
@@ -97,19 +97,6 @@ std::filesystem::path FollowLinks(std::filesystem::path path) {
         path = target.is_absolute() ? target : path.parent_path() / target;
     }
     return path;
-}
-
-std::string TemporaryName() {
-    static std::mt19937_64 generator{std::random_device{}()};
-    static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    std::string name = ".musictidy-";
-    std::uint64_t value = generator();
-    for (int i = 0; i < 10; ++i) {
-        name.push_back(kDigits[value % 36]);
-        value /= 36;
-    }
-    name += ".tmp";
-    return name;
 }
 
 // Devices, pipes and the like cannot be replaced by a rename: they are written
@@ -217,7 +204,7 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
     std::string temporary;
     UniqueFd fd;
     for (int attempt = 0; attempt < 100 && !fd.Valid(); ++attempt) {
-        temporary = (folder / TemporaryName()).native();
+        temporary = (folder / PathFromUtf8(TemporaryFileName())).native();
         // 0666 less the umask, as for any new file; O_EXCL: never open a file
         // that someone else made meanwhile.
         fd.Reset(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));

@@ -6,10 +6,10 @@
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
-#include <random>
 #include <utility>
 
 #include "platform/path_text.h"
+#include "platform/temporary_name.h"
 #include "platform/text_file.h"
 
 namespace musictidy {
@@ -72,18 +72,6 @@ int LastErrorOr(DWORD fallback) noexcept {
 
 FileWriteResult Failed(FileWriteFailure failure, int error) noexcept {
     return FileWriteResult{failure, error != 0 ? error : static_cast<int>(ERROR_WRITE_FAULT)};
-}
-
-std::wstring TemporaryName() {
-    static std::mt19937_64 generator{std::random_device{}()};
-    static constexpr wchar_t kDigits[] = L"0123456789abcdefghijklmnopqrstuvwxyz";
-    std::wstring name = L".musictidy-";
-    std::uint64_t value = generator();
-    for (int i = 0; i < 10; ++i) {
-        name.push_back(kDigits[value % 36]);
-        value /= 36;
-    }
-    return name + L".tmp";
 }
 
 // Writes every byte; returns 0 or the system's error.
@@ -175,7 +163,8 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
     std::wstring temporary;
     UniqueHandle file;
     for (int attempt = 0; attempt < 100 && !file.valid(); ++attempt) {
-        temporary = folder.empty() ? TemporaryName() : (folder / TemporaryName()).native();
+        const std::filesystem::path name = PathFromUtf8(TemporaryFileName());
+        temporary = folder.empty() ? name.native() : (folder / name).native();
         // CREATE_NEW: never open a file that someone else made meanwhile.
         file.Reset(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                FILE_ATTRIBUTE_NORMAL, nullptr));
