@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/cli_app.h"
+#include "support/cli_run.h"
 #include "support/mp3_fixture.h"
 #include "support/temp_dir.h"
 #include "support/tree_snapshot.h"
@@ -26,18 +27,8 @@ using testing::SnapshotTree;
 using testing::TempDir;
 using testing::WriteBytes;
 
-struct CliRun {
-    int exit_code;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunCliCaptured(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = RunCli(args, out, err, false);
-    return {code, out.str(), err.str()};
-}
+using testing::CliRun;
+using testing::RunCliCaptured;
 
 // Fills columns 3 and 4 of the data line whose file name is `file_name`, the way
 // someone would in a spreadsheet or an editor.

@@ -14,6 +14,7 @@
 #include "cli/cli_app.h"
 #include "platform/path_text.h"
 #include "platform/wide_text.h"
+#include "support/cli_run.h"
 #include "support/mp3_fixture.h"
 #include "support/temp_dir.h"
 
@@ -24,18 +25,8 @@ using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
 
-struct CliRun {
-    int exit_code;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunInProcess(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = RunCli(args, out, err, false);
-    return {code, out.str(), err.str()};
-}
+using testing::CliRun;
+using testing::RunCliCaptured;
 
 // One argument as the C runtime will read it back: in quotes, with the backslashes
 // before a quote (and before the closing one) doubled.
@@ -134,7 +125,7 @@ protected:
     }
 
     CliRun Run(const std::vector<std::string>& args) {
-        return GetParam() ? RunExe(args, work_) : RunInProcess(args);
+        return GetParam() ? RunExe(args, work_) : RunCliCaptured(args);
     }
 
     TempDir work_;

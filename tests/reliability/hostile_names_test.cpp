@@ -18,6 +18,7 @@
 #include "listfile/list_file_writer.h"
 #include "platform/system_error_text.h"
 #include "reorganise/reorganise_fixture.h"
+#include "support/cli_run.h"
 #include "support/temp_dir.h"
 
 namespace musictidy {
@@ -39,18 +40,8 @@ std::vector<std::string> NamesIn(const fs::path& folder) {
     return names;
 }
 
-struct CliRun {
-    int exit_code;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunCommand(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = RunCli(args, out, err, false);
-    return {code, out.str(), err.str()};
-}
+using testing::CliRun;
+using testing::RunCliCaptured;
 
 const std::vector<std::string>& HostileTexts() {
     static const std::vector<std::string> names = {
@@ -150,7 +141,7 @@ TEST_F(HostileNames, RenameTellsEachRowsOutcomeAndKeepsEveryFile) {
     }
     WriteList(rows);
 
-    const CliRun preview = RunCommand({"rename", list_, "--dry-run"});
+    const CliRun preview = RunCliCaptured({"rename", list_, "--dry-run"});
     EXPECT_EQ(preview.exit_code, 0) << preview.err;
     std::istringstream lines(preview.out);
     int row_lines = 0;
@@ -160,7 +151,7 @@ TEST_F(HostileNames, RenameTellsEachRowsOutcomeAndKeepsEveryFile) {
     }
     EXPECT_EQ(row_lines, static_cast<int>(rows.size())) << preview.out;
 
-    const CliRun rename = RunCommand({"rename", list_});
+    const CliRun rename = RunCliCaptured({"rename", list_});
     EXPECT_EQ(rename.exit_code, 1) << rename.err;
     EXPECT_NE(rename.out.find("成功: 17 件\n失敗: 1 件\nスキップ: 6 件\n最後のエラー: " +
                               SystemErrorText(ENAMETOOLONG) + "\n[" +
@@ -181,7 +172,7 @@ TEST_F(HostileNames, SortPutsEachSongInOneArtistFolderOrTellsWhyNot) {
         const std::string& artist = HostileTexts()[i];
         SCOPED_TRACE(::testing::PrintToString(artist));
         WriteList({{Utf8FromPath(music_), SongName(i), "", artist}});
-        const CliRun sort = RunCommand({"sort", list_, Utf8FromPath(dest_)});
+        const CliRun sort = RunCliCaptured({"sort", list_, Utf8FromPath(dest_)});
         if (sort.exit_code == 0) {
             EXPECT_FALSE(fs::exists(music_ / SongName(i)));
             int places = 0;
@@ -218,14 +209,14 @@ TEST_F(HostileNames, SortNeverTakesAFileFromOutsideTheRowsFolder) {
     for (const auto& escape : escapes) {
         SCOPED_TRACE(escape);
         WriteList({{Utf8FromPath(music_), "gone.mp3", escape, "Thief"}});
-        const CliRun sort = RunCommand({"sort", list_, Utf8FromPath(dest_)});
+        const CliRun sort = RunCliCaptured({"sort", list_, Utf8FromPath(dest_)});
         EXPECT_EQ(sort.exit_code, 0) << sort.err;
         EXPECT_TRUE(fs::exists(secret));
         EXPECT_FALSE(fs::exists(dest_ / "Thief" / "secret.mp3"));
     }
     // A plain name in the row's folder still serves.
     WriteList({{Utf8FromPath(music_), "gone.mp3", SongName(0), "Found"}});
-    EXPECT_EQ(RunCommand({"sort", list_, Utf8FromPath(dest_)}).exit_code, 0);
+    EXPECT_EQ(RunCliCaptured({"sort", list_, Utf8FromPath(dest_)}).exit_code, 0);
     EXPECT_TRUE(fs::exists(dest_ / "Found" / SongName(0)));
     ExpectEverySongKept();
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_app.h"
+
+namespace musictidy::testing {
+
+// One command line run in this process: its exit code and what it printed.
+struct CliRun {
+    int exit_code;
+    std::string out;
+    std::string err;
+};
+
+inline CliRun RunCliCaptured(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = RunCli(args, out, err, false);
+    return {code, out.str(), err.str()};
+}
+
+}  // namespace musictidy::testing
