@@ -8,7 +8,7 @@ BUILD_TYPE ?= RelWithDebInfo
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench install package package-check test-sanitize fuzz-build fuzz fuzz-long clean format windows-test
+.PHONY: all deps configure build run test bench install package package-check test-sanitize test-tsan fuzz-build fuzz fuzz-long clean format windows-test
 
 all: build
 
@@ -49,6 +49,17 @@ test-sanitize: deps
 		LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/sanitizer/lsan.supp:print_suppressions=0 \
 		UBSAN_OPTIONS=suppressions=$(CURDIR)/scripts/sanitizer/ubsan.supp:print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS)
+
+# The scan reads tags on several threads: its tests under ThreadSanitizer.
+TSAN_DIR ?= build-tsan
+TSAN_FLAGS := -fsanitize=thread -fno-omit-frame-pointer
+test-tsan: deps
+	cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMUSICTIDY_BUILD_APP=OFF \
+		-DMUSICTIDY_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$(TSAN_FLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$(TSAN_FLAGS)"
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target scan_tests
+	cd $(TSAN_DIR) && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ctest \
+		--output-on-failure -j $(JOBS) -L scan
 
 # libFuzzer targets (fuzz/), built with clang, ASan and UBSan; each runs on a copy of
 # its seed corpus in the build folder. `make fuzz`: 60 s each; `make fuzz-long`: a

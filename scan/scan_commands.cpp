@@ -8,6 +8,7 @@
 
 #include "platform/directory_walk.h"
 #include "platform/path_rules.h"
+#include "scan/artist_read_ahead.h"
 #include "scan/shell_property.h"
 
 namespace musictidy {
@@ -65,13 +66,19 @@ void Mp3ScanCommand(const std::string& selected_folder, MusicList& list, Command
     for (int column = 0; column < static_cast<int>(std::size(kHeaderTexts)); ++column) {
         list.SetCell(column, 0, kHeaderTexts[column]);
     }
+    // The tags are read ahead by a few threads; the rows are still filled here,
+    // in walk order, one at a time, with the window's events run after each.
+    ArtistReadAhead artists(files, [] {
+        return
+            [](const std::string& path) { return GetShellProperty(path, "System.Music.Artist"); };
+    });
     for (int i = 0; i < count; ++i) {
         const std::string& path = files[static_cast<std::size_t>(i)];
         const int row = i + 1;
         const std::string_view name = NamePartOf(path);
         list.SetCell(0, row, std::string(FolderOf(path)));
         list.SetCell(1, row, std::string(name));
-        std::string artist = GetShellProperty(path, "System.Music.Artist");
+        std::string artist = artists.Take(static_cast<std::size_t>(i));
         list.SetCell(2, row, std::string(WithoutExtension(name)));
         list.SetCell(3, row, "");
         list.SetCell(4, row, "");

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace musictidy {
+
+// Reads the artists of a list of files with several reads in flight and hands
+// them out in the list's order. A first scan reads from the disk, not the page
+// cache, and one read at a time leaves the disk idle between requests; a few
+// worker threads keep it busy while the caller fills its rows one by one.
+//
+// The workers never run more than `window` files ahead of the caller, so memory
+// is bounded by the reads in flight, whatever the length of the list. Each
+// worker gets a reader of its own from `make_reader`, so a reader may keep state
+// (a reusable buffer) without locks. A read that throws rethrows from Take, in
+// its own turn, exactly where a one-at-a-time loop would have thrown.
+class ArtistReadAhead {
+public:
+    using Reader = std::function<std::string(const std::string& path)>;
+    using ReaderFactory = std::function<Reader()>;
+
+    static constexpr int kDefaultWorkers = 16;
+    static constexpr std::size_t kDefaultWindow = 64;
+
+    // `paths` must outlive this object.
+    ArtistReadAhead(const std::vector<std::string>& paths, const ReaderFactory& make_reader,
+                    int workers = kDefaultWorkers, std::size_t window = kDefaultWindow);
+    // Stops the workers (a read under way is finished first) and joins them.
+    ~ArtistReadAhead();
+    ArtistReadAhead(const ArtistReadAhead&) = delete;
+    ArtistReadAhead& operator=(const ArtistReadAhead&) = delete;
+
+    // The artist of paths[index]. Indexes must be taken in order: 0, 1, 2, ...
+    std::string Take(std::size_t index);
+
+private:
+    struct Slot {
+        std::string artist;
+        std::exception_ptr error;
+        bool ready = false;
+    };
+
+    void Work(const Reader& read);
+    void Stop() noexcept;
+
+    const std::vector<std::string>& paths_;
+    const std::size_t window_;
+    std::vector<Slot> slots_;  // paths_[i] lands in slots_[i % window_]
+    std::mutex mutex_;
+    std::condition_variable slot_ready_;
+    std::condition_variable slot_free_;
+    std::size_t next_to_read_ = 0;
+    std::size_t next_to_take_ = 0;
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
+};
+
+}  // namespace musictidy
