@@ -45,8 +45,9 @@ protected:
             list.SetRowCount(kDataRows + 1);
             for (int row = 1; row <= kDataRows; ++row) {
                 for (int column = 0; column < list.ColumnCount(); ++column) {
-                    list.SetCell(column, row,
-                                 "r" + std::to_string(row) + "c" + std::to_string(column));
+                    list.SetCell(
+                        column, row,
+                        "r" + std::to_string(row) + "c" + std::to_string(column) + load_suffix_);
                 }
             }
         };
@@ -106,6 +107,8 @@ protected:
 
     // Makes the scripted Load CSV change nothing, as a cancelled one does.
     bool load_changes_nothing_ = false;
+    // Appended to every cell that the scripted Load CSV writes.
+    std::string load_suffix_;
 };
 
 }  // namespace musictidy::testing

@@ -147,8 +147,10 @@ TEST_F(GridHistory, CommandsThatChangeTheListEndTheHistory) {
         ASSERT_EQ(form->List().Cell(3, 1), "pasted");
 
         load_changes_nothing_ = !c.changes_list;
+        load_suffix_ = " again";
         Click(c.button);
         load_changes_nothing_ = false;
+        load_suffix_.clear();
         const Cells after_command = CellsOf(form->List());
         Grid()->setFocus();
         Press(Qt::Key_Z, Qt::ControlModifier);
@@ -158,6 +160,32 @@ TEST_F(GridHistory, CommandsThatChangeTheListEndTheHistory) {
             EXPECT_EQ(form->List().Cell(3, 1), "r1c3");
         }
     }
+}
+
+TEST_F(GridHistory, NoEditWhileACommandRuns) {
+    Cells during;
+    WindowCommands commands = UnexpectedCommands();
+    commands.sort_by_artist = [&](const MusicList& list, CommandUi& ui) {
+        ui.ProcessEvents();
+        Grid()->setFocus();
+        for (const int key : {Qt::Key_V, Qt::Key_X, Qt::Key_D, Qt::Key_Z}) {
+            Press(key, Qt::ControlModifier);
+        }
+        Press(Qt::Key_Delete);
+        during = CellsOf(list);
+    };
+    CreateWithList(std::move(commands));
+    SetClipboard("pasted\n");
+    ASSERT_NO_FATAL_FAILURE(SelectCells(1, 3, 2, 3));
+    Press(Qt::Key_V, Qt::ControlModifier);
+    const Cells before = CellsOf(form->List());
+    Click("Button10");
+    EXPECT_EQ(during, before);
+    EXPECT_EQ(CellsOf(form->List()), before);
+    // Afterwards the keys work again.
+    Grid()->setFocus();
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->List().Cell(3, 1), "r1c3");
 }
 
 TEST_F(GridHistory, SaveCsvWritesWhatWasPasted) {
