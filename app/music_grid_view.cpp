@@ -44,18 +44,21 @@ MusicGridView::MusicGridView(QWidget* parent) : QTableView(parent) {
     columns->setMinimumSectionSize(0);
     columns->setSectionResizeMode(QHeaderView::Interactive);
 
-    // The edit actions, in the order of the context menu. A cell editor that
-    // is open keeps the standard keys for itself (its own copy, paste, undo).
+    // The edit actions, in the order of the context menu, with the platform's
+    // keys (on Linux and Windows also Ctrl+Insert, Shift+Insert, Shift+Delete).
+    // A cell editor that is open keeps the standard keys for its own text.
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    undo_ = AddEditAction("元に戻す", {QKeySequence::Undo}, &GridEdits::Undo);
+    undo_ =
+        AddEditAction("元に戻す", QKeySequence::keyBindings(QKeySequence::Undo), &GridEdits::Undo);
     redo_ = AddEditAction(
         "やり直し",
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
         &GridEdits::Redo);
     AddSeparator();
-    cut_ = AddEditAction("切り取り", {QKeySequence::Cut}, &GridEdits::Cut);
-    AddEditAction("コピー", {QKeySequence::Copy}, &GridEdits::Copy);
-    paste_ = AddEditAction("貼り付け", {QKeySequence::Paste}, &GridEdits::Paste);
+    cut_ = AddEditAction("切り取り", QKeySequence::keyBindings(QKeySequence::Cut), &GridEdits::Cut);
+    AddEditAction("コピー", QKeySequence::keyBindings(QKeySequence::Copy), &GridEdits::Copy);
+    paste_ = AddEditAction("貼り付け", QKeySequence::keyBindings(QKeySequence::Paste),
+                           &GridEdits::Paste);
     clear_ = AddEditAction("削除", {QKeySequence(Qt::Key_Delete)}, &GridEdits::Clear);
     AddSeparator();
     fill_down_ =

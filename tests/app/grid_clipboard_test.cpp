@@ -211,6 +211,21 @@ TEST_F(GridClipboard, FillDownCopiesTheTopCellOfEachColumn) {
     EXPECT_EQ(CellsOf(form->List()), filled);
 }
 
+TEST_F(GridClipboard, WindowsKeysCopyCutAndPasteToo) {
+    CreateWithList();
+    const Cells before = CellsOf(form->List());
+    ASSERT_NO_FATAL_FAILURE(SelectCells(1, 3, 1, 4));
+    Press(Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(ClipboardText(), "r1c3\tr1c4\n");
+    ASSERT_NO_FATAL_FAILURE(SelectCells(3, 3, 3, 3));
+    Press(Qt::Key_Insert, Qt::ShiftModifier);
+    ASSERT_NO_FATAL_FAILURE(SelectCells(4, 0, 4, 0));
+    Press(Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(ClipboardText(), "r4c0\n");
+    EXPECT_EQ(CellsOf(form->List()),
+              Expected(before, {{3, 3, "r1c3"}, {3, 4, "r1c4"}, {4, 0, ""}}));
+}
+
 TEST_F(GridClipboard, SelectAllSelectsEveryCell) {
     CreateWithList();
     ASSERT_NO_FATAL_FAILURE(SelectCells(2, 2, 2, 2));
