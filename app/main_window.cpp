@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <iterator>
 #include <optional>
@@ -120,6 +121,9 @@ void TForm1::FormCreate() {
 
     FGridModel = new MusicListModel(FMusicList, this);
     StringGrid1->setModel(FGridModel);
+    StringGrid1->SetMessageSink([this](const QString& text) {
+        FDialogs->ShowMessageBox(this, QMessageBox::NoIcon, FTitle, text);
+    });
     connect(StringGrid1->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int width) { ColumnResized(column, width); });
     SyncGrid();
@@ -161,6 +165,7 @@ void TForm1::RunCommand(const std::function<void(CommandUi&)>& command) {
     SetCommandButtonsEnabled(false);
     // What the user typed into a cell is part of the list the command reads.
     StringGrid1->CommitOpenEdit();
+    const std::uint64_t revision = FMusicList.Revision();
 
     QtCommandUi ui(*this, *FDialogs, FTitle, *ProgressBar2, [this] { SyncGrid(); });
     std::optional<QString> failure;
@@ -170,6 +175,10 @@ void TForm1::RunCommand(const std::function<void(CommandUi&)>& command) {
         failure = QString::fromStdString(error.Message());
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
+    }
+    // Undo would write old cells over a list that now describes other files.
+    if (FMusicList.Revision() != revision) {
+        FGridModel->History().clear();
     }
     SyncGrid();
     if (failure) {
@@ -188,6 +197,7 @@ void TForm1::SetCommandButtonsEnabled(bool enabled) {
     for (QPushButton* button : {Button1, Button6, Button3, Button4, Button5, Button10}) {
         button->setEnabled(enabled);
     }
+    StringGrid1->SetEditingEnabled(enabled);
 }
 
 void TForm1::SyncGrid() {

@@ -1,13 +1,28 @@
 #include "app/music_list_model.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "app/cell_block_edit.h"
+
 namespace musictidy {
+
+namespace {
+
+// Each step keeps the cells it changed twice over; this bounds the memory
+// that a long session of large pastes can hold.
+constexpr int kUndoLimit = 100;
+
+}  // namespace
 
 MusicListModel::MusicListModel(MusicList& list, QObject* parent)
     : QAbstractTableModel(parent),
       list_(list),
       rows_(list.RowCount()),
       columns_(list.ColumnCount()),
-      revision_(list.Revision()) {}
+      revision_(list.Revision()) {
+    history_.setUndoLimit(kUndoLimit);
+}
 
 int MusicListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_;
@@ -43,12 +58,9 @@ bool MusicListModel::setData(const QModelIndex& index, const QVariant& value, in
     if (role != Qt::EditRole || !Holds(index)) {
         return false;
     }
-    const bool up_to_date = list_.Revision() == revision_;
-    list_.SetCell(index.column(), index.row(), value.toString().toStdString());
-    if (up_to_date) {
-        revision_ = list_.Revision();
-    }
-    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    CellBlock typed(1, 1);
+    typed.At(0, 0) = value.toString().toStdString();
+    EditCells(QStringLiteral("入力"), index.row(), index.column(), std::move(typed));
     return true;
 }
 
@@ -92,6 +104,48 @@ void MusicListModel::Refresh() {
             emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
         }
     }
+}
+
+CellBlock MusicListModel::ReadCells(const CellRange& range) const {
+    CellBlock cells(range.rows, range.columns);
+    for (int row = 0; row < cells.Rows(); ++row) {
+        for (int column = 0; column < cells.Columns(); ++column) {
+            cells.At(row, column) = list_.Cell(range.left + column, range.top + row);
+        }
+    }
+    return cells;
+}
+
+void MusicListModel::WriteCells(int top, int left, const CellBlock& cells) {
+    const int rows = std::min(cells.Rows(), list_.RowCount() - top);
+    const int columns = std::min(cells.Columns(), list_.ColumnCount() - left);
+    if (top < 0 || left < 0 || rows <= 0 || columns <= 0) {
+        return;
+    }
+    const bool up_to_date = list_.Revision() == revision_;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            list_.SetCell(left + column, top + row, cells.At(row, column));
+        }
+    }
+    if (up_to_date) {
+        revision_ = list_.Revision();
+    }
+    // Only the shape the views know of can be redrawn; Refresh() does the rest.
+    const int bottom = std::min(top + rows, rows_) - 1;
+    const int right = std::min(left + columns, columns_) - 1;
+    if (bottom >= top && right >= left) {
+        emit dataChanged(index(top, left), index(bottom, right), {Qt::DisplayRole, Qt::EditRole});
+    }
+}
+
+bool MusicListModel::EditCells(const QString& label, int top, int left, CellBlock cells) {
+    CellBlock before = ReadCells({top, left, cells.Rows(), cells.Columns()});
+    if (before == cells) {
+        return false;
+    }
+    history_.push(new CellBlockEdit(*this, label, top, left, std::move(before), std::move(cells)));
+    return true;
 }
 
 }  // namespace musictidy

@@ -79,5 +79,49 @@ TEST(MusicListModel, RefreshReportsRowsCellsAndColumns) {
     EXPECT_EQ(model.columnCount(), 7);
 }
 
+TEST(MusicListModel, EachEditIsOneUndoStepOfItsWholeBlock) {
+    MusicList list;
+    list.SetRowCount(4);
+    list.SetCell(3, 1, "old");
+    MusicListModel model(list);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
+    CellBlock block(3, 2);
+    block.At(0, 0) = "a";
+    block.At(2, 1) = "f";
+    EXPECT_TRUE(model.EditCells(QStringLiteral("paste"), 1, 3, block));
+    EXPECT_EQ(model.History().count(), 1);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex(), model.index(1, 3));
+    EXPECT_EQ(changed[0][1].toModelIndex(), model.index(3, 4));
+    EXPECT_EQ(model.ReadCells({1, 3, 3, 2}), block);
+
+    // Writing what is already there is no step.
+    EXPECT_FALSE(model.EditCells(QStringLiteral("again"), 1, 3, block));
+    EXPECT_TRUE(model.setData(model.index(2, 3), QString()));
+    EXPECT_EQ(model.History().count(), 1);
+
+    EXPECT_TRUE(model.setData(model.index(0, 0), QStringLiteral("typed")));
+    EXPECT_EQ(model.History().count(), 2);
+    model.History().undo();
+    model.History().undo();
+    EXPECT_EQ(list.Cell(3, 1), "old");
+    EXPECT_EQ(list.Cell(4, 3), "");
+    EXPECT_EQ(list.Cell(0, 0), "フォルダ");
+    model.History().redo();
+    EXPECT_EQ(list.Cell(3, 1), "a");
+    EXPECT_EQ(list.Cell(4, 3), "f");
+
+    // Of a block that reaches past the list's end only the part inside is
+    // written; cells outside read empty.
+    CellBlock past(2, 2);
+    past.At(0, 0) = "inside";
+    past.At(1, 1) = "outside";
+    model.WriteCells(3, 5, past);
+    CellBlock read(2, 2);
+    read.At(0, 0) = "inside";
+    EXPECT_EQ(model.ReadCells({3, 5, 2, 2}), read);
+}
+
 }  // namespace
 }  // namespace musictidy

@@ -1,0 +1,28 @@
+#include "app/cell_block.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace musictidy {
+
+CellBlock::CellBlock(int rows, int columns)
+    : rows_(std::max(0, rows)),
+      columns_(std::max(0, columns)),
+      cells_(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_)) {}
+
+CellBlock CellBlock::FromRows(std::vector<std::vector<std::string>> rows) {
+    std::size_t widest = 0;
+    for (const auto& row : rows) {
+        widest = std::max(widest, row.size());
+    }
+    CellBlock block(static_cast<int>(rows.size()), static_cast<int>(widest));
+    for (int row = 0; row < block.rows_; ++row) {
+        auto& cells = rows[static_cast<std::size_t>(row)];
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            block.At(row, static_cast<int>(column)) = std::move(cells[column]);
+        }
+    }
+    return block;
+}
+
+}  // namespace musictidy
