@@ -18,6 +18,9 @@
 #include "app/qt_command_ui.h"
 #include "app/qt_dialogs.h"
 #include "platform/command_error.h"
+#ifdef MUSICTIDY_HAVE_SUGGEST
+#include "app/suggest_action.h"
+#endif
 
 namespace musictidy {
 
@@ -122,6 +125,11 @@ void TForm1::FormCreate() {
     StringGrid1->setModel(FGridModel);
     connect(StringGrid1->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int width) { ColumnResized(column, width); });
+#ifdef MUSICTIDY_HAVE_SUGGEST
+    AddSuggestAction(*StringGrid1, [this](RowRange rows) {
+        RunCommand([this, rows](CommandUi& ui) { SuggestCommand(FMusicList, ui, rows); });
+    });
+#endif
     SyncGrid();
 }
 
