@@ -18,6 +18,7 @@ namespace {
 
 // IPADIC's feature fields: part of speech, three subdivisions, conjugation type and
 // form, base form, reading, pronunciation. Unknown words have the first seven only.
+constexpr std::size_t kConjugationTypeField = 4;
 constexpr std::size_t kReadingField = 7;
 constexpr std::size_t kPronunciationField = 8;
 
@@ -101,6 +102,8 @@ std::vector<Morpheme> MecabAnalyser::Analyse(std::string_view text) {
         morpheme.surface.assign(node->surface, node->length);
         morpheme.part_of_speech = fields[0];
         morpheme.subdivision = fields.size() > 1 ? fields[1] : "";
+        morpheme.conjugation_type =
+            fields.size() > kConjugationTypeField ? fields[kConjugationTypeField] : "";
         if (node->stat != MECAB_UNK_NODE && fields.size() > kPronunciationField &&
             fields[kReadingField] != "*" && fields[kPronunciationField] != "*") {
             morpheme.reading = fields[kReadingField];

@@ -55,6 +55,12 @@ bool JoinsPrevious(const Morpheme& previous, const Morpheme& morpheme, NameKind 
     return sub == "接尾" && (pos == "名詞" || pos == "動詞" || pos == "形容詞");
 }
 
+bool IsParticleOrCopula(const Morpheme& morpheme) {
+    return morpheme.part_of_speech == "助詞" ||
+           (morpheme.part_of_speech == "助動詞" &&
+            (morpheme.conjugation_type == "特殊・ダ" || morpheme.conjugation_type == "特殊・デス"));
+}
+
 bool EndsInO(std::u32string_view kana) {
     constexpr std::u32string_view kORow = U"オコゴソゾトドノホボポモヨョロヲォ";
     return !kana.empty() && kORow.find(kana.back()) != std::u32string_view::npos;
@@ -110,7 +116,7 @@ std::optional<std::vector<RomajiWord>> RomajiWords(const std::vector<Morpheme>& 
             word_kana.back() += *kana;
         } else {
             word_kana.push_back(std::move(*kana));
-            words.push_back({"", morpheme.part_of_speech == "助詞"});
+            words.push_back({"", IsParticleOrCopula(morpheme)});
         }
     }
     for (std::size_t i = 0; i < words.size(); ++i) {

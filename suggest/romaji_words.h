@@ -12,7 +12,9 @@ namespace musictidy {
 // A word of romanised Japanese, lower case.
 struct RomajiWord {
     std::string text;
-    bool particle = false;  // は, の, に, ... standing alone
+    // A particle (は, の, に, ...) or the copula (だ, な, です) standing alone: the
+    // words a title writes in lower case.
+    bool particle = false;
 };
 
 // The analysed words of a Japanese text grouped into words as they are written in
