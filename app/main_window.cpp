@@ -19,6 +19,9 @@
 #include "app/qt_command_ui.h"
 #include "app/qt_dialogs.h"
 #include "platform/command_error.h"
+#ifdef MUSICTIDY_HAVE_SUGGEST
+#include "app/suggest_action.h"
+#endif
 
 namespace musictidy {
 
@@ -126,6 +129,10 @@ void TForm1::FormCreate() {
     });
     connect(StringGrid1->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int width) { ColumnResized(column, width); });
+#ifdef MUSICTIDY_HAVE_SUGGEST
+    StringGrid1->AddContextAction(MakeSuggestAction(
+        *StringGrid1, [this](RowRange rows) { SuggestEnglishNames(rows.first, rows.last); }));
+#endif
     SyncGrid();
 }
 
@@ -157,7 +164,25 @@ void TForm1::Button7Click() {
     close();
 }
 
-void TForm1::RunCommand(const std::function<void(CommandUi&)>& command) {
+#ifdef MUSICTIDY_HAVE_SUGGEST
+void TForm1::SuggestEnglishNames(int first_row, int last_row) {
+    RunCommand(
+        [this, first_row, last_row](CommandUi& ui) {
+            // The English columns before and after, so that Ctrl+Z takes the
+            // whole fill back in one step.
+            const CellRange english{0, 3, FMusicList.RowCount(), 2};
+            const CellBlock before = FGridModel->ReadCells(english);
+            SuggestCommand(FMusicList, ui, RowRange{first_row, last_row});
+            CellBlock after = FGridModel->ReadCells(english);
+            FGridModel->WriteCells(english.top, english.left, before);
+            FGridModel->EditCells(QStringLiteral("英語名を補完"), english.top, english.left,
+                                  std::move(after));
+        },
+        true);
+}
+#endif
+
+void TForm1::RunCommand(const std::function<void(CommandUi&)>& command, bool keeps_history) {
     if (FRunning) {
         return;
     }
@@ -177,7 +202,7 @@ void TForm1::RunCommand(const std::function<void(CommandUi&)>& command) {
         failure = QString::fromUtf8(error.what());
     }
     // Undo would write old cells over a list that now describes other files.
-    if (FMusicList.Revision() != revision) {
+    if (!keeps_history && FMusicList.Revision() != revision) {
         FGridModel->History().clear();
     }
     SyncGrid();

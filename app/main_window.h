@@ -46,8 +46,12 @@ protected:
 private:
     void CreateControls();
     void FormCreate();
-    // The one place that runs a command and shows what it failed with.
-    void RunCommand(const std::function<void(CommandUi&)>& command);
+    // The one place that runs a command and shows what it failed with. A command
+    // that changes the list ends the undo history, unless it only fills cells and
+    // records that as one undo step of its own (`keeps_history`).
+    void RunCommand(const std::function<void(CommandUi&)>& command, bool keeps_history = false);
+    // Fills the empty English cells of `rows` with suggestions, as one undo step.
+    void SuggestEnglishNames(int first_row, int last_row);
     void SetCommandButtonsEnabled(bool enabled);
     // Brings the grid up to date with the music list: shape, cells, column widths.
     void SyncGrid();

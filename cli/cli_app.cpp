@@ -15,6 +15,9 @@
 #include "reorganise/rename_command.h"
 #include "reorganise/sort_command.h"
 #include "scan/scan_commands.h"
+#ifdef MUSICTIDY_HAVE_SUGGEST
+#include "suggest/suggest_command.h"
+#endif
 
 #ifndef MUSICTIDY_VERSION
 #define MUSICTIDY_VERSION "0"
@@ -63,6 +66,12 @@ public:
         std::string selected_folder;
         OpenFolderCommand(ui, selected_folder);
         Mp3ScanCommand(selected_folder, list_, ui);
+#ifdef MUSICTIDY_HAVE_SUGGEST
+        if (arguments.suggest) {
+            ui.FinishProgress();
+            SuggestCommand(list_, ui);
+        }
+#endif
         SaveListCommand(list_, ui);
         ui.FinishProgress();
         return kExitOk;
@@ -100,7 +109,32 @@ public:
         return kExitOk;
     }
 
+#ifdef MUSICTIDY_HAVE_SUGGEST
+    int Suggest(const CliArguments& arguments) {
+        const std::string& list_file = arguments.operands[0];
+        ConsoleUi ui({.folder = std::nullopt, .save_file = list_file, .open_file = list_file}, out_,
+                     progress_);
+        LoadListCommand(list_, ui);
+        if (arguments.dry_run) {
+            SuggestCommand(list_, ui, SuggestPreview{PrintingDryRun(ui).report_line});
+            return kExitOk;
+        }
+        const SuggestCounts counts = SuggestCommand(list_, ui);
+        ui.FinishProgress();
+        if (counts.Filled() > 0) {
+            WriteListBack(ui);
+        }
+        return kExitOk;
+    }
+#endif
+
 private:
+    // The list a command changed goes back to the file it was loaded from, which
+    // `ui` names as the place to save to; the save replaces the file atomically.
+    void WriteListBack(ConsoleUi& ui) {
+        SaveListCommand(list_, ui);
+    }
+
     // A dry run prints each row's line where the messages go.
     DryRun PrintingDryRun(ConsoleUi& ui) {
         return DryRun{[this, &ui](const std::string& line) {
@@ -115,6 +149,13 @@ private:
 };
 
 }  // namespace
+
+#ifndef MUSICTIDY_HAVE_SUGGEST
+const char* const kSuggestUnavailable =
+    "English name suggestions are not part of this build: they need MeCab and its IPADIC "
+    "dictionary, which the Windows version does not include. Fill the English columns by "
+    "hand, or run suggest on Linux.";
+#endif
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            bool progress_bar) {
@@ -132,6 +173,12 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         out << "musictidy-cli " << MUSICTIDY_VERSION << '\n';
         return kExitOk;
     }
+#ifndef MUSICTIDY_HAVE_SUGGEST
+    if (arguments->command == CliArguments::Command::kSuggest || arguments->suggest) {
+        err << "musictidy-cli: " << kSuggestUnavailable << '\n';
+        return kExitFailure;
+    }
+#endif
     CliSession session(out, progress_bar ? &err : nullptr);
     try {
         switch (arguments->command) {
@@ -141,6 +188,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                 return session.Rename(*arguments);
             case CliArguments::Command::kSort:
                 return session.Sort(*arguments);
+#ifdef MUSICTIDY_HAVE_SUGGEST
+            case CliArguments::Command::kSuggest:
+                return session.Suggest(*arguments);
+#endif
             default:
                 break;
         }

@@ -10,23 +10,32 @@ struct CommandSyntax {
     std::size_t operands;
     bool takes_output;
     bool takes_dry_run;
+    bool takes_suggest;
     const char* usage;
 };
 
 constexpr CommandSyntax kCommands[] = {
-    {"scan", CliArguments::Command::kScan, 1, true, false,
-     "musictidy-cli scan FOLDER -o LIST.csv\n"
-     "  Lists every .mp3 file under FOLDER, with its artist, and saves the list as LIST.csv.\n"},
-    {"rename", CliArguments::Command::kRename, 1, false, true,
+    {"scan", CliArguments::Command::kScan, 1, true, false, true,
+     "musictidy-cli scan FOLDER -o LIST.csv [--suggest]\n"
+     "  Lists every .mp3 file under FOLDER, with its artist, and saves the list as LIST.csv.\n"
+     "  --suggest  fills the English columns with suggestions first, as suggest does.\n"},
+    {"rename", CliArguments::Command::kRename, 1, false, true, false,
      "musictidy-cli rename LIST.csv [--dry-run]\n"
      "  Renames each listed file to the English file name of its row (4th column), keeping\n"
      "  folder and extension, then writes the new names back into LIST.csv.\n"
      "  --dry-run  shows what would happen, one line per row, and changes nothing.\n"},
-    {"sort", CliArguments::Command::kSort, 2, false, true,
+    {"sort", CliArguments::Command::kSort, 2, false, true, false,
      "musictidy-cli sort LIST.csv DEST [--dry-run]\n"
      "  Moves each listed file into DEST/ARTIST, ARTIST being the English artist name of its\n"
      "  row (5th column; \"Unknown Artist\" when empty). Folders are created as needed.\n"
      "  --dry-run  shows what would happen, one line per row, and changes nothing.\n"},
+    {"suggest", CliArguments::Command::kSuggest, 1, false, true, false,
+     "musictidy-cli suggest LIST.csv [--dry-run]\n"
+     "  Fills each empty English file name and English artist name (4th and 5th columns)\n"
+     "  with a suggestion made from the name without extension and the artist: Japanese in\n"
+     "  romaji, full-width letters as ASCII. Cells that hold anything are never changed;\n"
+     "  LIST.csv is written back only when something was filled.\n"
+     "  --dry-run  shows each cell it would fill, and changes nothing.\n"},
 };
 
 const CommandSyntax* FindCommand(const std::string& name) {
@@ -92,6 +101,8 @@ std::optional<CliArguments> ParseCliArguments(const std::vector<std::string>& ar
             options_ended = true;
         } else if (!options_ended && syntax->takes_dry_run && arg == "--dry-run") {
             parsed.dry_run = true;
+        } else if (!options_ended && syntax->takes_suggest && arg == "--suggest") {
+            parsed.suggest = true;
         } else if (!options_ended && syntax->takes_output && (arg == "-o" || arg == "--output")) {
             if (i + 1 >= args.size()) {
                 error = arg + " needs a file name";

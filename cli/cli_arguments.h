@@ -8,14 +8,15 @@ namespace musictidy {
 
 // The command line, once read: which command, its operands and its flags.
 struct CliArguments {
-    enum class Command { kHelp, kVersion, kScan, kRename, kSort };
+    enum class Command { kHelp, kVersion, kScan, kRename, kSort, kSuggest };
 
     Command command = Command::kHelp;
     std::string command_name;  // as typed, for help texts
     std::vector<std::string> operands;
     std::string output;  // scan: -o LIST.csv
     bool dry_run = false;
-    bool help = false;  // COMMAND --help
+    bool suggest = false;  // scan: --suggest
+    bool help = false;     // COMMAND --help
 };
 
 // Reads the arguments after the program name. Nothing on the error: the usage

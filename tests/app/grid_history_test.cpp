@@ -245,6 +245,10 @@ TEST_F(GridHistory, ContextMenuListsTheEditsWithTheirKeys) {
         QStringLiteral("-"),
         QString::fromUtf8("下方向へコピー Ctrl+D"),
         QString::fromUtf8("すべて選択 Ctrl+A"),
+#ifdef MUSICTIDY_HAVE_SUGGEST
+        QStringLiteral("-"),
+        QString::fromUtf8("英語名を補完 Ctrl+E"),
+#endif
         QStringLiteral("-"),
         QStringLiteral("Extra "),
     };

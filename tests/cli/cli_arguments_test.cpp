@@ -22,6 +22,17 @@ TEST(CliArguments, ReadsEachCommandsOperandsAndFlags) {
     EXPECT_TRUE(rename->dry_run);
     EXPECT_EQ(rename->operands, std::vector<std::string>{"list.csv"});
 
+    auto suggest = ParseCliArguments({"suggest", "list.csv", "--dry-run"}, error);
+    ASSERT_TRUE(suggest) << error;
+    EXPECT_EQ(suggest->command, CliArguments::Command::kSuggest);
+    EXPECT_TRUE(suggest->dry_run);
+    EXPECT_EQ(suggest->operands, std::vector<std::string>{"list.csv"});
+
+    auto scan_suggest = ParseCliArguments({"scan", "music", "--suggest", "-o", "l.csv"}, error);
+    ASSERT_TRUE(scan_suggest) << error;
+    EXPECT_TRUE(scan_suggest->suggest);
+    EXPECT_FALSE(scan->suggest);
+
     auto sort = ParseCliArguments({"sort", "list.csv", "--", "-dest"}, error);
     ASSERT_TRUE(sort) << error;
     EXPECT_FALSE(sort->dry_run);
@@ -39,6 +50,10 @@ TEST(CliArguments, BadUsageExitsTwoWithTheUsageText) {
         {"rename"},
         {"rename", "a.csv", "--force"},
         {"sort", "list.csv"},
+        {"suggest"},
+        {"suggest", "a.csv", "b.csv"},
+        {"rename", "a.csv", "--suggest"},
+        {"suggest", "a.csv", "--suggest"},
     };
     for (const auto& args : bad) {
         std::ostringstream out;
@@ -56,6 +71,7 @@ TEST(CliArguments, HelpAndVersionGoToStandardOutput) {
     } cases[] = {
         {{"--help"}, "Usage: musictidy-cli COMMAND"},
         {{"sort", "--help"}, "Usage: musictidy-cli sort LIST.csv DEST"},
+        {{"suggest", "--help"}, "Usage: musictidy-cli suggest LIST.csv [--dry-run]"},
         {{"rename", "x.csv", "-h"}, "--dry-run"},
         {{"--version"}, "musictidy-cli "},
     };

@@ -1,0 +1,117 @@
+#include "suggest/mecab_analyser.h"
+
+#include <mecab.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "platform/command_error.h"
+
+#ifndef MUSICTIDY_MECAB_DICTIONARY
+#define MUSICTIDY_MECAB_DICTIONARY "/var/lib/mecab/dic/ipadic-utf8"
+#endif
+
+namespace musictidy {
+
+namespace {
+
+// IPADIC's feature fields: part of speech, three subdivisions, conjugation type and
+// form, base form, reading, pronunciation. Unknown words have the first seven only.
+constexpr std::size_t kConjugationTypeField = 4;
+constexpr std::size_t kReadingField = 7;
+constexpr std::size_t kPronunciationField = 8;
+
+std::vector<std::string_view> SplitFeature(std::string_view feature) {
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = feature.find(',', start);
+        fields.push_back(feature.substr(start, comma - start));
+        if (comma == std::string_view::npos) {
+            return fields;
+        }
+        start = comma + 1;
+    }
+}
+
+[[noreturn]] void ThrowLoadFailure(const char* detail) {
+    throw CommandError(
+        "英語名の補完に使う辞書（MeCab の IPADIC、UTF-8 版）を読み込めませんでした。\r\n" +
+        std::string(detail != nullptr ? detail : ""));
+}
+
+bool IsUtf8Charset(const char* charset) {
+    std::string name = charset != nullptr ? charset : "";
+    std::erase(name, '-');
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name == "utf8";
+}
+
+}  // namespace
+
+void MecabAnalyser::ModelDeleter::operator()(MeCab::Model* model) const {
+    MeCab::deleteModel(model);
+}
+
+void MecabAnalyser::TaggerDeleter::operator()(MeCab::Tagger* tagger) const {
+    MeCab::deleteTagger(tagger);
+}
+
+void MecabAnalyser::LatticeDeleter::operator()(MeCab::Lattice* lattice) const {
+    MeCab::deleteLattice(lattice);
+}
+
+MecabAnalyser::MecabAnalyser() {
+    // Debian's UTF-8 IPADIC by its own folder, whatever dictionary the system's
+    // MeCab configuration names; MeCab's configuration where that folder is missing.
+    std::error_code error;
+    const bool own_dictionary = std::filesystem::is_directory(MUSICTIDY_MECAB_DICTIONARY, error);
+    const std::string arguments =
+        own_dictionary ? std::string("-r /dev/null -d ") + MUSICTIDY_MECAB_DICTIONARY : "";
+    model_.reset(MeCab::createModel(arguments.c_str()));
+    if (!model_) {
+        ThrowLoadFailure(MeCab::getLastError());
+    }
+    if (model_->dictionary_info() == nullptr ||
+        !IsUtf8Charset(model_->dictionary_info()->charset)) {
+        ThrowLoadFailure("the dictionary is not in UTF-8");
+    }
+    tagger_.reset(model_->createTagger());
+    lattice_.reset(model_->createLattice());
+    if (!tagger_ || !lattice_) {
+        ThrowLoadFailure(MeCab::getLastError());
+    }
+}
+
+MecabAnalyser::~MecabAnalyser() = default;
+
+std::vector<Morpheme> MecabAnalyser::Analyse(std::string_view text) {
+    std::vector<Morpheme> morphemes;
+    lattice_->set_sentence(text.data(), text.size());
+    if (!tagger_->parse(lattice_.get())) {
+        return morphemes;
+    }
+    for (const MeCab::Node* node = lattice_->bos_node(); node != nullptr; node = node->next) {
+        if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) {
+            continue;
+        }
+        const auto fields = SplitFeature(node->feature);
+        Morpheme morpheme;
+        morpheme.surface.assign(node->surface, node->length);
+        morpheme.part_of_speech = fields[0];
+        morpheme.subdivision = fields.size() > 1 ? fields[1] : "";
+        morpheme.conjugation_type =
+            fields.size() > kConjugationTypeField ? fields[kConjugationTypeField] : "";
+        if (node->stat != MECAB_UNK_NODE && fields.size() > kPronunciationField &&
+            fields[kReadingField] != "*" && fields[kPronunciationField] != "*") {
+            morpheme.reading = fields[kReadingField];
+            morpheme.pronunciation = fields[kPronunciationField];
+        }
+        morphemes.push_back(std::move(morpheme));
+    }
+    return morphemes;
+}
+
+}  // namespace musictidy

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "suggest/morpheme.h"
+
+namespace MeCab {
+class Model;
+class Tagger;
+class Lattice;
+}  // namespace MeCab
+
+namespace musictidy {
+
+// MeCab with the IPADIC dictionary, loaded once and used for many texts. Loading
+// takes a moment and some memory: make one per command, not one per text.
+class MecabAnalyser {
+public:
+    // Throws CommandError when MeCab or its UTF-8 IPADIC dictionary cannot be loaded.
+    MecabAnalyser();
+    ~MecabAnalyser();
+    MecabAnalyser(const MecabAnalyser&) = delete;
+    MecabAnalyser& operator=(const MecabAnalyser&) = delete;
+
+    // The words of a Japanese text, in order.
+    std::vector<Morpheme> Analyse(std::string_view text);
+
+private:
+    struct ModelDeleter {
+        void operator()(MeCab::Model* model) const;
+    };
+    struct TaggerDeleter {
+        void operator()(MeCab::Tagger* tagger) const;
+    };
+    struct LatticeDeleter {
+        void operator()(MeCab::Lattice* lattice) const;
+    };
+
+    std::unique_ptr<MeCab::Model, ModelDeleter> model_;
+    std::unique_ptr<MeCab::Tagger, TaggerDeleter> tagger_;
+    std::unique_ptr<MeCab::Lattice, LatticeDeleter> lattice_;
+};
+
+}  // namespace musictidy

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace musictidy {
+
+// One word of a Japanese text as the morphological analyser reads it.
+struct Morpheme {
+    std::string surface;
+    // Part of speech (名詞, 動詞, 助詞, ...) and its first subdivision (自立, 接尾, ...).
+    std::string part_of_speech;
+    std::string subdivision;
+    // How an inflecting word inflects (特殊・ダ for the copula だ/な); "*" for others.
+    std::string conjugation_type;
+    // In katakana; empty when the dictionary does not know the word. The
+    // pronunciation writes long vowels with ー and particles as spoken (は ワ).
+    std::string reading;
+    std::string pronunciation;
+};
+
+}  // namespace musictidy

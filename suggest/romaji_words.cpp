@@ -1,0 +1,132 @@
+#include "suggest/romaji_words.h"
+
+#include <algorithm>
+
+#include "suggest/code_points.h"
+#include "suggest/kana_romaniser.h"
+
+namespace musictidy {
+
+namespace {
+
+bool IsKana(char32_t c) {
+    return (c >= U'\u3041' && c <= U'\u3096') || (c >= U'\u30A1' && c <= U'\u30FA') || c == U'ー';
+}
+
+bool Inflects(const Morpheme& morpheme) {
+    return morpheme.part_of_speech == "動詞" || morpheme.part_of_speech == "形容詞" ||
+           morpheme.part_of_speech == "助動詞";
+}
+
+bool IsHiragana(char32_t c) {
+    return (c >= U'\u3041' && c <= U'\u3096') || c == U'ー';
+}
+
+bool IsWrittenInHiragana(const std::vector<Morpheme>& morphemes) {
+    return std::all_of(morphemes.begin(), morphemes.end(), [](const Morpheme& morpheme) {
+        const auto surface = CodePointsFromUtf8(morpheme.surface);
+        return surface && std::all_of(surface->begin(), surface->end(), IsHiragana);
+    });
+}
+
+// Whether a word is written together with the one before it.
+bool JoinsPrevious(const Morpheme& previous, const Morpheme& morpheme, NameKind kind) {
+    if (previous.part_of_speech == "接頭詞") {
+        return true;
+    }
+    const std::string& pos = morpheme.part_of_speech;
+    const std::string& sub = morpheme.subdivision;
+    if (pos == "助動詞") {
+        // A name has no auxiliary verbs: one found there is the end of a given name
+        // the dictionary reads apart (竹内まりや).
+        return kind == NameKind::kArtist || Inflects(previous);
+    }
+    if (pos == "助詞" && sub == "接続助詞") {
+        // The te-form and the conditional: 向いて, 負けないで, 会えば.
+        const std::string& s = morpheme.surface;
+        return Inflects(previous) && (s == "て" || s == "で" || s == "ば");
+    }
+    if (pos == "動詞" && sub == "非自立") {
+        // Contracted forms only: 愛してる, 行っちゃう; いる, くる, しまう stand alone.
+        const std::string& r = morpheme.reading;
+        return r.starts_with("テ") || r.starts_with("デ") || r.starts_with("チャ") ||
+               r.starts_with("ジャ");
+    }
+    return sub == "接尾" && (pos == "名詞" || pos == "動詞" || pos == "形容詞");
+}
+
+bool IsParticleOrCopula(const Morpheme& morpheme) {
+    return morpheme.part_of_speech == "助詞" ||
+           (morpheme.part_of_speech == "助動詞" &&
+            (morpheme.conjugation_type == "特殊・ダ" || morpheme.conjugation_type == "特殊・デス"));
+}
+
+bool EndsInO(std::u32string_view kana) {
+    constexpr std::u32string_view kORow = U"オコゴソゾトドノホボポモヨョロヲォ";
+    return !kana.empty() && kORow.find(kana.back()) != std::u32string_view::npos;
+}
+
+// The kana a morpheme is romanised from: its pronunciation, but with the ei that
+// the pronunciation writes as a long e (セー for セイ) kept. An unknown word written
+// in kana alone is read as written. Nothing for other unknown words.
+std::optional<std::u32string> SpokenKana(const Morpheme& morpheme) {
+    if (morpheme.pronunciation.empty()) {
+        auto surface = CodePointsFromUtf8(morpheme.surface);
+        if (!surface || surface->empty() ||
+            !std::all_of(surface->begin(), surface->end(), IsKana)) {
+            return std::nullopt;
+        }
+        return KatakanaFromKana(*surface);
+    }
+    auto spoken = CodePointsFromUtf8(morpheme.pronunciation);
+    const auto reading = CodePointsFromUtf8(morpheme.reading);
+    if (!spoken) {
+        return std::nullopt;
+    }
+    if (reading && reading->size() == spoken->size()) {
+        for (std::size_t i = 0; i < spoken->size(); ++i) {
+            if ((*spoken)[i] == U'ー' && (*reading)[i] == U'イ') {
+                (*spoken)[i] = U'イ';
+            }
+        }
+    }
+    return spoken;
+}
+
+}  // namespace
+
+std::optional<std::vector<RomajiWord>> RomajiWords(const std::vector<Morpheme>& morphemes,
+                                                   NameKind kind) {
+    const bool one_word = kind == NameKind::kArtist && IsWrittenInHiragana(morphemes);
+    std::vector<std::u32string> word_kana;
+    std::vector<RomajiWord> words;
+    for (std::size_t i = 0; i < morphemes.size(); ++i) {
+        const Morpheme& morpheme = morphemes[i];
+        auto kana = SpokenKana(morpheme);
+        if (!kana) {
+            return std::nullopt;
+        }
+        const bool joins = i > 0 && (one_word || JoinsPrevious(morphemes[i - 1], morpheme, kind));
+        if (joins) {
+            // The volitional う after an o lengthens it: 歩こう "arukou" is "aruko".
+            if (morpheme.part_of_speech == "助動詞" && *kana == U"ウ" &&
+                EndsInO(word_kana.back())) {
+                *kana = U"ー";
+            }
+            word_kana.back() += *kana;
+        } else {
+            word_kana.push_back(std::move(*kana));
+            words.push_back({"", IsParticleOrCopula(morpheme)});
+        }
+    }
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        auto romaji = RomaniseKana(word_kana[i]);
+        if (!romaji || romaji->empty()) {
+            return std::nullopt;
+        }
+        words[i].text = std::move(*romaji);
+    }
+    return words;
+}
+
+}  // namespace musictidy

@@ -1,0 +1,108 @@
+#include "suggest/text_folding.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+namespace musictidy {
+
+namespace {
+
+struct Replacement {
+    char32_t from;
+    const char32_t* to;
+};
+
+// Signs that have an ASCII counterpart, or are read as a break between words.
+constexpr Replacement kReplacements[] = {
+    {U'\u00A0', U" "},  {U'\u00D7', U"x"},   {U'\u2010', U"-"},  {U'\u2011', U"-"},
+    {U'\u2012', U"-"},  {U'\u2013', U"-"},   {U'\u2014', U"-"},  {U'\u2015', U"-"},
+    {U'\u2018', U"'"},  {U'\u2019', U"'"},   {U'\u201C', U"\""}, {U'\u201D', U"\""},
+    {U'\u2025', U".."}, {U'\u2026', U"..."}, {U'\u2212', U"-"},  {U'\u2605', U" "},
+    {U'\u2606', U" "},  {U'\u2661', U" "},   {U'\u2665', U" "},  {U'\u266A', U" "},
+    {U'\u266B', U" "},  {U'\u3000', U" "},   {U'\u3001', U", "}, {U'\u3002', U". "},
+    {U'\u3008', U"<"},  {U'\u3009', U">"},   {U'\u300A', U"<<"}, {U'\u300B', U">>"},
+    {U'\u300C', U"\""}, {U'\u300D', U"\""},  {U'\u300E', U"\""}, {U'\u300F', U"\""},
+    {U'\u3010', U"["},  {U'\u3011', U"]"},   {U'\u3014', U"("},  {U'\u3015', U")"},
+    {U'\u301C', U"~"},  {U'\u301D', U"\""},  {U'\u301E', U"\""}, {U'\u301F', U"\""},
+    {U'\u30FB', U" "},  {U'\uFF61', U". "},  {U'\uFF62', U"\""}, {U'\uFF63', U"\""},
+    {U'\uFF64', U", "}, {U'\uFF65', U" "},
+};
+
+// Half-width katakana U+FF66..U+FF9D as full-width ones.
+constexpr char32_t kHalfWidthKatakana[] =
+    U"ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモ"
+    U"ヤユヨラリルレロワン";
+
+constexpr bool IsVoiceable(char32_t c) {
+    // か..ぢ, つ..ど, は..ぽ in both kana sets: the voiced form is the next code point.
+    const char32_t base = (c >= U'\u30A1' && c <= U'\u30F6') ? c - 0x60 : c;
+    return (base >= U'\u304B' && base <= U'\u3062' && (base - U'\u304B') % 2 == 0) ||
+           (base >= U'\u3064' && base <= U'\u3069' && (base - U'\u3064') % 2 == 0) ||
+           (base >= U'\u306F' && base <= U'\u307D' && (base - U'\u306F') % 3 == 0);
+}
+
+constexpr bool IsSemiVoiceable(char32_t c) {
+    const char32_t base = (c >= U'\u30A1' && c <= U'\u30F6') ? c - 0x60 : c;
+    return base >= U'\u306F' && base <= U'\u307D' && (base - U'\u306F') % 3 == 0;
+}
+
+// Joins a voiced (or semi-voiced) sound mark to the kana before it.
+bool JoinSoundMark(std::u32string& folded, bool semi_voiced) {
+    if (folded.empty()) {
+        return false;
+    }
+    char32_t& last = folded.back();
+    if (!semi_voiced && (last == U'ウ' || last == U'う')) {
+        last = last == U'ウ' ? U'ヴ' : U'ゔ';
+        return true;
+    }
+    if (semi_voiced ? IsSemiVoiceable(last) : IsVoiceable(last)) {
+        last += semi_voiced ? 2 : 1;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool IsJapaneseLetter(char32_t c) noexcept {
+    return (c >= U'\u3041' && c <= U'\u3096') || (c >= U'\u309D' && c <= U'\u309F') ||
+           (c >= U'\u30A1' && c <= U'\u30FA') || (c >= U'\u30FC' && c <= U'\u30FF') ||
+           (c >= U'\u3005' && c <= U'\u3007') || (c >= U'\u3400' && c <= U'\u4DBF') ||
+           (c >= U'\u4E00' && c <= U'\u9FFF') || (c >= U'\uF900' && c <= U'\uFAFF') ||
+           (c >= U'\U00020000' && c <= U'\U0003134F');
+}
+
+std::optional<std::u32string> FoldToAsciiAndJapanese(std::u32string_view text) {
+    std::u32string folded;
+    folded.reserve(text.size());
+    for (const char32_t c : text) {
+        if (c < 0x80 || IsJapaneseLetter(c)) {
+            folded.push_back(c);
+        } else if (c >= U'\uFF01' && c <= U'\uFF5E') {
+            folded.push_back(c - 0xFEE0);
+        } else if (c >= U'\uFF66' && c <= U'\uFF9D') {
+            folded.push_back(kHalfWidthKatakana[c - U'\uFF66']);
+        } else if (c == U'\uFF9E' || c == U'\u3099' || c == U'\u309B') {
+            if (!JoinSoundMark(folded, false)) {
+                return std::nullopt;
+            }
+        } else if (c == U'\uFF9F' || c == U'\u309A' || c == U'\u309C') {
+            if (!JoinSoundMark(folded, true)) {
+                return std::nullopt;
+            }
+        } else {
+            const auto* replacement =
+                std::find_if(std::begin(kReplacements), std::end(kReplacements),
+                             [c](const Replacement& r) { return r.from == c; });
+            if (replacement == std::end(kReplacements)) {
+                return std::nullopt;
+            }
+            folded += replacement->to;
+        }
+    }
+    return folded;
+}
+
+}  // namespace musictidy

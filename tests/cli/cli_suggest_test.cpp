@@ -1,0 +1,149 @@
+// English name suggestions from the command line, on a real list file: `suggest`
+// with and without --dry-run, and `scan --suggest`. Where the build has no
+// suggestions (Windows), both say so and change nothing.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+
+#include "cli/cli_app.h"
+#include "platform/path_text.h"
+#include "support/cli_run.h"
+#include "support/mp3_fixture.h"
+#include "support/temp_dir.h"
+
+namespace musictidy {
+namespace {
+
+using testing::CliRun;
+using testing::ReadBytes;
+using testing::RunCliCaptured;
+using testing::TempDir;
+using testing::WriteBytes;
+
+class CliSuggest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteBytes(music_ / "01 夜に駆ける.mp3", testing::Mp3WithId3v2Artists({"YOASOBI"}, 3));
+        WriteBytes(music_ / "02 世界に一つだけの花.mp3",
+                   testing::Mp3WithId3v2Artists({"ＳＭＡＰ"}, 4));
+        WriteBytes(music_ / "03 ありがとう.mp3",
+                   testing::Mp3WithId3v2Artists({"いきものがかり", "宇多田ヒカル"}, 4));
+    }
+
+    // The list as `scan` writes it, with one English file name typed in by hand.
+    void WriteScannedList() {
+        ASSERT_EQ(RunCliCaptured({"scan", Utf8FromPath(music_), "-o", list_}).exit_code, 0);
+        std::string csv = ReadBytes(PathFromUtf8(list_));
+        const std::string field = "\"03 ありがとう\",\"\"";
+        const auto at = csv.find(field);
+        ASSERT_NE(at, std::string::npos) << csv;
+        csv.replace(at, field.size(), "\"03 ありがとう\",\"Thank You (typed)\"");
+        WriteBytes(PathFromUtf8(list_), csv);
+    }
+
+    TempDir work_;
+    const std::filesystem::path music_ = work_.path() / "music";
+    const std::string list_ = work_.Child("list.csv");
+};
+
+#ifdef MUSICTIDY_HAVE_SUGGEST
+
+TEST_F(CliSuggest, FillsTheBlankEnglishCellsAndWritesTheListBack) {
+    WriteScannedList();
+    const CliRun run = RunCliCaptured({"suggest", list_});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "CSVファイルを読み込みました。\nデータ件数：3件\n英語名を補完しました。\n"
+              "英語ファイル名：2件\n英語アーティスト名：3件\nローマ字にできなかった名前：0件\n"
+              "CSVファイルを保存しました。\n");
+    const std::string csv = ReadBytes(PathFromUtf8(list_));
+    EXPECT_NE(csv.find("\"01 夜に駆ける\",\"01 Yoru ni Kakeru\",\"YOASOBI\",\"YOASOBI\""),
+              std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find("\"02 Sekai ni Hitotsu dake no Hana\",\"SMAP\",\"ＳＭＡＰ\""),
+              std::string::npos)
+        << csv;
+    // What the user typed stays.
+    EXPECT_NE(csv.find("\"Thank You (typed)\",\"Ikimonogakari; Utada Hikaru\""), std::string::npos)
+        << csv;
+}
+
+TEST_F(CliSuggest, LeavesTheFileAloneWhenNothingChanges) {
+    WriteScannedList();
+    ASSERT_EQ(RunCliCaptured({"suggest", list_}).exit_code, 0);
+    const std::string filled = ReadBytes(PathFromUtf8(list_));
+    struct stat before {};
+    ASSERT_EQ(stat(list_.c_str(), &before), 0);
+
+    const CliRun again = RunCliCaptured({"suggest", list_});
+    ASSERT_EQ(again.exit_code, 0) << again.err;
+    EXPECT_EQ(again.out.find("CSVファイルを保存しました。"), std::string::npos) << again.out;
+    struct stat after {};
+    ASSERT_EQ(stat(list_.c_str(), &after), 0);
+    // Not even rewritten with the same bytes: an atomic save would give a new file.
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(ReadBytes(PathFromUtf8(list_)), filled);
+}
+
+TEST_F(CliSuggest, DryRunPrintsEachCellAndChangesNothing) {
+    WriteScannedList();
+    const std::string csv = ReadBytes(PathFromUtf8(list_));
+    const CliRun preview = RunCliCaptured({"suggest", list_, "--dry-run"});
+    ASSERT_EQ(preview.exit_code, 0) << preview.err;
+    EXPECT_NE(preview.out.find(" English file name: 01 夜に駆ける -> 01 Yoru ni Kakeru\n"),
+              std::string::npos)
+        << preview.out;
+    EXPECT_NE(preview.out.find(" English artist: ＳＭＡＰ -> SMAP\n"), std::string::npos)
+        << preview.out;
+    EXPECT_NE(preview.out.find(" English artist: いきものがかり; 宇多田ヒカル -> "
+                               "Ikimonogakari; Utada Hikaru\n"),
+              std::string::npos)
+        << preview.out;
+    // Five cells to fill, the typed one not among them.
+    std::size_t lines = 0;
+    for (auto at = preview.out.find("fill row "); at != std::string::npos;
+         at = preview.out.find("fill row ", at + 1)) {
+        ++lines;
+    }
+    EXPECT_EQ(lines, 5u) << preview.out;
+    EXPECT_EQ(preview.out.find("03 ありがとう ->"), std::string::npos) << preview.out;
+    EXPECT_EQ(ReadBytes(PathFromUtf8(list_)), csv);
+}
+
+TEST_F(CliSuggest, ScanWithSuggestSavesAFilledList) {
+    const CliRun scan = RunCliCaptured({"scan", Utf8FromPath(music_), "-o", list_, "--suggest"});
+    ASSERT_EQ(scan.exit_code, 0) << scan.err;
+    EXPECT_NE(scan.out.find("検索件数：3\n英語名を補完しました。\n英語ファイル名：3件\n"),
+              std::string::npos)
+        << scan.out;
+    const std::string csv = ReadBytes(PathFromUtf8(list_));
+    EXPECT_NE(csv.find("\"03 Arigato\",\"Ikimonogakari; Utada Hikaru\""), std::string::npos) << csv;
+}
+
+#else
+
+TEST_F(CliSuggest, SaysSuggestionsAreNotPartOfThisBuildAndChangesNothing) {
+    WriteScannedList();
+    const std::string csv = ReadBytes(PathFromUtf8(list_));
+    for (const auto& args : {std::vector<std::string>{"suggest", list_},
+                             std::vector<std::string>{"suggest", list_, "--dry-run"}}) {
+        const CliRun run = RunCliCaptured(args);
+        EXPECT_EQ(run.exit_code, kExitFailure);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, std::string("musictidy-cli: ") + kSuggestUnavailable + "\n");
+        EXPECT_EQ(ReadBytes(PathFromUtf8(list_)), csv);
+    }
+    const std::string other_list = work_.Child("other.csv");
+    const CliRun scan =
+        RunCliCaptured({"scan", Utf8FromPath(music_), "-o", other_list, "--suggest"});
+    EXPECT_EQ(scan.exit_code, kExitFailure);
+    EXPECT_EQ(scan.err, std::string("musictidy-cli: ") + kSuggestUnavailable + "\n");
+    EXPECT_FALSE(std::filesystem::exists(PathFromUtf8(other_list)));
+}
+
+#endif
+
+}  // namespace
+}  // namespace musictidy

@@ -1,0 +1,119 @@
+// The text rules of the English name suggestions, through the real MeCab and IPADIC.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "suggest/english_name_suggester.h"
+
+namespace musictidy {
+namespace {
+
+struct TextCase {
+    const char* text;
+    NameKind kind;
+    std::optional<std::string> suggestion;  // nothing: the cell stays empty
+};
+
+std::ostream& operator<<(std::ostream& out, const TextCase& c) {
+    return out << c.text;
+}
+
+class SuggestionRules : public ::testing::TestWithParam<TextCase> {
+protected:
+    // One dictionary load for the whole table, as one command has.
+    static void SetUpTestSuite() { suggester_ = std::make_unique<EnglishNameSuggester>(); }
+    static void TearDownTestSuite() { suggester_.reset(); }
+
+    static std::unique_ptr<EnglishNameSuggester> suggester_;
+};
+
+std::unique_ptr<EnglishNameSuggester> SuggestionRules::suggester_;
+
+TEST_P(SuggestionRules, Suggests) {
+    EXPECT_EQ(suggester_->Suggest(GetParam().text, GetParam().kind), GetParam().suggestion);
+}
+
+constexpr NameKind kArtist = NameKind::kArtist;
+constexpr NameKind kTitle = NameKind::kTitle;
+
+INSTANTIATE_TEST_SUITE_P(
+    AsciiStays, SuggestionRules,
+    ::testing::Values(TextCase{"  Hello World  ", kTitle, "Hello World"},
+                      TextCase{"B'z", kArtist, "B'z"},
+                      TextCase{"01 - don't stop (remix)", kTitle, "01 - don't stop (remix)"},
+                      TextCase{"   ", kTitle, std::nullopt}, TextCase{"", kArtist, std::nullopt}));
+
+INSTANTIATE_TEST_SUITE_P(
+    FullWidthAndPunctuation, SuggestionRules,
+    ::testing::Values(TextCase{"ＴＲＦ　２０００", kArtist, "TRF 2000"},
+                      TextCase{"（Ｌｉｖｅ）！", kTitle, "(Live)!"},
+                      TextCase{"春よ、来い", kTitle, "Haru yo, Koi"},
+                      TextCase{"ドリームズ・カム・トゥルー", kArtist, "Dorimuzu Kamu Turu"},
+                      TextCase{"「夜に駆ける」", kTitle, "\"Yoru ni Kakeru\""},
+                      TextCase{"『花』", kTitle, "\"Hana\""},
+                      TextCase{"愛～永遠～", kTitle, "Ai~Eien~"},
+                      TextCase{"【Live】東京", kTitle, "[Live] Tokyo"},
+                      TextCase{"宇多田ヒカル; 椎名林檎", kArtist, "Utada Hikaru; Shiina Ringo"},
+                      TextCase{"ﾊﾟﾝﾀﾞ", kTitle, "Panda"},
+                      // Decomposed kana, as file names made on a Mac have them.
+                      TextCase{"ト\u3099ラえもん", kTitle, "Doraemon"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Hepburn, SuggestionRules,
+    ::testing::Values(TextCase{"富士山", kTitle, "Fujisan"}, TextCase{"地図", kTitle, "Chizu"},
+                      TextCase{"夏", kTitle, "Natsu"}, TextCase{"静か", kTitle, "Shizuka"},
+                      TextCase{"抹茶", kTitle, "Matcha"}, TextCase{"いっぱい", kTitle, "Ippai"},
+                      TextCase{"原因", kTitle, "Gen'in"}, TextCase{"金曜日", kTitle, "Kin'yobi"},
+                      TextCase{"新聞", kTitle, "Shinbun"}, TextCase{"ファン", kTitle, "Fan"},
+                      TextCase{"パーティー", kTitle, "Pati"}));
+
+// Long vowels without macrons: ou, oo, uu and ー written short; ei kept.
+INSTANTIATE_TEST_SUITE_P(LongVowels, SuggestionRules,
+                         ::testing::Values(TextCase{"東京", kTitle, "Tokyo"},
+                                           TextCase{"大阪", kTitle, "Osaka"},
+                                           TextCase{"坂本龍一", kArtist, "Sakamoto Ryuichi"},
+                                           TextCase{"尾崎豊", kArtist, "Ozaki Yutaka"},
+                                           TextCase{"先生", kTitle, "Sensei"},
+                                           TextCase{"映画", kTitle, "Eiga"},
+                                           TextCase{"ラーメン", kTitle, "Ramen"},
+                                           TextCase{"上を向いて歩こう", kTitle, "Ue o Muite Aruko"},
+                                           // A verb's own ou is no long vowel.
+                                           TextCase{"君を想う", kTitle, "Kimi o Omou"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ParticlesAndCapitals, SuggestionRules,
+    ::testing::Values(TextCase{"愛は勝つ", kTitle, "Ai wa Katsu"},
+                      TextCase{"東京へ行こう", kTitle, "Tokyo e Iko"},
+                      TextCase{"世界に一つだけの花", kTitle, "Sekai ni Hitotsu dake no Hana"},
+                      TextCase{"世界に一つだけの花", kArtist, "Sekai Ni Hitotsu Dake No Hana"},
+                      TextCase{"残酷な天使のテーゼ", kTitle, "Zankoku na Tenshi no Teze"},
+                      TextCase{"君が好きだと叫びたい", kTitle, "Kimi ga Suki da to Sakebitai"},
+                      TextCase{"飾りじゃないのよ涙は", kTitle, "Kazari ja Nai no yo Namida wa"},
+                      TextCase{"宇多田ヒカル", kArtist, "Utada Hikaru"},
+                      TextCase{"いきものがかり", kArtist, "Ikimonogakari"},
+                      TextCase{"竹内まりや", kArtist, "Takeuchi Mariya"},
+                      TextCase{"負けないで", kTitle, "Makenaide"},
+                      TextCase{"愛してる", kTitle, "Aishiteru"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    DigitsAndAsciiWords, SuggestionRules,
+    ::testing::Values(TextCase{"01 ありがとう", kTitle, "01 Arigato"},
+                      TextCase{"01ありがとう", kTitle, "01 Arigato"},
+                      TextCase{"銀河鉄道999", kTitle, "Ginga Tetsudo 999"},
+                      TextCase{"夜に駆ける (Live)", kTitle, "Yoru ni Kakeru (Live)"},
+                      TextCase{"Mr.Childrenの歌", kTitle, "Mr.Children no Uta"}));
+
+// Never half a name: a word without a reading, or a character without an ASCII form,
+// leaves the cell empty.
+INSTANTIATE_TEST_SUITE_P(NotRomanised, SuggestionRules,
+                         ::testing::Values(TextCase{"髙橋", kArtist, std::nullopt},
+                                           TextCase{"\xF0\xA0\xAE\xB7田", kArtist, std::nullopt},
+                                           TextCase{"Beyoncé", kArtist, std::nullopt},
+                                           TextCase{"ラーメン🍜", kTitle, std::nullopt},
+                                           TextCase{"Ωの歌", kTitle, std::nullopt},
+                                           TextCase{"\xFF\xFE broken", kTitle, std::nullopt}));
+
+}  // namespace
+}  // namespace musictidy

@@ -1,0 +1,163 @@
+// The suggestion command over the music list: which cells it fills, which it never
+// touches, its counts and message, and its dry run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/music_list.h"
+#include "suggest/suggest_command.h"
+#include "support/scripted_ui.h"
+
+namespace musictidy {
+namespace {
+
+using testing::ScriptedUi;
+
+struct Row {
+    std::string name;            // column 2
+    std::string english_name;    // column 3
+    std::string english_artist;  // column 4
+    std::string artist;          // column 5
+};
+
+MusicList ListOf(const std::vector<Row>& rows) {
+    MusicList list;
+    list.SetColumnCount(MusicList::kDefaultColumnCount);
+    list.SetRowCount(static_cast<int>(rows.size()) + 1);
+    list.SetCell(3, 0, "英語ファイル名");
+    list.SetCell(4, 0, "英語アーティスト名");
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const Row& row = rows[static_cast<std::size_t>(i)];
+        list.SetCell(0, i + 1, "/music");
+        list.SetCell(1, i + 1, row.name + ".mp3");
+        list.SetCell(2, i + 1, row.name);
+        list.SetCell(3, i + 1, row.english_name);
+        list.SetCell(4, i + 1, row.english_artist);
+        list.SetCell(5, i + 1, row.artist);
+    }
+    return list;
+}
+
+std::vector<Row> EnglishColumns(const MusicList& list) {
+    std::vector<Row> rows;
+    for (int row = 1; row < list.RowCount(); ++row) {
+        rows.push_back(
+            {list.Cell(2, row), list.Cell(3, row), list.Cell(4, row), list.Cell(5, row)});
+    }
+    return rows;
+}
+
+bool operator==(const Row& a, const Row& b) {
+    return a.name == b.name && a.english_name == b.english_name &&
+           a.english_artist == b.english_artist && a.artist == b.artist;
+}
+
+std::ostream& operator<<(std::ostream& out, const Row& row) {
+    return out << "{" << row.name << " | " << row.english_name << " | " << row.english_artist
+               << " | " << row.artist << "}";
+}
+
+const std::vector<Row> kRows = {
+    {"01 夜に駆ける", "", "", "YOASOBI"},
+    {"02 世界に一つだけの花", "   ", "  ", "SMAP"},
+    {"03 ありがとう", "My own name", "", "いきものがかり"},
+    {"04 髙橋の歌", "", "Kept Artist", "髙橋"},
+    {"05 桜", "", "", ""},
+};
+
+TEST(SuggestCommand, FillsOnlyBlankCellsAndCountsWhatItCouldNot) {
+    MusicList list = ListOf(kRows);
+    ScriptedUi ui;
+    const SuggestCounts counts = SuggestCommand(list, ui);
+
+    const std::vector<Row> expected = {
+        {"01 夜に駆ける", "01 Yoru ni Kakeru", "YOASOBI", "YOASOBI"},
+        {"02 世界に一つだけの花", "02 Sekai ni Hitotsu dake no Hana", "SMAP", "SMAP"},
+        // A cell holding anything but spaces is never changed.
+        {"03 ありがとう", "My own name", "Ikimonogakari", "いきものがかり"},
+        // Not romanised: the cell stays as it was.
+        {"04 髙橋の歌", "", "Kept Artist", "髙橋"},
+        // Nothing to suggest from: no suggestion, and nothing counted.
+        {"05 桜", "05 Sakura", "", ""},
+    };
+    EXPECT_EQ(EnglishColumns(list), expected);
+    EXPECT_EQ(counts.file_names_filled, 3);
+    EXPECT_EQ(counts.artists_filled, 3);
+    EXPECT_EQ(counts.not_romanised, 1);
+    // Row 0, the header row, is no data row.
+    EXPECT_EQ(list.Cell(3, 0), "英語ファイル名");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0],
+              "英語名を補完しました。\r\n英語ファイル名：3件\r\n英語アーティスト名：3件\r\n"
+              "ローマ字にできなかった名前：1件");
+    EXPECT_EQ(ui.progress_maximum, 5);
+    EXPECT_EQ(ui.progress_position, 5);
+}
+
+TEST(SuggestCommand, ASecondRunChangesNothing) {
+    MusicList list = ListOf(kRows);
+    ScriptedUi ui;
+    SuggestCommand(list, ui);
+    const auto after_first = EnglishColumns(list);
+    const auto revision = list.Revision();
+    const SuggestCounts again = SuggestCommand(list, ui);
+    EXPECT_EQ(EnglishColumns(list), after_first);
+    EXPECT_EQ(list.Revision(), revision);
+    EXPECT_EQ(again.Filled(), 0);
+    EXPECT_EQ(again.not_romanised, 1);
+}
+
+TEST(SuggestCommand, FillsOnlyTheGivenRows) {
+    MusicList list = ListOf(kRows);
+    ScriptedUi ui;
+    const SuggestCounts counts = SuggestCommand(list, ui, RowRange{2, 3});
+    const auto rows = EnglishColumns(list);
+    EXPECT_EQ(rows[0], kRows[0]);
+    EXPECT_EQ(rows[1].english_name, "02 Sekai ni Hitotsu dake no Hana");
+    EXPECT_EQ(rows[2].english_artist, "Ikimonogakari");
+    EXPECT_EQ(rows[3], kRows[3]);
+    EXPECT_EQ(rows[4], kRows[4]);
+    EXPECT_EQ(counts.file_names_filled, 1);
+    EXPECT_EQ(counts.artists_filled, 2);
+    EXPECT_EQ(ui.progress_maximum, 2);
+}
+
+TEST(SuggestCommand, RowsOutsideTheListArePassedOver) {
+    MusicList list = ListOf(kRows);
+    ScriptedUi ui;
+    const SuggestCounts counts = SuggestCommand(list, ui, RowRange{0, 1000});
+    EXPECT_EQ(counts.file_names_filled, 3);
+    EXPECT_EQ(list.Cell(3, 0), "英語ファイル名");
+    MusicList header_only = ListOf({});
+    EXPECT_EQ(SuggestCommand(header_only, ui).Filled(), 0);
+}
+
+TEST(SuggestCommand, DryRunReportsEachCellAndChangesNothing) {
+    MusicList list = ListOf(kRows);
+    const auto revision = list.Revision();
+    ScriptedUi ui;
+    std::vector<std::string> lines;
+    const SuggestCounts counts = SuggestCommand(
+        list, ui, SuggestPreview{[&lines](const std::string& line) { lines.push_back(line); }});
+
+    EXPECT_EQ(list.Revision(), revision);
+    EXPECT_EQ(EnglishColumns(list), kRows);
+    const std::vector<std::string> expected = {
+        "fill row 1 English file name: 01 夜に駆ける -> 01 Yoru ni Kakeru",
+        "fill row 1 English artist: YOASOBI -> YOASOBI",
+        "fill row 2 English file name: 02 世界に一つだけの花 -> 02 Sekai ni Hitotsu dake no Hana",
+        "fill row 2 English artist: SMAP -> SMAP",
+        "fill row 3 English artist: いきものがかり -> Ikimonogakari",
+        "skip row 4 English file name: 04 髙橋の歌: cannot romanise",
+        "fill row 5 English file name: 05 桜 -> 05 Sakura",
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(counts.file_names_filled, 3);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].starts_with("英語名の補完を試しました（一覧は変えていません）。"))
+        << ui.messages[0];
+}
+
+}  // namespace
+}  // namespace musictidy
