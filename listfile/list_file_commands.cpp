@@ -1,5 +1,6 @@
 #include "listfile/list_file_commands.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -49,6 +50,15 @@ std::string AbsoluteText(const std::string& path) {
                        SystemErrorText(error));
 }
 
+// True when a field past the sixth holds text. Empty fields there lose nothing: a
+// spreadsheet adds them to every line once one line grew wider.
+bool HoldsTextBeyondTheColumns(const std::vector<std::string>& fields) {
+    const auto columns = static_cast<std::size_t>(kListFileColumnCount);
+    return fields.size() > columns &&
+           std::any_of(fields.begin() + kListFileColumnCount, fields.end(),
+                       [](const std::string& field) { return !field.empty(); });
+}
+
 // Data rows from lines 1 and up; every cell that no field reaches is emptied,
 // so no row keeps text of the list that was there before. Line 0, the header,
 // is never used: row 0 keeps its texts.
@@ -59,7 +69,7 @@ void FillList(MusicList& list, ListFileReader& reader, ListFileLoad& load) {
     fields.reserve(kListFileColumnCount);
     reader.ReadLine(fields);
     for (int row = 1; reader.ReadLine(fields); ++row) {
-        if (fields.size() > static_cast<std::size_t>(kListFileColumnCount)) {
+        if (HoldsTextBeyondTheColumns(fields)) {
             load.over_long_lines.push_back(static_cast<std::size_t>(row) + 1);
         }
         for (int column = 0; column < kListFileColumnCount; ++column) {

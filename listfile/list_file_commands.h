@@ -13,9 +13,9 @@ void SaveListCommand(const MusicList& list, CommandUi& ui);
 
 // What a load noticed in the file beyond what it loaded.
 struct ListFileLoad {
-    // Data lines holding more than six fields (counted from 1, the header being
-    // line 1), as a spreadsheet writes when it splits a cell; the fields beyond
-    // the sixth were ignored.
+    // Data lines with text in a field beyond the sixth (counted from 1, the
+    // header being line 1), as a spreadsheet writes when it splits a cell; that
+    // text was ignored. Empty fields at a line's end are not counted.
     std::vector<std::size_t> over_long_lines;
 };
 

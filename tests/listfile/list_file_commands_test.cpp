@@ -177,7 +177,8 @@ TEST_F(ListFileCommands, LoadNamesTheLinesWithMoreThanSixFields) {
         std::vector<std::size_t> over_long_lines;
     } cases[] = {
         {"1,2,3,4,5,6\r\n", {}},
-        {"1,2,3,4,5,6,\r\n", {2}},  // a final comma ends a seventh, empty field
+        // Empty fields past the sixth lose nothing: a spreadsheet pads every line.
+        {"1,2,3,4,5,6,\r\n1,2,3,4,5,6,,,\r\n1,2,3,4,5,6,,x\r\n", {4}},
         {"\"a\",\"b\",\"c\",\"\",\"Queen\",\" David Bowie\",\"x\"\r\n1\r\n1,2,3,4,5,6,7,8\n",
          {2, 4}},
         {"\"a,b,c,d,e,f,g\"\r\n", {}},  // commas inside quotes are text
