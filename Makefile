@@ -8,7 +8,7 @@ BUILD_TYPE ?= RelWithDebInfo
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench install package package-check test-sanitize test-tsan fuzz-build fuzz fuzz-long clean format windows-test
+.PHONY: all deps configure build run test bench install package package-check test-sanitize test-tsan fuzz-build fuzz fuzz-long clean format windows-test check-spreadsheet
 
 all: build
 
@@ -90,6 +90,14 @@ windows-test:
 		-DMUSICTIDY_BUILD_APP=OFF -DMUSICTIDY_BUILD_BENCH=OFF
 	cmake --build $(WINDOWS_DIR) -j $(JOBS)
 	JOBS=$(JOBS) scripts/run-windows-tests.sh $(WINDOWS_DIR)
+
+# The list file through LibreOffice Calc, headless: saved, opened and saved again with
+# the settings of the README's "Editing the list in a spreadsheet", loaded back, every
+# cell compared. Installs libreoffice-calc-nogui (about 90 MB) when it is missing.
+check-spreadsheet: configure
+	@scripts/install-deps.sh scripts/debian-packages-spreadsheet.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target spreadsheet_tests
+	MUSICTIDY_REQUIRE_SOFFICE=1 $(BUILD_DIR)/bin/spreadsheet_tests
 
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)

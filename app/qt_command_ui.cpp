@@ -53,6 +53,7 @@ QtCommandUi::QtCommandUi(QWidget& window, DialogProvider& dialogs, QString title
       refresh_grid_(std::move(refresh_grid)) {}
 
 std::optional<std::string> QtCommandUi::PickFolder() {
+    RefreshGrid();
     const std::optional<QString> folder = dialogs_.PickFolder(&window_);
     if (!folder) {
         return std::nullopt;
@@ -61,14 +62,17 @@ std::optional<std::string> QtCommandUi::PickFolder() {
 }
 
 std::optional<std::string> QtCommandUi::PickSaveFile(const FileDialogOptions& options) {
+    RefreshGrid();
     return ToUtf8(dialogs_.PickSaveFile(&window_, RequestFor(options)));
 }
 
 std::optional<std::string> QtCommandUi::PickOpenFile(const FileDialogOptions& options) {
+    RefreshGrid();
     return ToUtf8(dialogs_.PickOpenFile(&window_, RequestFor(options)));
 }
 
 void QtCommandUi::ShowMessage(const std::string& text) {
+    RefreshGrid();
     dialogs_.ShowMessageBox(&window_, QMessageBox::NoIcon, title_, MessageBoxText(text));
 }
 
@@ -86,11 +90,15 @@ void QtCommandUi::ProcessEvents() {
     if (since_events_.isValid() && since_events_.elapsed() < kEventIntervalMs) {
         return;
     }
+    RefreshGrid();
+    QCoreApplication::processEvents();
+    since_events_.start();
+}
+
+void QtCommandUi::RefreshGrid() {
     if (refresh_grid_) {
         refresh_grid_();
     }
-    QCoreApplication::processEvents();
-    since_events_.start();
 }
 
 FileDialogRequest QtCommandUi::RequestFor(const FileDialogOptions& options) const {

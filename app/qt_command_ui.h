@@ -27,7 +27,8 @@ QString MessageBoxText(const std::string& text);
 class QtCommandUi : public CommandUi {
 public:
     // `refresh_grid` brings the grid up to date with the music list; it runs
-    // before waiting events are let through, so a repaint shows the list as it is.
+    // before waiting events are let through and before every dialog and message,
+    // so the window behind them shows the list as it is.
     QtCommandUi(QWidget& window, DialogProvider& dialogs, QString title, QProgressBar& progress,
                 std::function<void()> refresh_grid);
 
@@ -42,6 +43,7 @@ public:
     void ProcessEvents() override;
 
 private:
+    void RefreshGrid();
     FileDialogRequest RequestFor(const FileDialogOptions& options) const;
 
     QWidget& window_;

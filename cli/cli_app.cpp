@@ -5,6 +5,7 @@
 
 #include "cli/cli_arguments.h"
 #include "cli/console_ui.h"
+#include "cli/list_reports.h"
 #include "listfile/list_file_commands.h"
 #include "model/music_list.h"
 #include "platform/command_error.h"
@@ -56,7 +57,8 @@ std::string AbsoluteFolder(const std::string& text) {
 
 class CliSession {
 public:
-    CliSession(std::ostream& out, std::ostream* progress) : out_(out), progress_(progress) {}
+    CliSession(std::ostream& out, std::ostream& err, std::ostream* progress)
+        : out_(out), err_(err), progress_(progress) {}
 
     int Scan(const CliArguments& arguments) {
         ConsoleUi ui({.folder = AbsoluteFolder(arguments.operands[0]),
@@ -81,7 +83,7 @@ public:
         const std::string& list_file = arguments.operands[0];
         ConsoleUi ui({.folder = std::nullopt, .save_file = list_file, .open_file = list_file}, out_,
                      progress_);
-        LoadListCommand(list_, ui);
+        LoadListWithWarnings(list_, ui, list_file, err_);
         RenameCounts counts;
         if (arguments.dry_run) {
             counts = RenameCommand(list_, ui, PrintingDryRun(ui));
@@ -91,6 +93,7 @@ public:
             // The list follows the files: column 1 now holds the new names.
             SaveListCommand(list_, ui);
         }
+        WarnWhenNoListedFileExists(list_file, list_.RowCount() - 1, counts.missing, err_);
         return counts.failed > 0 ? kExitFailure : kExitOk;
     }
 
@@ -99,13 +102,15 @@ public:
                       .save_file = std::nullopt,
                       .open_file = arguments.operands[0]},
                      out_, progress_);
-        LoadListCommand(list_, ui);
-        if (arguments.dry_run) {
-            SortByArtistCommand(list_, ui, PrintingDryRun(ui));
-        } else {
-            SortByArtistCommand(list_, ui);
-        }
+        LoadListWithWarnings(list_, ui, arguments.operands[0], err_);
+        const SortCounts counts = arguments.dry_run
+                                      ? SortByArtistCommand(list_, ui, PrintingDryRun(ui))
+                                      : SortByArtistCommand(list_, ui);
         ui.FinishProgress();
+        out_ << SortSummary(counts, arguments.dry_run);
+        out_.flush();
+        WarnWhenNoListedFileExists(arguments.operands[0], list_.RowCount() - 1, counts.missing,
+                                   err_);
         return kExitOk;
     }
 
@@ -114,7 +119,7 @@ public:
         const std::string& list_file = arguments.operands[0];
         ConsoleUi ui({.folder = std::nullopt, .save_file = list_file, .open_file = list_file}, out_,
                      progress_);
-        LoadListCommand(list_, ui);
+        LoadListWithWarnings(list_, ui, list_file, err_);
         if (arguments.dry_run) {
             SuggestCommand(list_, ui, SuggestPreview{PrintingDryRun(ui).report_line});
             return kExitOk;
@@ -144,6 +149,7 @@ private:
     }
 
     std::ostream& out_;
+    std::ostream& err_;
     std::ostream* progress_;
     MusicList list_;
 };
@@ -179,7 +185,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return kExitFailure;
     }
 #endif
-    CliSession session(out, progress_bar ? &err : nullptr);
+    CliSession session(out, err, progress_bar ? &err : nullptr);
     try {
         switch (arguments->command) {
             case CliArguments::Command::kScan:

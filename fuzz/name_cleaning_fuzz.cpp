@@ -2,7 +2,9 @@
 // English file name, when Rename would use it, and the artist folder name,
 // always used, are one name: never a separator, never "." or "..", never empty,
 // no end that trimming would remove, UTF-8 when the typed text is; joined to
-// their folder they stay inside it.
+// their folder they stay inside it. The English file name keeps all of the typed
+// text but its end: only trailing dots and spaces and one typed ".mp3"/".m4a" go,
+// so a dot inside the name ("Mr. Blue Sky") never cuts it.
 
 #include <cstddef>
 #include <cstdint>
@@ -38,12 +40,38 @@ void CheckInside(const std::string& folder, const std::string& path) {
           "the joined path lies directly inside its folder");
 }
 
+bool IsTypedExtension(std::string_view text) {
+    return musictidy::EqualIgnoringAsciiCase(text, ".mp3") ||
+           musictidy::EqualIgnoringAsciiCase(text, ".m4a");
+}
+
+// `name` is the typed text, trimmed, with the refused characters as "-", less
+// an end made of dots and spaces, possibly followed by one typed extension.
+void CheckOnlyTheEndCut(std::string_view name, std::string_view typed) {
+    constexpr std::string_view kRefused = "\"*/:<>?\\|";
+    std::string whole(musictidy::Trim(typed));
+    for (char& c : whole) {
+        if (static_cast<unsigned char>(c) < 0x20 || kRefused.find(c) != std::string_view::npos) {
+            c = '-';
+        }
+    }
+    Check(std::string_view(whole).starts_with(name), "the name is the start of the typed text");
+    std::string_view cut = std::string_view(whole).substr(name.size());
+    if (cut.size() >= 4 && IsTypedExtension(cut.substr(cut.size() - 4))) {
+        cut.remove_suffix(4);
+    }
+    Check(cut.find_first_not_of(". ") == std::string_view::npos,
+          "only dots, spaces and one typed extension are cut from the end");
+    Check(name.back() != '.', "the name does not end in a dot");
+}
+
 void CheckEnglishFileName(std::string_view typed) {
     const std::string name = musictidy::CleanEnglishFileName(typed);
     if (musictidy::Trim(typed).empty() || name.empty()) {
         return;  // the row is skipped: the name is not used
     }
     CheckOneName(name, typed);
+    CheckOnlyTheEndCut(name, typed);
     constexpr std::string_view kNeverInName = "\"*/:<>?\\|";
     for (const char c : name) {
         Check(static_cast<unsigned char>(c) >= 0x20 && kNeverInName.find(c) == std::string::npos,

@@ -1,5 +1,6 @@
 #include "listfile/list_file_commands.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -49,16 +50,28 @@ std::string AbsoluteText(const std::string& path) {
                        SystemErrorText(error));
 }
 
+// True when a field past the sixth holds text. Empty fields there lose nothing: a
+// spreadsheet adds them to every line once one line grew wider.
+bool HoldsTextBeyondTheColumns(const std::vector<std::string>& fields) {
+    const auto columns = static_cast<std::size_t>(kListFileColumnCount);
+    return fields.size() > columns &&
+           std::any_of(fields.begin() + kListFileColumnCount, fields.end(),
+                       [](const std::string& field) { return !field.empty(); });
+}
+
 // Data rows from lines 1 and up; every cell that no field reaches is emptied,
 // so no row keeps text of the list that was there before. Line 0, the header,
 // is never used: row 0 keeps its texts.
-void FillList(MusicList& list, ListFileReader& reader) {
+void FillList(MusicList& list, ListFileReader& reader, ListFileLoad& load) {
     list.SetColumnCount(kListFileColumnCount);
     list.SetRowCount(static_cast<int>(reader.LineCount()));
     std::vector<std::string> fields;
     fields.reserve(kListFileColumnCount);
     reader.ReadLine(fields);
     for (int row = 1; reader.ReadLine(fields); ++row) {
+        if (HoldsTextBeyondTheColumns(fields)) {
+            load.over_long_lines.push_back(static_cast<std::size_t>(row) + 1);
+        }
         for (int column = 0; column < kListFileColumnCount; ++column) {
             const auto index = static_cast<std::size_t>(column);
             list.SetCell(column, row,
@@ -87,10 +100,11 @@ void SaveListCommand(const MusicList& list, CommandUi& ui) {
     ui.ShowMessage("CSVファイルを保存しました。");
 }
 
-void LoadListCommand(MusicList& list, CommandUi& ui) {
+ListFileLoad LoadListCommand(MusicList& list, CommandUi& ui) {
+    ListFileLoad load;
     const std::optional<std::string> path = ui.PickOpenFile(CsvDialogOptions(""));
     if (!path) {
-        return;
+        return load;
     }
     const FileReadResult file = ReadWholeFile(*path);
     if (!file.ok()) {
@@ -100,12 +114,14 @@ void LoadListCommand(MusicList& list, CommandUi& ui) {
     // left can fail only for want of memory.
     ListFileReader reader(file.bytes);
     const std::size_t line_count = reader.LineCount();
-    FillList(list, reader);
-    const std::size_t count = line_count == 0 ? 0 : line_count - 1;
-    ui.ShowMessage("CSVファイルを読み込みました。\r\nデータ件数：" + std::to_string(count) + "件");
+    FillList(list, reader, load);
+    // The widths before the message, so the window shows the loaded list behind it.
     for (int column = 0; column < kListFileColumnCount; ++column) {
         list.SetColumnWidth(column, kLoadedColumnWidths[column]);
     }
+    const std::size_t count = line_count == 0 ? 0 : line_count - 1;
+    ui.ShowMessage("CSVファイルを読み込みました。\r\nデータ件数：" + std::to_string(count) + "件");
+    return load;
 }
 
 }  // namespace musictidy

@@ -9,9 +9,6 @@ namespace musictidy {
 
 namespace {
 
-constexpr char kNotUtf8Message[] =
-    "Unicode 文字のマッピングがターゲットのマルチバイト コード ページに存在しません";
-
 std::size_t FindLineBreak(std::string_view text, std::size_t from) noexcept {
     return FindFirstOfBytes<'\r', '\n'>(text, from);
 }
@@ -99,7 +96,7 @@ void SplitFields(std::string_view line, std::vector<std::string>& fields) {
 
 ListFileReader::ListFileReader(std::string_view bytes) : text_(bytes) {
     if (!IsValidUtf8(text_)) {
-        throw CommandError(kNotUtf8Message);
+        throw CommandError(std::string(kListFileNotUtf8Message));
     }
     if (text_.starts_with(kListFileBom)) {
         text_.remove_prefix(kListFileBom.size());

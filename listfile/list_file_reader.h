@@ -7,6 +7,10 @@
 
 namespace musictidy {
 
+// The message a file that is not UTF-8 is refused with.
+inline constexpr std::string_view kListFileNotUtf8Message =
+    "Unicode 文字のマッピングがターゲットのマルチバイト コード ページに存在しません";
+
 // Reads a list file's bytes line by line, each line split into its fields.
 //
 // Ill-formed UTF-8 anywhere (a UTF-16 file, a legacy code page) is found

@@ -19,11 +19,17 @@ bool IsReplacedInArtist(char c) {
     return kReplaced.find(c) != std::string_view::npos;
 }
 
-// Cuts the typed name at its last '.', unless a backslash or ':' stands after that dot.
-// The typed text is a name, not a path, so these are the same on every platform.
+// A typed ".mp3" or ".m4a" at the very end (ASCII letters in any case) is the
+// file's own extension typed along with the name; the file keeps its own. Any
+// other dot belongs to the name: "Mr. Blue Sky", "Vol. 2", "1.5E+019".
 std::string_view WithoutTypedExtension(std::string_view name) {
-    const auto last = name.find_last_of(".\\:");
-    return last != std::string_view::npos && name[last] == '.' ? name.substr(0, last) : name;
+    for (const std::string_view extension : {std::string_view(".mp3"), std::string_view(".m4a")}) {
+        if (name.size() >= extension.size() &&
+            EqualIgnoringAsciiCase(name.substr(name.size() - extension.size()), extension)) {
+            return name.substr(0, name.size() - extension.size());
+        }
+    }
+    return name;
 }
 
 }  // namespace
@@ -31,15 +37,10 @@ std::string_view WithoutTypedExtension(std::string_view name) {
 std::string CleanEnglishFileName(std::string_view typed) {
     std::string name(WithoutTypedExtension(Trim(typed)));
     std::replace_if(name.begin(), name.end(), IsInvalidFileNameCharacter, '-');
-    name.resize(TrimRight(name).size());
-    while (!name.empty() && name.back() == '.') {
+    // Windows drops a name's trailing dots and spaces, in any mix ("Name. ."), so
+    // they go until neither ends the name; a name of only dots is left empty.
+    while (!name.empty() && (name.back() == '.' || TrimRight(name).size() != name.size())) {
         name.pop_back();
-    }
-    name.resize(TrimRight(name).size());
-    // Dots and spaces can still end it (". .." leaves "."): a name of nothing but dots
-    // would only make a hidden file of dots ("..mp3"), so nothing usable is left.
-    if (std::all_of(name.begin(), name.end(), [](char c) { return c == '.'; })) {
-        name.clear();
     }
     return name;
 }

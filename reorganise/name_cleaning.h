@@ -5,9 +5,10 @@
 
 namespace musictidy {
 
-// The English file name typed for a row, made fit to be a file name: trimmed, cut
-// at its last dot, each character no file system takes replaced by "-", trailing
-// spaces and dots removed. Empty when nothing usable is left: nothing, or only dots.
+// The English file name typed for a row, made fit to be a file name: trimmed, a
+// typed ".mp3" or ".m4a" at its end removed (any other dot is part of the name),
+// each character no file system takes replaced by "-", then trailing spaces and
+// dots removed until it ends in neither. Empty when nothing usable is left.
 std::string CleanEnglishFileName(std::string_view typed);
 
 // The English artist typed for a row, made fit to be one folder name: trimmed,

@@ -18,6 +18,7 @@ struct RenamePlan {
     std::string old_path;
     std::string new_path;
     std::string skip_reason;  // empty when the row is renamed
+    bool missing = false;     // skipped because no file is at the old path
 };
 
 // Column 0, the separator unless column 0 already ends with it, then column 1. Only
@@ -39,6 +40,7 @@ RenamePlan PlanRow(const MusicList& list, int row, const CommandDisk& disk) {
     }
     if (!disk.FileExists(plan.old_path)) {
         plan.skip_reason = "no such file";
+        plan.missing = true;
         return plan;
     }
     if (Trim(list.Cell(3, row)).empty()) {
@@ -71,6 +73,7 @@ public:
             old_path = plan.old_path;
             if (!plan.skip_reason.empty()) {
                 ++skip_count_;
+                missing_count_ += plan.missing ? 1 : 0;
                 Report("skip " + plan.old_path + ": " + plan.skip_reason);
                 return;
             }
@@ -92,7 +95,9 @@ public:
         }
     }
 
-    RenameCounts Counts() const { return {success_count_, fail_count_, skip_count_}; }
+    RenameCounts Counts() const {
+        return {success_count_, fail_count_, skip_count_, missing_count_};
+    }
 
     std::string Summary() const {
         std::string text =
@@ -124,6 +129,7 @@ private:
     int success_count_ = 0;
     int fail_count_ = 0;
     int skip_count_ = 0;
+    int missing_count_ = 0;
     std::string last_error_;
 };
 

@@ -11,6 +11,7 @@ struct RenameCounts {
     int succeeded = 0;
     int failed = 0;
     int skipped = 0;
+    int missing = 0;  // of the skipped rows, those whose file was not there
 };
 
 // Rename: gives each listed MP3/M4A file the English name of its row, keeping

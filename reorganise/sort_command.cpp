@@ -25,6 +25,7 @@ public:
         const std::string& source_folder = list.Cell(0, row);
         const std::string& file_name = list.Cell(1, row);
         if (source_folder.empty() || file_name.empty()) {
+            ++counts_.incomplete;
             Report("skip " + JoinPath(source_folder, file_name) + ": no folder or file name");
             return;
         }
@@ -35,11 +36,13 @@ public:
             // The English name stands for a file in the row's own folder: one that
             // leads elsewhere ("../x", "/x") must never move a file no row lists.
             if (fallback_name.empty() || LeadsOutOfItsFolder(fallback_name)) {
+                ++counts_.missing;
                 Report("skip " + source_file + ": no such file");
                 return;
             }
             source_file = JoinPath(source_folder, fallback_name);
             if (!disk_.FileExists(source_file)) {
+                ++counts_.missing;
                 Report("skip " + source_file + ": no such file");
                 return;
             }
@@ -52,11 +55,15 @@ public:
         // The move itself tells whether the target is taken, atomically: never
         // replace anything, a folder or a link of that name included.
         if (!disk_.MoveFileUnlessOccupied(source_file, target_file)) {
+            ++counts_.taken;
             Report("skip " + source_file + ": " + target_file + " already exists");
             return;
         }
+        ++counts_.moved;
         Report("move " + source_file + " -> " + target_file);
     }
+
+    SortCounts Counts() const { return counts_; }
 
 private:
     void Report(const std::string& line) const {
@@ -68,12 +75,13 @@ private:
     const std::string destination_;
     const DryRun* dry_run_;
     CommandDisk disk_;
+    SortCounts counts_;
 };
 
-void Sort(const MusicList& list, CommandUi& ui, const DryRun* dry_run) {
+SortCounts Sort(const MusicList& list, CommandUi& ui, const DryRun* dry_run) {
     const auto destination = ui.PickFolder();
     if (!destination) {
-        return;
+        return {};
     }
     ui.ShowMessage("保存先：" + *destination);
     const int row_count = list.RowCount();
@@ -88,16 +96,17 @@ void Sort(const MusicList& list, CommandUi& ui, const DryRun* dry_run) {
     }
     ui.SetProgressPosition(maximum);
     ui.ShowMessage("アーティスト別の整理が完了しました。");
+    return run.Counts();
 }
 
 }  // namespace
 
-void SortByArtistCommand(const MusicList& list, CommandUi& ui) {
-    Sort(list, ui, nullptr);
+SortCounts SortByArtistCommand(const MusicList& list, CommandUi& ui) {
+    return Sort(list, ui, nullptr);
 }
 
-void SortByArtistCommand(const MusicList& list, CommandUi& ui, const DryRun& dry_run) {
-    Sort(list, ui, &dry_run);
+SortCounts SortByArtistCommand(const MusicList& list, CommandUi& ui, const DryRun& dry_run) {
+    return Sort(list, ui, &dry_run);
 }
 
 }  // namespace musictidy

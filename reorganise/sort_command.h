@@ -6,11 +6,19 @@
 
 namespace musictidy {
 
+// How the rows of one sort ended.
+struct SortCounts {
+    int moved = 0;
+    int incomplete = 0;  // no folder or no file name in the row
+    int missing = 0;     // no such file, nor one named by the English name
+    int taken = 0;       // something already at the target
+};
+
 // Sort by artist: moves each listed file into a folder named after its English
 // artist under a destination the user picks. The first failure ends the command.
-void SortByArtistCommand(const MusicList& list, CommandUi& ui);
+SortCounts SortByArtistCommand(const MusicList& list, CommandUi& ui);
 
 // The same checks and messages, reporting each row's line and changing nothing.
-void SortByArtistCommand(const MusicList& list, CommandUi& ui, const DryRun& dry_run);
+SortCounts SortByArtistCommand(const MusicList& list, CommandUi& ui, const DryRun& dry_run);
 
 }  // namespace musictidy

@@ -104,7 +104,9 @@ TEST_F(CliEndToEnd, ScanFillRenameSortKeepsEveryFile) {
     ASSERT_EQ(sort.exit_code, 0) << sort.err;
     EXPECT_EQ(sort.out, "CSVファイルを読み込みました。\nデータ件数：3件\n保存先：" +
                             Utf8FromPath(dest_) +
-                            "\n一覧の行数：3\nアーティスト別の整理が完了しました。\n");
+                            "\n一覧の行数：3\nアーティスト別の整理が完了しました。\n"
+                            "Moved: 3\nSkipped, no such file: 0\nSkipped, target exists: 0\n");
+    EXPECT_EQ(sort.err, "");
 
     const auto sorted = SnapshotTree(dest_);
     const testing::TreeSnapshot expected_places = {

@@ -161,7 +161,8 @@ TEST_P(WindowsCli, ScanRenameSort) {
     const CliRun sort = Run({"sort", list_, sorted_});
     ASSERT_EQ(sort.exit_code, 0) << sort.out << sort.err;
     EXPECT_EQ(sort.out, "CSVファイルを読み込みました。\nデータ件数：2件\n保存先：" + sorted_ +
-                            "\n一覧の行数：2\nアーティスト別の整理が完了しました。\n");
+                            "\n一覧の行数：2\nアーティスト別の整理が完了しました。\n"
+                            "Moved: 2\nSkipped, no such file: 0\nSkipped, target exists: 0\n");
     const std::vector<std::string> expected = {"AC_DC\\03 Bohemian- Rhapsody.MP3=" + queen_,
                                                "Ikimonogakari\\01 Sakura.mp3=" + sakura_};
     EXPECT_EQ(FilesBelow(PathFromUtf8(sorted_)), expected);

@@ -171,6 +171,49 @@ TEST_F(ListFileCommands, CellsNoFieldReachesAreEmptied) {
     EXPECT_EQ(CellsOf(list)[3], (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
 }
 
+TEST_F(ListFileCommands, LoadNamesTheLinesWithMoreThanSixFields) {
+    const struct {
+        std::string data;  // the lines after the header
+        std::vector<std::size_t> over_long_lines;
+    } cases[] = {
+        {"1,2,3,4,5,6\r\n", {}},
+        // Empty fields past the sixth lose nothing: a spreadsheet pads every line.
+        {"1,2,3,4,5,6,\r\n1,2,3,4,5,6,,,\r\n1,2,3,4,5,6,,x\r\n", {4}},
+        {"\"a\",\"b\",\"c\",\"\",\"Queen\",\" David Bowie\",\"x\"\r\n1\r\n1,2,3,4,5,6,7,8\n",
+         {2, 4}},
+        {"\"a,b,c,d,e,f,g\"\r\n", {}},  // commas inside quotes are text
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.data);
+        const std::string path = dir_.Child("long.csv");
+        WriteBytes(path, std::string(kHeaderLine) + ",extra,header\r\n" + c.data);
+        MusicList list;
+        ui_.open_answers.push_back(path);
+        const ListFileLoad load = LoadListCommand(list, ui_);
+        EXPECT_EQ(load.over_long_lines, c.over_long_lines);
+    }
+}
+
+// The window shows the list behind the message: widths are set before it.
+TEST_F(ListFileCommands, LoadSetsTheWidthsBeforeItsMessage) {
+    const std::string path = dir_.Child("list.csv");
+    Save(ScannedList(), path);
+    struct WidthsAtMessage : ScriptedUi {
+        explicit WidthsAtMessage(const MusicList& list) : list_(list) {}
+        void ShowMessage(const std::string& text) override {
+            ScriptedUi::ShowMessage(text);
+            widths = WidthsOf(list_);
+        }
+        const MusicList& list_;
+        std::vector<int> widths;
+    };
+    MusicList list;
+    WidthsAtMessage ui(list);
+    ui.open_answers.push_back(path);
+    LoadListCommand(list, ui);
+    EXPECT_EQ(ui.widths, (std::vector<int>{200, 400, 400, 400, 400, 500}));
+}
+
 TEST_F(ListFileCommands, ShorterFileShrinksTheList) {
     const std::string path = dir_.Child("one.csv");
     WriteBytes(path,

@@ -153,14 +153,15 @@ TEST_F(HostileNames, RenameTellsEachRowsOutcomeAndKeepsEveryFile) {
 
     const CliRun rename = RunCliCaptured({"rename", list_});
     EXPECT_EQ(rename.exit_code, 1) << rename.err;
-    EXPECT_NE(rename.out.find("成功: 17 件\n失敗: 1 件\nスキップ: 6 件\n最後のエラー: " +
+    EXPECT_NE(rename.out.find("成功: 18 件\n失敗: 1 件\nスキップ: 5 件\n最後のエラー: " +
                               SystemErrorText(ENAMETOOLONG) + "\n[" +
                               Utf8FromPath(music_ / SongName(10)) + "]"),
               std::string::npos)
         << rename.out;
-    for (const char* renamed : {"-etc-passwd.mp3", "tab-and-feed.mp3", "a.mp3", "CON.mp3",
-                                "nul.mp3", "COM1.mp3", "a-..-..-..-.mp3", "-------.mp3",
-                                "--server-share-x.mp3", "~.mp3", "-rf.mp3", "$(touch pwned).mp3"}) {
+    for (const char* renamed :
+         {"..-x.mp3", "-etc-passwd.mp3", "tab-and-feed.mp3", "a.mp3", "CON.mp3", "nul.txt.mp3",
+          "COM1.mp3", "a-..-..-..-..-tmp-escaped.mp3", "-------.mp3", "--server-share-x.mp3",
+          "~.mp3", "-rf.mp3", "$(touch pwned).mp3"}) {
         EXPECT_TRUE(fs::exists(music_ / renamed)) << renamed;
     }
     EXPECT_TRUE(fs::exists(music_ / (std::string(251, 'f') + ".mp3")));

@@ -25,7 +25,7 @@ using testing::WriteBytes;
 
 TEST(DryRun, RenameReportsEveryRowAndChangesNothing) {
     TempDir dir;
-    for (const char* name : {"a.mp3", "b.mp3", "c.mp3", "d.mp3"}) {
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3", "d.mp3", "f.mp3"}) {
         WriteBytes(dir.path() / name, name);
     }
     const std::string f = dir.text();
@@ -34,6 +34,7 @@ TEST(DryRun, RenameReportsEveryRowAndChangesNothing) {
         {f, "b.mp3", "New", ""},  // the first row would take the name
         {f, "c.mp3", "a", ""},    // the first row would free the name
         {f, "d.mp3", "D", ""},
+        {f, "f.mp3", "Vol. 2.MP3", ""},  // the name keeps its dot
         {f, "e.txt", "E", ""},
         {"", "nowhere-musictidy.mp3", "X", ""},
     });
@@ -48,9 +49,10 @@ TEST(DryRun, RenameReportsEveryRowAndChangesNothing) {
                                    "skip " + f + "/b.mp3: " + f + "/New.mp3 already exists",
                                    "rename " + f + "/c.mp3 -> " + f + "/a.mp3",
                                    "skip " + f + "/d.mp3: same name",
+                                   "rename " + f + "/f.mp3 -> " + f + "/Vol. 2.mp3",
                                    "skip " + f + "/e.txt: not an MP3 or M4A file",
                                    "skip /nowhere-musictidy.mp3: no such file"));
-    EXPECT_THAT(ui.messages, ElementsAre("ファイル名の変更が終了しました。\r\n成功: 2 件\r\n"
+    EXPECT_THAT(ui.messages, ElementsAre("ファイル名の変更が終了しました。\r\n成功: 3 件\r\n"
                                          "失敗: 0 件\r\nスキップ: 4 件"));
     EXPECT_EQ(TreeOf(dir.path()), tree);
     for (int row = 1; row < list.RowCount(); ++row) {

@@ -19,16 +19,34 @@ TEST(CleanEnglishFileName, CleansTheTypedName) {
         {"Name. .", "Name"},
         {"   ", ""},
         {"...", ""},
-        {".hidden", ""},
         {". ..", ""},    // not "."
         {".. . .", ""},  // not ".."
         {std::string("\x01\0\0. ..", 7), ""},
-        {"a. . .", "a."},  // dots that stay beside other text are kept
-        {"Mr. Brown", "Mr"},
-        {"Vol. 2", "Vol"},
-        {"a.b/c", "a"},       // '/' stops no search for the dot
-        {"a.b\\c", "a.b-c"},  // a backslash after the dot keeps it
-        {"a.b:c", "a.b-c"},   // so does ':'
+        {"a. . .", "a"},  // spaces and dots go together, until neither ends the name
+        {"a . .mp3", "a"},
+        // Only a typed ".mp3" or ".m4a" at the end is an extension; every other dot
+        // is part of the name.
+        {"Hello.MP3", "Hello"},
+        {"Hello.m4A", "Hello"},
+        {"Hello.mp3 ", "Hello"},
+        {"Hello.mp3.mp3", "Hello.mp3"},  // one extension is taken off, as typed once
+        {"Hello.mp3x", "Hello.mp3x"},
+        {"Hello.flac", "Hello.flac"},
+        {"Hello.ｍｐ３", "Hello.ｍｐ３"},  // full-width letters are no extension
+        {".mp3", ""},
+        {"Mr. Blue Sky", "Mr. Blue Sky"},
+        {"Mr. Brown", "Mr. Brown"},
+        {"Vol. 2", "Vol. 2"},
+        {"a.b", "a.b"},
+        {"1.23456789012346E+019", "1.23456789012346E+019"},
+        {"R.E.M.", "R.E.M"},
+        {"...And Justice", "...And Justice"},
+        {".hidden", ".hidden"},
+        {"a.b/c", "a.b-c"},
+        {"a.b\\c", "a.b-c"},
+        {"a.b:c", "a.b-c"},
+        {"a/b.mp3", "a-b"},
+        {"a:.mp3", "a-"},
         {"x\"*<>?|y", "x------y"},
         {std::string("tab\tin\x1f") + "end", "tab-in-end"},
         {std::string("nul\0in", 6), "nul-in"},

@@ -60,12 +60,16 @@ TEST(RenameCommand, RenamesOrSkipsEachRow) {
         {{"song.MP3"}, "song.MP3", "Hello.mp3", true, {"Hello.MP3"}},
         {{"a.mp3"}, "a.mp3", "a/b:c", true, {"a-b-c.mp3"}},
         {{"b.m4a"}, "b.m4a", " Name. . ", true, {"Name.m4a"}},
-        {{"c.mp3"}, "c.mp3", "Mr. Brown", true, {"Mr.mp3"}},
+        {{"c.mp3"}, "c.mp3", "Mr. Blue Sky", true, {"Mr. Blue Sky.mp3"}},
+        {{"l.mp3"}, "l.mp3", "Vol. 2", true, {"Vol. 2.mp3"}},
+        // A long number as a spreadsheet writes it.
+        {{"m.mp3"}, "m.mp3", "1.23456789012346E+019", true, {"1.23456789012346E+019.mp3"}},
+        {{"n.m4a"}, "n.m4a", "Typed.MP3", true, {"Typed.m4a"}},
         {{"d.mp3"}, "d.mp3", "\xe3\x80\x80Song", true, {"\xe3\x80\x80Song.mp3"}},
         {{"\xc3\x84.mp3"}, "\xc3\x84.mp3", "\xc3\xa4", true, {"\xc3\xa4.mp3"}},
         {{"e.mp3"}, "e.mp3", "   ", false, {"e.mp3"}},
         {{"f.mp3"}, "f.mp3", "...", false, {"f.mp3"}},
-        {{"g.mp3"}, "g.mp3", ".hidden", false, {"g.mp3"}},
+        {{"g.mp3"}, "g.mp3", ".mp3", false, {"g.mp3"}},
         {{"k.mp3"}, "k.mp3", ". ..", false, {"k.mp3"}},  // never "..mp3"
         {{"h.mp3.bak"}, "h.mp3.bak", "New", false, {"h.mp3.bak"}},
         {{"song"}, "song", "New", false, {"song"}},
