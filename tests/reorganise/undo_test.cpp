@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "journal_watch.h"
 #include "platform/command_error.h"
 #include "reorganise/journal_format.h"
 #include "reorganise/journal_reader.h"
@@ -26,31 +27,13 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using testing::JournalWatch;
 using testing::ListOf;
 using testing::ScriptedUi;
 using testing::TempDir;
 using testing::TreeOf;
 using testing::WriteBytes;
 namespace fs = std::filesystem;
-
-// The journals the runs of one test wrote, oldest first.
-class JournalWatch {
-public:
-    JournalWatch() : before_(JournalFiles(JournalFolder())) {}
-
-    std::vector<std::string> New() const {
-        std::vector<std::string> added;
-        for (const std::string& path : JournalFiles(JournalFolder())) {
-            if (std::find(before_.begin(), before_.end(), path) == before_.end()) {
-                added.push_back(path);
-            }
-        }
-        return added;
-    }
-
-private:
-    std::vector<std::string> before_;
-};
 
 struct UndoRun {
     UndoCounts counts;
