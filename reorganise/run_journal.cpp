@@ -21,7 +21,8 @@ namespace musictidy {
 
 namespace {
 
-constexpr int kMovesPerFlush = 256;
+// A flush puts the file system's other pending changes on the disk too (the
+// moves themselves): at most ten a second keep it from slowing a run down.
 constexpr auto kFlushInterval = std::chrono::milliseconds(100);
 
 #ifdef _WIN32
@@ -86,14 +87,12 @@ void RunJournal::FileMoved(const std::string& old_path, const std::string& new_p
     if (!failure_.empty()) {
         return;
     }
-    ++moves_since_flush_;
     const auto now = std::chrono::steady_clock::now();
-    if (moves_since_flush_ >= kMovesPerFlush || now - last_flush_ >= kFlushInterval) {
+    if (now - last_flush_ >= kFlushInterval) {
         if (const int error = file_->FlushToDisk(); error != 0) {
             Fail(SystemErrorText(error) + "\r\n[" + path_ + "]");
             return;
         }
-        moves_since_flush_ = 0;
         last_flush_ = now;
     }
 }

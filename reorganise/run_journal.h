@@ -12,8 +12,11 @@ class AppendOnlyFile;
 // The undo journal of one real run, written as the run goes (see journal_format.h).
 // Nothing is written until the first move, so a run that moves nothing leaves no
 // journal; folders the run creates before that are kept until then. Each move is
-// handed to the system before the next one starts and put on the disk at least
-// every 100 ms or every 256 moves. A journal that cannot be written never stops the
+// handed to the system before the next one starts, so a crash of the program loses
+// none; the journal is flushed to the disk at the first move 100 ms or more after
+// the last flush, and at the end, so a power cut loses about the last 100 ms at
+// most, while flushes (which also force the moves' own changes to the disk) stay
+// at ten a second or fewer. A journal that cannot be written never stops the
 // run: it stops recording, and FailureMessage() says so.
 class RunJournal {
 public:
@@ -45,7 +48,6 @@ private:
     std::string failure_;
     std::unique_ptr<AppendOnlyFile> file_;
     std::vector<std::string> waiting_folders_;
-    int moves_since_flush_ = 0;
     std::chrono::steady_clock::time_point last_flush_;
 };
 
