@@ -213,44 +213,37 @@ TEST(CliUndo, ASortAcrossFileSystemsIsUndoneByCopyingBack) {
 
 // What `rename` does with the list file, by what the file holds beyond the list.
 TEST(CliWriteBack, TheListIsRewrittenInPlaceOnlyWhenNothingIsLost) {
+    const std::string header(kHeader);
+    const std::string renamed_row = "\"{F}\",\"a.mp3\",\"a\",\"New\",\"\",\"\"\r\n";
     const struct {
         const char* name;
-        std::string before_rows;  // after the list's folder row is put in
+        std::string body;  // after the byte-order mark; {F} stands for the songs' folder
         bool renames;
         bool in_place;
     } cases[] = {
-        {"plain", "$a.mp3$New$", true, true},
-        {"extra column", "$a.mp3$New$,\"my note\"", true, false},
-        {"own header", "#$a.mp3$New$", true, false},
-        {"quoted line break", "$a.mp3$New$\n$b.mp3$Line one\r\nline two$", true, false},
-        {"nothing renamed", "$a.mp3$$", false, false},
+        {"plain", header + renamed_row, true, true},
+        {"extra column", header + "\"{F}\",\"a.mp3\",\"a\",\"New\",\"\",\"\",\"my note\"\r\n", true,
+         false},
+        {"own header",
+         "\"Folder\",\"File\",\"Name\",\"English name\",\"English artist\",\"Artist\"\r\n" +
+             renamed_row,
+         true, false},
+        {"quoted line break",
+         header + renamed_row + "\"{F}\",\"b.mp3\",\"b\",\"Line one\r\nline two\",\"\",\"\"\r\n",
+         true, false},
+        {"line ends of an editor",
+         header.substr(0, header.size() - 2) + "\n\"{F}\",\"a.mp3\",\"a\",\"New\",\"\",\"\"\n",
+         true, false},
+        {"nothing renamed", header + "\"{F}\",\"a.mp3\",\"a\",\"\",\"\",\"\"\r\n", false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir work;
         WriteBytes(work.path() / "a.mp3", "a");
         WriteBytes(work.path() / "b.mp3", "b");
-        // "$name$english$" is one line of the writer's form; "#" a header of the user's own.
-        std::string rows = c.before_rows;
-        std::string csv(kBom);
-        if (rows.starts_with('#')) {
-            csv +=
-                "\"Folder\",\"File\",\"Name\",\"English name\",\"English artist\",\"Artist\"\r\n";
-            rows.erase(0, 1);
-        } else {
-            csv += kHeader;
-        }
-        for (std::size_t at = 0; at < rows.size();) {
-            const std::size_t line_end = rows.find('\n', at);
-            std::string line = rows.substr(at, line_end - at);
-            at = line_end == std::string::npos ? rows.size() : line_end + 1;
-            const std::size_t name_end = line.find('$', 1);
-            const std::size_t english_end = line.find('$', name_end + 1);
-            const std::string name = line.substr(1, name_end - 1);
-            std::string text =
-                Line(work.text(), name, line.substr(name_end + 1, english_end - name_end - 1), "");
-            text.erase(text.size() - 2);
-            csv += text + line.substr(english_end + 1) + "\r\n";
+        std::string csv = std::string(kBom) + c.body;
+        for (std::size_t at; (at = csv.find("{F}")) != std::string::npos;) {
+            csv.replace(at, 3, work.text());
         }
         const std::string list = work.Child("list.csv");
         WriteBytes(list, csv);
