@@ -117,7 +117,7 @@ public:
             journal, ui,
             {.dry_run = arguments.dry_run, .report_line = [this, &ui](const std::string& line) {
                  ui.FinishProgress();
-                 out_ << line << '\n';
+                 out_ << ToTerminalLines(line) << '\n';
              }});
         return counts.failed > 0 ? kExitFailure : kExitOk;
     }
@@ -153,14 +153,15 @@ private:
         }
         out_ << list_file << " is left as it was: rewriting it would lose what the list "
              << "format cannot hold (a header of its own, extra columns, line breaks in "
-             << "cells, other quoting).\nThe renamed list was saved as " << written.path << '\n';
+             << "cells, other quoting or line ends).\nThe renamed list was saved as "
+             << written.path << '\n';
     }
 
     // A dry run prints each row's line where the messages go.
     DryRun PrintingDryRun(ConsoleUi& ui) {
         return DryRun{[this, &ui](const std::string& line) {
             ui.FinishProgress();
-            out_ << line << '\n';
+            out_ << ToTerminalLines(line) << '\n';
         }};
     }
 
