@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/command_error.h"
+#include "platform/path_rules.h"
 #include "platform/system_error_text.h"
 #include "reorganise/command_disk.h"
 #include "reorganise/journal_format.h"
@@ -23,6 +24,14 @@ public:
             if (!disk_.FileExists(move.new_path)) {
                 Skip(move.new_path, "no longer there");
                 return;
+            }
+            // A folder emptied by the run may have been deleted since: it is made again.
+            const std::string old_folder(FolderOf(move.old_path));
+            if (!old_folder.empty() && !disk_.FolderExists(old_folder)) {
+                disk_.CreateFolders(old_folder);
+                if (options_.dry_run) {
+                    Report("create folder " + old_folder);
+                }
             }
             if (!disk_.MoveFileUnlessOccupied(move.new_path, move.old_path)) {
                 Skip(move.new_path, move.old_path + " is taken");

@@ -18,14 +18,15 @@ struct UndoCounts {
 struct UndoOptions {
     // Changes nothing and leaves the journal as it is; reports what would happen.
     bool dry_run = false;
-    // One line for each file and folder: "restore NEW -> OLD" (dry runs only),
-    // "skip NEW: reason", "fail NEW: message", "remove folder F" (dry runs only),
+    // One line for each file and folder: "restore NEW -> OLD", "create folder F"
+    // and "remove folder F" (dry runs only), "skip NEW: reason", "fail NEW: message",
     // "keep folder F: reason".
     std::function<void(const std::string& line)> report_line;
 };
 
 // Undo: takes the run a journal recorded back. Moves each file from its new place
-// to its old one, newest first, with the move that never replaces anything; passes
+// to its old one, newest first, with the move that never replaces anything (making
+// its old folder again if it was deleted since); passes
 // over, with the reason, a file no longer at its new place or whose old place is
 // taken again; then removes the folders the run created, where they are empty;
 // shows a summary like Rename's and marks the journal undone. Throws CommandError,

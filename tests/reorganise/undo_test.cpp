@@ -160,6 +160,24 @@ TEST(Undo, PassesOverFilesMovedOrReplacedSinceAndKeepsFoldersInUse) {
     EXPECT_EQ(dry.counts.skipped, undo.counts.skipped);
 }
 
+TEST(Undo, MakesAgainTheOldFolderDeletedSinceTheRun) {
+    TempDir dir;
+    WriteBytes(dir.path() / "album/a.mp3", "a");
+    const auto original = TreeOf(dir.path());
+    const JournalWatch watch;
+    ScriptedUi ui;
+    ui.folder_answers.push_back(dir.Child("dest"));
+    SortByArtistCommand(ListOf({{dir.Child("album"), "a.mp3", "", "Queen"}}), ui);
+    ASSERT_EQ(watch.New().size(), 1u);
+    fs::remove(dir.path() / "album");  // left empty by the sort
+
+    const UndoRun dry = Undo(watch.New()[0], true);
+    EXPECT_EQ(dry.lines.front(), "create folder " + dir.Child("album"));
+    EXPECT_FALSE(fs::exists(dir.path() / "album"));
+    EXPECT_EQ(Undo(watch.New()[0]).counts.succeeded, 1);
+    EXPECT_EQ(TreeOf(dir.path()), original);
+}
+
 TEST(Undo, ASecondUndoIsRefusedAndChangesNothing) {
     TempDir dir;
     WriteBytes(dir.path() / "a.mp3", "a");
