@@ -39,9 +39,8 @@ TEST_F(WindowTest, AJournalThatCannotBeWrittenIsASecondMessage) {
     const QString cannot_undo =
         QString::fromUtf8("元に戻すための記録を書き込めませんでした。この実行は元に戻せません。\n");
     ASSERT_EQ(dialogs->boxes.size(), 7u);
-    EXPECT_EQ(dialogs->boxes[1].text,
-              QString::fromUtf8("ファイル名の変更が終了しました。\n"
-                                "成功: 1 件\n失敗: 0 件\nスキップ: 0 件"));
+    EXPECT_EQ(dialogs->boxes[1].text, QString::fromUtf8("ファイル名の変更が終了しました。\n"
+                                                        "成功: 1 件\n失敗: 0 件\nスキップ: 0 件"));
     EXPECT_TRUE(dialogs->boxes[2].text.startsWith(cannot_undo))
         << dialogs->boxes[2].text.toStdString();
     EXPECT_EQ(dialogs->boxes[5].text, QString::fromUtf8("アーティスト別の整理が完了しました。"));
