@@ -7,14 +7,18 @@
 #include "cli/console_ui.h"
 #include "cli/list_reports.h"
 #include "listfile/list_file_commands.h"
+#include "listfile/list_write_back.h"
 #include "model/music_list.h"
 #include "platform/command_error.h"
 #include "platform/path_text.h"
 #ifdef _WIN32
 #include "platform/windows_path.h"
 #endif
+#include "reorganise/journal_format.h"
+#include "reorganise/journal_reader.h"
 #include "reorganise/rename_command.h"
 #include "reorganise/sort_command.h"
+#include "reorganise/undo_command.h"
 #include "scan/scan_commands.h"
 #ifdef MUSICTIDY_HAVE_SUGGEST
 #include "suggest/suggest_command.h"
@@ -88,10 +92,15 @@ public:
         if (arguments.dry_run) {
             counts = RenameCommand(list_, ui, PrintingDryRun(ui));
         } else {
+            const MusicList as_loaded = list_;
             counts = RenameCommand(list_, ui);
             ui.FinishProgress();
             // The list follows the files: column 1 now holds the new names.
-            SaveListCommand(list_, ui);
+            if (counts.succeeded == 0) {
+                out_ << "No file was renamed: " << list_file << " is left as it was.\n";
+            } else {
+                WriteBack(list_file, as_loaded, ui, "renamed");
+            }
         }
         WarnWhenNoListedFileExists(list_file, list_.RowCount() - 1, counts.missing, err_);
         return counts.failed > 0 ? kExitFailure : kExitOk;
@@ -120,6 +129,7 @@ public:
         ConsoleUi ui({.folder = std::nullopt, .save_file = list_file, .open_file = list_file}, out_,
                      progress_);
         LoadListWithWarnings(list_, ui, list_file, err_);
+        const MusicList as_loaded = list_;
         if (arguments.dry_run) {
             SuggestCommand(list_, ui, SuggestPreview{PrintingDryRun(ui).report_line});
             return kExitOk;
@@ -127,24 +137,66 @@ public:
         const SuggestCounts counts = SuggestCommand(list_, ui);
         ui.FinishProgress();
         if (counts.Filled() > 0) {
-            WriteListBack(ui);
+            WriteBack(list_file, as_loaded, ui, "suggested");
         }
         return kExitOk;
     }
 #endif
 
+    int Undo(const CliArguments& arguments) {
+        const std::string journal =
+            arguments.operands.empty() ? LatestJournal() : arguments.operands[0];
+        ConsoleUi ui({}, out_, progress_);
+        const UndoCounts counts = UndoCommand(
+            journal, ui,
+            {.dry_run = arguments.dry_run, .report_line = [this, &ui](const std::string& line) {
+                 ui.FinishProgress();
+                 out_ << ToTerminalLines(line) << '\n';
+             }});
+        return counts.failed > 0 ? kExitFailure : kExitOk;
+    }
+
+    int History() {
+        const std::string folder = JournalFolder();
+        const std::vector<std::string> journals = JournalFiles(folder);
+        if (journals.empty()) {
+            out_ << "No run recorded in " << folder << '\n';
+            return kExitOk;
+        }
+        for (const std::string& path : journals) {
+            try {
+                const Journal journal = ReadJournal(path);
+                out_ << journal.started << '\t' << journal.command << '\t' << journal.moves.size()
+                     << (journal.moves.size() == 1 ? " move" : " moves") << '\t'
+                     << (journal.undone.empty() ? "not undone" : "undone " + journal.undone) << '\t'
+                     << path << '\n';
+            } catch (const CommandError&) {
+                out_ << "?\t?\t?\tunreadable\t" << path << '\n';
+            }
+        }
+        return kExitOk;
+    }
+
 private:
-    // The list a command changed goes back to the file it was loaded from, which
-    // `ui` names as the place to save to; the save replaces the file atomically.
-    void WriteListBack(ConsoleUi& ui) {
-        SaveListCommand(list_, ui);
+    // Writes the renamed list where it loses nothing, and says where it went.
+    void WriteBack(const std::string& list_file, const MusicList& as_loaded, ConsoleUi& ui,
+                   const char* tag) {
+        const ListWriteBack written = WriteListBack(list_file, as_loaded, list_, tag);
+        if (written.in_place) {
+            ui.ShowMessage("CSVファイルを保存しました。");
+            return;
+        }
+        out_ << list_file << " is left as it was: rewriting it would lose what the list "
+             << "format cannot hold (a header of its own, extra columns, line breaks in "
+             << "cells, other quoting or line ends).\nThe changed list was saved as "
+             << written.path << '\n';
     }
 
     // A dry run prints each row's line where the messages go.
     DryRun PrintingDryRun(ConsoleUi& ui) {
         return DryRun{[this, &ui](const std::string& line) {
             ui.FinishProgress();
-            out_ << line << '\n';
+            out_ << ToTerminalLines(line) << '\n';
         }};
     }
 
@@ -198,6 +250,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             case CliArguments::Command::kSuggest:
                 return session.Suggest(*arguments);
 #endif
+            case CliArguments::Command::kUndo:
+                return session.Undo(*arguments);
+            case CliArguments::Command::kHistory:
+                return session.History();
             default:
                 break;
         }

@@ -22,7 +22,10 @@ constexpr CommandSyntax kCommands[] = {
     {"rename", CliArguments::Command::kRename, 1, false, true, false,
      "musictidy-cli rename LIST.csv [--dry-run]\n"
      "  Renames each listed file to the English file name of its row (4th column), keeping\n"
-     "  folder and extension, then writes the new names back into LIST.csv.\n"
+     "  folder and extension. When at least one file was renamed, the new names are written\n"
+     "  back: into LIST.csv itself only when its bytes are exactly what this program would\n"
+     "  write for the list as it was read (so the rewrite loses nothing); otherwise LIST.csv\n"
+     "  is left as it is and the list goes to LIST.renamed.csv beside it, as the output says.\n"
      "  --dry-run  shows what would happen, one line per row, and changes nothing.\n"},
     {"sort", CliArguments::Command::kSort, 2, false, true, false,
      "musictidy-cli sort LIST.csv DEST [--dry-run]\n"
@@ -34,8 +37,19 @@ constexpr CommandSyntax kCommands[] = {
      "  Fills each empty English file name and English artist name (4th and 5th columns)\n"
      "  with a suggestion made from the name without extension and the artist: Japanese in\n"
      "  romaji, full-width letters as ASCII. Cells that hold anything are never changed;\n"
-     "  LIST.csv is written back only when something was filled.\n"
+     "  The list is written back only when something was filled, and as rename writes it:\n"
+     "  into LIST.csv only when that loses nothing, else to LIST.suggested.csv beside it.\n"
      "  --dry-run  shows each cell it would fill, and changes nothing.\n"},
+    {"undo", CliArguments::Command::kUndo, 1, false, true, false,
+     "musictidy-cli undo [JOURNAL] [--dry-run]\n"
+     "  Takes back the run of rename or sort that JOURNAL recorded (the latest run when none\n"
+     "  is named): moves each file back, newest first, never replacing anything, then\n"
+     "  removes the folders that run created where they are empty. A run is undone once.\n"
+     "  --dry-run  shows what would happen, one line per file, and changes nothing.\n"},
+    {"history", CliArguments::Command::kHistory, 0, false, false, false,
+     "musictidy-cli history\n"
+     "  Lists the recorded runs, oldest first: time, command, files moved, whether undone,\n"
+     "  and the journal file.\n"},
 };
 
 const CommandSyntax* FindCommand(const std::string& name) {
@@ -56,7 +70,9 @@ std::string UsageText(const std::string& command_name) {
     std::string text =
         "Usage: musictidy-cli COMMAND ...\n"
         "Tidies a music collection: lists MP3 files, renames them, sorts them by artist.\n"
-        "Files are never overwritten.\n\nCommands:\n";
+        "Files are never overwritten. Each real rename and sort is recorded, for undo, in a\n"
+        "journal under $XDG_STATE_HOME/musictidy/journal (~/.local/state/musictidy/journal;\n"
+        "%LOCALAPPDATA%\\musictidy\\journal on Windows).\n\nCommands:\n";
     for (const auto& syntax : kCommands) {
         text += "  ";
         text += syntax.usage;
@@ -116,7 +132,10 @@ std::optional<CliArguments> ParseCliArguments(const std::vector<std::string>& ar
             parsed.operands.push_back(arg);
         }
     }
-    if (parsed.operands.size() != syntax->operands) {
+    // undo's journal may be left out: the latest run is meant then.
+    const bool operand_left_out =
+        parsed.command == CliArguments::Command::kUndo && parsed.operands.empty();
+    if (parsed.operands.size() != syntax->operands && !operand_left_out) {
         error = "wrong number of arguments for " + parsed.command_name;
         return std::nullopt;
     }

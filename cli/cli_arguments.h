@@ -8,7 +8,7 @@ namespace musictidy {
 
 // The command line, once read: which command, its operands and its flags.
 struct CliArguments {
-    enum class Command { kHelp, kVersion, kScan, kRename, kSort, kSuggest };
+    enum class Command { kHelp, kVersion, kScan, kRename, kSort, kSuggest, kUndo, kHistory };
 
     Command command = Command::kHelp;
     std::string command_name;  // as typed, for help texts

@@ -4,6 +4,9 @@
 // Windows: file_system_win32.cpp.
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <system_error>
@@ -52,6 +55,13 @@ void CreateFolders(const std::string& path) {
     if (error) {
         throw CommandError(SystemErrorText(error.value()) + "\r\n[" + path + "]");
     }
+}
+
+int RemoveEmptyFolder(const std::string& path) {
+    if (HoldsInvalidPathCharacter(path)) {
+        return ENOENT;
+    }
+    return rmdir(path.c_str()) == 0 ? 0 : errno;
 }
 
 }  // namespace musictidy

@@ -19,4 +19,8 @@ bool EntryExists(const std::string& path);
 // is fine. Throws CommandError with the system's text + CR LF + "[" + path + "]".
 void CreateFolders(const std::string& path);
 
+// Removes the folder only when it holds nothing. 0 when removed, else the system's
+// error code (a folder that is not empty is never touched).
+int RemoveEmptyFolder(const std::string& path);
+
 }  // namespace musictidy

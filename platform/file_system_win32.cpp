@@ -84,6 +84,17 @@ void CreateFolders(const std::string& path) {
     CreateFolderAndParents(absolute, path);
 }
 
+int RemoveEmptyFolder(const std::string& path) {
+    if (!CanNameAnything(path)) {
+        return ERROR_PATH_NOT_FOUND;
+    }
+    if (RemoveDirectoryW(PathFromUtf8(path).c_str()) != 0) {
+        return 0;
+    }
+    const DWORD error = GetLastError();
+    return static_cast<int>(error != 0 ? error : ERROR_DIR_NOT_EMPTY);
+}
+
 }  // namespace musictidy
 
 #endif

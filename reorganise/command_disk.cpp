@@ -1,9 +1,35 @@
 #include "reorganise/command_disk.h"
 
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
 #include "platform/file_move.h"
 #include "platform/file_system.h"
+#include "platform/path_rules.h"
+#include "platform/path_text.h"
+#include "platform/refusal_foresight.h"
+#include "reorganise/run_journal.h"
 
 namespace musictidy {
+
+namespace {
+
+// The folders CreateFolders(path) is about to make, the topmost first.
+std::vector<std::string> MissingFolders(const std::string& path) {
+    std::vector<std::string> missing;
+    for (std::string folder = path; !folder.empty() && !musictidy::EntryExists(folder);) {
+        missing.insert(missing.begin(), folder);
+        const std::string parent(FolderOf(folder));
+        if (parent == folder) {
+            break;
+        }
+        folder = parent;
+    }
+    return missing;
+}
+
+}  // namespace
 
 bool CommandDisk::FileExists(const std::string& path) const {
     if (planning_ && planned_targets_.contains(path)) {
@@ -37,24 +63,76 @@ bool CommandDisk::EntryExists(const std::string& path) const {
 }
 
 void CommandDisk::CreateFolders(const std::string& path) {
-    if (!planning_) {
+    if (planning_) {
+        ForeseeFolderRefusal(path,
+                             [this](const std::string& folder) { return PlannedOnly(folder); });
+    } else if (journal_ == nullptr) {
         musictidy::CreateFolders(path);
+    } else {
+        const std::vector<std::string> missing = MissingFolders(path);
+        musictidy::CreateFolders(path);
+        for (const std::string& folder : missing) {
+            journal_->FolderCreated(folder);
+        }
     }
     known_folders_.insert(path);
 }
 
 bool CommandDisk::MoveFileUnlessOccupied(const std::string& source, const std::string& target) {
     if (!planning_) {
-        return MoveCheckedFileNoReplace(source, target) == MoveResult::kMoved;
+        if (MoveCheckedFileNoReplace(source, target) != MoveResult::kMoved) {
+            return false;
+        }
+        if (journal_ != nullptr) {
+            journal_->FileMoved(source, target);
+        }
+        return true;
     }
     if (EntryExists(target)) {
         return false;
     }
+    ForeseeMoveRefusal(source, target,
+                       [this](const std::string& folder) { return PlannedOnly(folder); });
     planned_sources_.insert(source);
     planned_sources_.erase(target);
     planned_targets_.erase(source);
     planned_targets_.insert(target);
     return true;
+}
+
+CommandDisk::FolderRemoval CommandDisk::RemoveFolderIfEmpty(const std::string& path, int& error) {
+    error = 0;
+    if (!musictidy::FolderExists(path) || planned_removed_folders_.contains(path)) {
+        return FolderRemoval::kGone;
+    }
+    std::error_code listing_error;
+    std::filesystem::directory_iterator it(PathFromUtf8(path), listing_error);
+    for (const std::filesystem::directory_iterator end; !listing_error && it != end;
+         it.increment(listing_error)) {
+        const std::string entry = Utf8FromPath(it->path());
+        if (!planning_ ||
+            (!planned_sources_.contains(entry) && !planned_removed_folders_.contains(entry))) {
+            return FolderRemoval::kNotEmpty;
+        }
+    }
+    if (planning_) {
+        planned_removed_folders_.insert(path);
+        return FolderRemoval::kRemoved;
+    }
+    // Something may arrive between the look and the removal: the system refuses
+    // then, and the folder stays with what it holds.
+    error = RemoveEmptyFolder(path);
+    if (error == 0) {
+        return FolderRemoval::kRemoved;
+    }
+    return musictidy::FolderExists(path) &&
+                   !std::filesystem::is_empty(PathFromUtf8(path), listing_error)
+               ? FolderRemoval::kNotEmpty
+               : FolderRemoval::kRefused;
+}
+
+bool CommandDisk::PlannedOnly(const std::string& folder) const {
+    return planning_ && known_folders_.contains(folder) && !musictidy::FolderExists(folder);
 }
 
 }  // namespace musictidy

@@ -5,12 +5,17 @@
 
 namespace musictidy {
 
-// The disk as a command sees it. Acting, it asks the file system and moves files.
+class RunJournal;
+
+// The disk as a command sees it. Acting, it asks the file system and moves files,
+// and tells the run's journal, when it has one, each move and each folder it made.
 // Planning, it changes nothing and remembers the moves and folders it was asked
-// for, so later rows see the disk as the real run would have left it.
+// for, so later rows see the disk as the real run would have left it; and it
+// throws what the file system would refuse the real run (refusal_foresight.h).
 class CommandDisk {
 public:
-    explicit CommandDisk(bool planning) : planning_(planning) {}
+    explicit CommandDisk(bool planning, RunJournal* journal = nullptr)
+        : planning_(planning), journal_(journal) {}
 
     bool Planning() const noexcept { return planning_; }
 
@@ -23,11 +28,20 @@ public:
     // Moves a source the command has just found to be a file. False, with nothing
     // moved, when anything at all is at the target; never replaces it.
     bool MoveFileUnlessOccupied(const std::string& source, const std::string& target);
+    enum class FolderRemoval { kRemoved, kNotEmpty, kGone, kRefused };
+    // Removes a folder that holds nothing (planning: nothing once the planned moves
+    // and removals are done). On kRefused, `error` is the system's error code.
+    FolderRemoval RemoveFolderIfEmpty(const std::string& path, int& error);
 
 private:
+    // A folder an earlier row of the plan would make, not on the disk yet.
+    bool PlannedOnly(const std::string& folder) const;
+
     bool planning_;
+    RunJournal* journal_;
     std::unordered_set<std::string> planned_targets_;
     std::unordered_set<std::string> planned_sources_;
+    std::unordered_set<std::string> planned_removed_folders_;
     // Folders this run made or found: each is asked about once, not once per row.
     std::unordered_set<std::string> known_folders_;
 };

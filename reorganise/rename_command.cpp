@@ -7,7 +7,9 @@
 #include "platform/command_error.h"
 #include "platform/path_rules.h"
 #include "reorganise/command_disk.h"
+#include "reorganise/journal_format.h"
 #include "reorganise/name_cleaning.h"
+#include "reorganise/run_journal.h"
 
 namespace musictidy {
 
@@ -64,7 +66,10 @@ RenamePlan PlanRow(const MusicList& list, int row, const CommandDisk& disk) {
 class RenameRun {
 public:
     RenameRun(MusicList& list, const DryRun* dry_run)
-        : list_(list), dry_run_(dry_run), disk_(dry_run != nullptr) {}
+        : list_(list),
+          dry_run_(dry_run),
+          journal_("rename", JournalFolder()),
+          disk_(dry_run != nullptr, dry_run != nullptr ? nullptr : &journal_) {}
 
     void Row(int row) {
         std::string old_path;
@@ -93,6 +98,12 @@ public:
         } catch (const std::exception& error) {
             Failed(old_path, error.what());
         }
+    }
+
+    // Empty unless the journal could not be written: then why no undo is possible.
+    const std::string& JournalFailure() {
+        journal_.Finish();
+        return journal_.FailureMessage();
     }
 
     RenameCounts Counts() const {
@@ -125,6 +136,7 @@ private:
 
     MusicList& list_;
     const DryRun* dry_run_;
+    RunJournal journal_;  // written only by a real run that moves a file
     CommandDisk disk_;
     int success_count_ = 0;
     int fail_count_ = 0;
@@ -143,6 +155,9 @@ RenameCounts Rename(MusicList& list, CommandUi& ui, const DryRun* dry_run) {
         run.Row(row);
     }
     ui.ShowMessage(run.Summary());
+    if (!run.JournalFailure().empty()) {
+        ui.ShowMessage(run.JournalFailure());
+    }
     return run.Counts();
 }
 

@@ -6,7 +6,9 @@
 
 #include "platform/path_rules.h"
 #include "reorganise/command_disk.h"
+#include "reorganise/journal_format.h"
 #include "reorganise/name_cleaning.h"
+#include "reorganise/run_journal.h"
 
 namespace musictidy {
 
@@ -19,7 +21,10 @@ bool LeadsOutOfItsFolder(std::string_view name) {
 class SortRun {
 public:
     SortRun(std::string destination, const DryRun* dry_run)
-        : destination_(std::move(destination)), dry_run_(dry_run), disk_(dry_run != nullptr) {}
+        : destination_(std::move(destination)),
+          dry_run_(dry_run),
+          journal_("sort", JournalFolder()),
+          disk_(dry_run != nullptr, dry_run != nullptr ? nullptr : &journal_) {}
 
     void Row(const MusicList& list, int row) {
         const std::string& source_folder = list.Cell(0, row);
@@ -64,6 +69,11 @@ public:
     }
 
     SortCounts Counts() const { return counts_; }
+    // Empty unless the journal could not be written: then why no undo is possible.
+    const std::string& JournalFailure() {
+        journal_.Finish();
+        return journal_.FailureMessage();
+    }
 
 private:
     void Report(const std::string& line) const {
@@ -74,6 +84,7 @@ private:
 
     const std::string destination_;
     const DryRun* dry_run_;
+    RunJournal journal_;  // written only by a real run that moves a file
     CommandDisk disk_;
     SortCounts counts_;
 };
@@ -89,13 +100,25 @@ SortCounts Sort(const MusicList& list, CommandUi& ui, const DryRun* dry_run) {
     ui.SetProgressRange(maximum);
     ui.ShowMessage("一覧の行数：" + std::to_string(row_count - 1));
     SortRun run(*destination, dry_run);
-    for (int row = 1; row < row_count; ++row) {
-        ui.SetProgressPosition(row);
-        ui.ProcessEvents();
-        run.Row(list, row);
+    try {
+        for (int row = 1; row < row_count; ++row) {
+            ui.SetProgressPosition(row);
+            ui.ProcessEvents();
+            run.Row(list, row);
+        }
+    } catch (...) {
+        // The failure ends the command; the user still learns first that the
+        // files moved so far cannot be put back.
+        if (!run.JournalFailure().empty()) {
+            ui.ShowMessage(run.JournalFailure());
+        }
+        throw;
     }
     ui.SetProgressPosition(maximum);
     ui.ShowMessage("アーティスト別の整理が完了しました。");
+    if (!run.JournalFailure().empty()) {
+        ui.ShowMessage(run.JournalFailure());
+    }
     return run.Counts();
 }
 

@@ -98,7 +98,7 @@ protected:
             songs_before.insert(print);
         }
         for (const auto& [path, print] : after) {
-            if (path != "list.csv") {
+            if (path != "list.csv" && path != "list.renamed.csv") {
                 songs_after.insert(print);
             }
         }
@@ -111,7 +111,8 @@ protected:
             const auto depth = std::distance(relative.begin(), relative.end());
             const std::string top = Utf8FromPath(*relative.begin());
             EXPECT_TRUE((top == "music" && depth == 2) || (top == "sorted" && depth == 3) ||
-                        path == "list.csv" || path == "outside/secret.mp3")
+                        path == "list.csv" || path == "list.renamed.csv" ||
+                        path == "outside/secret.mp3")
                 << path;
         }
         for (const char* escaped : {"x", "escaped", "passwd"}) {
@@ -141,8 +142,13 @@ TEST_F(HostileNames, RenameTellsEachRowsOutcomeAndKeepsEveryFile) {
     }
     WriteList(rows);
 
+    // The dry run foresees the name too long for the file system, as the real run meets it.
     const CliRun preview = RunCliCaptured({"rename", list_, "--dry-run"});
-    EXPECT_EQ(preview.exit_code, 0) << preview.err;
+    EXPECT_EQ(preview.exit_code, 1) << preview.err;
+    EXPECT_NE(preview.out.find("fail " + Utf8FromPath(music_ / SongName(10)) + ": " +
+                               SystemErrorText(ENAMETOOLONG)),
+              std::string::npos)
+        << preview.out;
     std::istringstream lines(preview.out);
     int row_lines = 0;
     for (std::string line; std::getline(lines, line);) {

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "journal_watch.h"
 #include "platform/path_text.h"
 #include "platform/system_error_text.h"
 #include "reorganise/rename_command.h"
 #include "reorganise/sort_command.h"
+#include "reorganise/undo_command.h"
 #include "reorganise_fixture.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
@@ -126,6 +128,27 @@ TEST(WindowsRename, ADriveAloneInColumnZeroMeansItsRoot) {
     std::filesystem::remove(PathFromUtf8(root + name + " renamed.mp3"));
     EXPECT_EQ(counts.succeeded, 1) << ui.messages.back();
     EXPECT_TRUE(renamed);
+}
+
+TEST(WindowsUndo, TakesASortBackIntoItsFoldersAndRemovesTheNewOnes) {
+    TempDir dir;
+    const std::string source = dir.text() + "\\曲";
+    WriteBytes(PathFromUtf8(source + "\\a.mp3"), "a");
+    WriteBytes(PathFromUtf8(source + "\\b.mp3"), "b");
+    const std::vector<std::string> original = WindowsTreeOf(dir.path());
+    const MusicList list = ListOf({{source, "a.mp3", "", "Queen"}, {source, "b.mp3", "", "AC/DC"}});
+    const testing::JournalWatch watch;
+    ScriptedUi ui;
+    ui.folder_answers.push_back(dir.text() + "\\sorted");
+    SortByArtistCommand(list, ui);
+    ASSERT_EQ(watch.New().size(), 1u);
+    EXPECT_EQ(ReadJournal(watch.New()[0]).moves.size(), 2u);
+
+    const UndoCounts counts = UndoCommand(watch.New()[0], ui, {});
+    EXPECT_EQ(counts.succeeded, 2);
+    EXPECT_EQ(counts.folders_removed, 3);
+    EXPECT_EQ(WindowsTreeOf(dir.path()), original);
+    EXPECT_FALSE(ReadJournal(watch.New()[0]).undone.empty());
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+#include "reorganise/journal_format.h"
+
+#include "platform/path_rules.h"
+#include "platform/state_folder.h"
+
+namespace musictidy {
+
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return -1;
+}
+
+}  // namespace
+
+std::string EscapeJournalField(std::string_view field) {
+    std::string out;
+    out.reserve(field.size());
+    for (const char c : field) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || c == '%') {
+            out.push_back('%');
+            out.push_back(kHexDigits[byte >> 4]);
+            out.push_back(kHexDigits[byte & 0x0F]);
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+std::string UnescapeJournalField(std::string_view field) {
+    std::string out;
+    out.reserve(field.size());
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '%' && i + 2 < field.size() && HexValue(field[i + 1]) >= 0 &&
+            HexValue(field[i + 2]) >= 0) {
+            out.push_back(static_cast<char>(HexValue(field[i + 1]) * 16 + HexValue(field[i + 2])));
+            i += 2;
+        } else {
+            out.push_back(field[i]);
+        }
+    }
+    return out;
+}
+
+std::string JournalFolder() {
+    const std::string state = ProgramStateFolder();
+    return state.empty() ? state : AppendToFolder(state, "journal");
+}
+
+}  // namespace musictidy

@@ -1,0 +1,290 @@
+// Undo and history from the command line on real files, a run killed part-way
+// included, and the rule that writes the renamed list back only where it loses
+// nothing.
+#ifndef _WIN32
+// POSIX only: '/' paths, fork and kill, /dev/shm.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "reliability/file_hashes.h"
+#include "reorganise/journal_format.h"
+#include "reorganise/journal_reader.h"
+#include "support/cli_run.h"
+#include "support/temp_dir.h"
+
+namespace musictidy {
+namespace {
+
+using testing::CliRun;
+using testing::FileHashes;
+using testing::HashTree;
+using ::testing::HasSubstr;
+using testing::ReadBytes;
+using testing::RunCliCaptured;
+using testing::TempDir;
+using testing::WriteBytes;
+namespace fs = std::filesystem;
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr std::string_view kHeader =
+    "\"フォルダ\",\"ファイル名\",\"ファイル名（拡張子なし）\",\"\",\"\",\"アーティスト\"\r\n";
+
+std::string Line(const std::string& folder, const std::string& name, const std::string& english,
+                 const std::string& artist) {
+    return "\"" + folder + "\",\"" + name + "\",\"" + name.substr(0, name.rfind('.')) + "\",\"" +
+           english + "\",\"" + artist + "\",\"\"\r\n";
+}
+
+// A list file of the writer's own making for files in `folder`, one per name.
+std::string PlainList(const std::string& folder, const std::vector<std::string>& names,
+                      const std::string& artist) {
+    std::string csv = std::string(kBom) + std::string(kHeader);
+    for (const std::string& name : names) {
+        csv += Line(folder, name, "", artist);
+    }
+    return csv;
+}
+
+// Every file of the collection with its place, so a test can tell that an undo
+// put each one back exactly.
+FileHashes Collection(const fs::path& root) {
+    return fs::exists(root) ? HashTree(root) : FileHashes{};
+}
+
+TEST(CliUndo, RenameAndSortAreUndoneNewestFirstAndHistorySaysSo) {
+    TempDir work;
+    const fs::path music = work.path() / "music";
+    for (const char* name : {"01 さくら.mp3", "02 ありがとう.mp3", "03 ボヘミアン.mp3"}) {
+        WriteBytes(music / name, std::string("song ") + name);
+    }
+    const FileHashes original = Collection(music);
+    const std::string list = work.Child("list.csv");
+    std::string csv = std::string(kBom) + std::string(kHeader) +
+                      Line(music.string(), "01 さくら.mp3", "01 Sakura", "Ikimonogakari") +
+                      Line(music.string(), "02 ありがとう.mp3", "02 Arigatou", "Ikimonogakari") +
+                      Line(music.string(), "03 ボヘミアン.mp3", "", "");
+    WriteBytes(list, csv);
+    ASSERT_EQ(RunCliCaptured({"rename", list}).exit_code, 0);
+    ASSERT_EQ(RunCliCaptured({"sort", list, work.Child("sorted")}).exit_code, 0);
+
+    const CliRun history = RunCliCaptured({"history"});
+    EXPECT_THAT(history.out, HasSubstr("\trename\t2 moves\tnot undone\t"));
+    EXPECT_THAT(history.out, HasSubstr("\tsort\t3 moves\tnot undone\t"));
+
+    const CliRun preview = RunCliCaptured({"undo", "--dry-run"});
+    ASSERT_EQ(preview.exit_code, 0) << preview.err;
+    EXPECT_THAT(preview.out,
+                HasSubstr("restore " + work.Child("sorted/Ikimonogakari/01 Sakura.mp3") + " -> " +
+                          music.string() + "/01 Sakura.mp3\n"));
+    EXPECT_THAT(preview.out, HasSubstr("remove folder " + work.Child("sorted") + "\n"));
+    EXPECT_TRUE(fs::exists(work.path() / "sorted"));
+
+    const CliRun sort_undo = RunCliCaptured({"undo"});
+    ASSERT_EQ(sort_undo.exit_code, 0) << sort_undo.err;
+    EXPECT_THAT(sort_undo.out, HasSubstr("元に戻す処理が終了しました。\n成功: 3 件\n失敗: 0 件\n"
+                                         "スキップ: 0 件\nフォルダの削除: 3 件\n"));
+    EXPECT_FALSE(fs::exists(work.path() / "sorted"));
+
+    const CliRun refused = RunCliCaptured({"undo"});
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_THAT(refused.err, HasSubstr("undone already"));
+
+    const auto journals = JournalFiles(JournalFolder());
+    ASSERT_GE(journals.size(), 2u);
+    const std::string rename_journal = journals[journals.size() - 2];
+    ASSERT_EQ(ReadJournal(rename_journal).command, "rename");
+    ASSERT_EQ(RunCliCaptured({"undo", rename_journal}).exit_code, 0);
+    EXPECT_EQ(Collection(music), original);
+    EXPECT_THAT(RunCliCaptured({"history"}).out, HasSubstr("\trename\t2 moves\tundone "));
+}
+
+// The CLI as its own process, its standard output thrown away.
+pid_t StartCli(const std::vector<std::string>& args) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        std::vector<char*> argv = {const_cast<char*>(MUSICTIDY_CLI_PATH)};
+        for (const std::string& arg : args) {
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        }
+        argv.push_back(nullptr);
+        execv(MUSICTIDY_CLI_PATH, argv.data());
+        _exit(127);
+    }
+    return child;
+}
+
+std::size_t MovesRecorded(const std::vector<std::string>& journals_before) {
+    for (const std::string& path : JournalFiles(JournalFolder())) {
+        if (std::find(journals_before.begin(), journals_before.end(), path) ==
+            journals_before.end()) {
+            return ReadJournal(path).moves.size();
+        }
+    }
+    return 0;
+}
+
+TEST(CliUndo, ARunKilledPartWayIsUndoneFromItsJournal) {
+    TempDir work;
+    const fs::path music = work.path() / "music";
+    std::vector<std::string> names;
+    for (int i = 0; i < 4000; ++i) {
+        names.push_back("song " + std::to_string(i) + ".mp3");
+        WriteBytes(music / names.back(), "bytes of " + names.back());
+    }
+    const FileHashes original = Collection(music);
+    const std::string list = work.Child("list.csv");
+    WriteBytes(list, PlainList(music.string(), names, "Artist"));
+    const auto journals_before = JournalFiles(JournalFolder());
+
+    const pid_t child = StartCli({"sort", list, work.Child("sorted")});
+    ASSERT_GT(child, 0);
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (MovesRecorded(journals_before) < 200 && std::chrono::steady_clock::now() < give_up) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended before it could be killed";
+    const std::size_t recorded = MovesRecorded(journals_before);
+    ASSERT_GE(recorded, 200u);
+    ASSERT_LT(recorded, names.size());
+
+    const CliRun undo = RunCliCaptured({"undo"});
+    ASSERT_EQ(undo.exit_code, 0) << undo.err;
+    EXPECT_THAT(undo.out, HasSubstr("成功: " + std::to_string(recorded) + " 件\n"));
+    // A kill between a move and its record can leave that one file unrecorded:
+    // it stays, whole, in the artist folder; nothing is lost or altered.
+    FileHashes after = Collection(music);
+    const FileHashes left = Collection(work.path() / "sorted");
+    EXPECT_LE(left.size(), 1u);
+    for (const auto& [path, print] : left) {
+        after[path.substr(path.find('/') + 1)] = print;
+    }
+    EXPECT_EQ(after, original);
+}
+
+TEST(CliUndo, ASortAcrossFileSystemsIsUndoneByCopyingBack) {
+    if (!fs::is_directory("/dev/shm")) {
+        GTEST_SKIP() << "no /dev/shm";
+    }
+    TempDir work;
+    TempDir other_device(fs::path("/dev/shm"));
+    struct stat here {
+    }, there{};
+    ASSERT_EQ(stat(work.text().c_str(), &here), 0);
+    ASSERT_EQ(stat(other_device.text().c_str(), &there), 0);
+    if (here.st_dev == there.st_dev) {
+        GTEST_SKIP() << "/tmp and /dev/shm are one file system here";
+    }
+    const fs::path music = work.path() / "music";
+    std::vector<std::string> names;
+    for (int i = 0; i < 20; ++i) {
+        names.push_back("track " + std::to_string(i) + ".mp3");
+        WriteBytes(music / names.back(), std::string(1000 + i * 100, static_cast<char>('a' + i)));
+    }
+    const FileHashes original = Collection(music);
+    const std::string list = work.Child("list.csv");
+    WriteBytes(list, PlainList(music.string(), names, "Far Away"));
+    ASSERT_EQ(RunCliCaptured({"sort", list, other_device.Child("dest")}).exit_code, 0);
+    ASSERT_EQ(Collection(music).size(), 0u);
+
+    const CliRun undo = RunCliCaptured({"undo"});
+    ASSERT_EQ(undo.exit_code, 0) << undo.err;
+    EXPECT_EQ(Collection(music), original);
+    EXPECT_FALSE(fs::exists(other_device.path() / "dest"));
+}
+
+// What `rename` does with the list file, by what the file holds beyond the list.
+TEST(CliWriteBack, TheListIsRewrittenInPlaceOnlyWhenNothingIsLost) {
+    const std::string header(kHeader);
+    const std::string renamed_row = "\"{F}\",\"a.mp3\",\"a\",\"New\",\"\",\"\"\r\n";
+    const struct {
+        const char* name;
+        std::string body;  // after the byte-order mark; {F} stands for the songs' folder
+        bool renames;
+        bool in_place;
+    } cases[] = {
+        {"plain", header + renamed_row, true, true},
+        {"extra column", header + "\"{F}\",\"a.mp3\",\"a\",\"New\",\"\",\"\",\"my note\"\r\n", true,
+         false},
+        {"own header",
+         "\"Folder\",\"File\",\"Name\",\"English name\",\"English artist\",\"Artist\"\r\n" +
+             renamed_row,
+         true, false},
+        {"quoted line break",
+         header + renamed_row + "\"{F}\",\"b.mp3\",\"b\",\"Line one\r\nline two\",\"\",\"\"\r\n",
+         true, false},
+        {"line ends of an editor",
+         header.substr(0, header.size() - 2) + "\n\"{F}\",\"a.mp3\",\"a\",\"New\",\"\",\"\"\n",
+         true, false},
+        {"nothing renamed", header + "\"{F}\",\"a.mp3\",\"a\",\"\",\"\",\"\"\r\n", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir work;
+        WriteBytes(work.path() / "a.mp3", "a");
+        WriteBytes(work.path() / "b.mp3", "b");
+        std::string csv = std::string(kBom) + c.body;
+        for (std::size_t at; (at = csv.find("{F}")) != std::string::npos;) {
+            csv.replace(at, 3, work.text());
+        }
+        const std::string list = work.Child("list.csv");
+        WriteBytes(list, csv);
+
+        const CliRun run = RunCliCaptured({"rename", list});
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        const bool beside = fs::exists(work.path() / "list.renamed.csv");
+        EXPECT_EQ(fs::exists(work.path() / "New.mp3"), c.renames);
+        if (c.in_place) {
+            EXPECT_NE(ReadBytes(list), csv);
+            EXPECT_THAT(ReadBytes(list), HasSubstr("\"New.mp3\""));
+            EXPECT_FALSE(beside);
+            EXPECT_THAT(run.out, HasSubstr("CSVファイルを保存しました。"));
+        } else {
+            EXPECT_EQ(ReadBytes(list), csv);
+            EXPECT_EQ(beside, c.renames);
+        }
+        if (beside) {
+            EXPECT_THAT(ReadBytes(work.path() / "list.renamed.csv"), HasSubstr("\"New.mp3\""));
+            EXPECT_THAT(run.out, HasSubstr("saved as " + work.Child("list.renamed.csv")));
+        }
+        if (!c.renames) {
+            EXPECT_THAT(run.out, HasSubstr("No file was renamed"));
+        }
+    }
+}
+
+TEST(CliWriteBack, ANameBesideIsNeverTakenFromAnotherFile) {
+    TempDir work;
+    WriteBytes(work.path() / "a.mp3", "a");
+    WriteBytes(work.path() / "list.renamed.csv", "someone's own file");
+    const std::string csv =
+        std::string(kBom) + "\"my header\"\r\n" + Line(work.text(), "a.mp3", "B", "");
+    WriteBytes(work.path() / "list.csv", csv);
+    ASSERT_EQ(RunCliCaptured({"rename", work.Child("list.csv")}).exit_code, 0);
+    EXPECT_EQ(ReadBytes(work.path() / "list.csv"), csv);
+    EXPECT_EQ(ReadBytes(work.path() / "list.renamed.csv"), "someone's own file");
+    EXPECT_THAT(ReadBytes(work.path() / "list.renamed-2.csv"), HasSubstr("\"B.mp3\""));
+}
+
+}  // namespace
+}  // namespace musictidy
+
+#endif  // _WIN32

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "reorganise/journal_format.h"
+#include "reorganise/journal_reader.h"
+
+namespace musictidy::testing {
+
+// The journals written since the watch began, oldest first.
+class JournalWatch {
+public:
+    JournalWatch() : before_(JournalFiles(JournalFolder())) {}
+
+    std::vector<std::string> New() const {
+        std::vector<std::string> added;
+        for (const std::string& path : JournalFiles(JournalFolder())) {
+            if (std::find(before_.begin(), before_.end(), path) == before_.end()) {
+                added.push_back(path);
+            }
+        }
+        return added;
+    }
+
+private:
+    std::vector<std::string> before_;
+};
+
+}  // namespace musictidy::testing
