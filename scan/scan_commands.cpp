@@ -65,13 +65,14 @@ void Mp3ScanCommand(const std::string& selected_folder, MusicList& list, Command
     for (int column = 0; column < static_cast<int>(std::size(kHeaderTexts)); ++column) {
         list.SetCell(column, 0, kHeaderTexts[column]);
     }
+    ArtistReader reader;  // one reader, its buffers reused for every file
     for (int i = 0; i < count; ++i) {
         const std::string& path = files[static_cast<std::size_t>(i)];
         const int row = i + 1;
         const std::string_view name = NamePartOf(path);
         list.SetCell(0, row, std::string(FolderOf(path)));
         list.SetCell(1, row, std::string(name));
-        std::string artist = GetShellProperty(path, "System.Music.Artist");
+        std::string artist = GetShellProperty(reader, path, "System.Music.Artist");
         list.SetCell(2, row, std::string(WithoutExtension(name)));
         list.SetCell(3, row, "");
         list.SetCell(4, row, "");
