@@ -126,13 +126,9 @@ std::string_view TagWindow::DecodedBytes(std::uint64_t position, std::size_t len
         return {};
     }
     const std::uint64_t stored_end = tag_begin_ + tag_length_;
-    while (true) {
+    while (position + length > decoded_position_ + decoded_length_ && next_stored_ < stored_end) {
         // Bytes before `position` are never asked for again.
         DropDecodedBefore(position);
-        if (position + length <= decoded_position_ + decoded_length_ ||
-            next_stored_ >= stored_end) {
-            break;
-        }
         const std::string_view stored = RawFrom(next_stored_, kUnsynchronisedChunk, stored_end);
         if (stored.empty()) {
             break;
