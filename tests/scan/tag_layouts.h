@@ -8,7 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "support/mp3_fixture.h"
+// By its path from the project root: the benchmarks build their corpus with it too.
+#include "tests/support/mp3_fixture.h"
 
 namespace musictidy::testing {
 

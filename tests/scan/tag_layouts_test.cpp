@@ -34,9 +34,11 @@ std::string Mp3(int version, const std::string& frames, std::size_t padding = 0,
     return Id3v2Tag(version, frames, padding, flags) + MpegFrames();
 }
 
-// A v2.4 frame in TagLib's and mutagen's reading: flags, then the body.
+// A v2.4 artist frame with a data-length indicator (the length of `body`), and
+// unsynchronised when `more_flags` say so.
 std::string DataLengthFrame(const std::string& body, std::uint16_t more_flags = 0) {
-    return Id3v2Frame("TPE1", SynchSafe(static_cast<std::uint32_t>(body.size())) + body, 4,
+    const std::string stored = (more_flags & 0x0002) != 0 ? Unsynchronised(body) : body;
+    return Id3v2Frame("TPE1", SynchSafe(static_cast<std::uint32_t>(body.size())) + stored, 4,
                       static_cast<std::uint16_t>(0x0001 | more_flags));
 }
 
@@ -77,7 +79,7 @@ std::vector<LayoutCase> LayoutCases() {
              Mp3(4, Title(4) + Id3v2Frame("TPE1", Unsynchronised(utf16_y), 4), 0, 0x80), "ÿÿ"},
             {"v2.4 data-length indicator", Mp3(4, DataLengthFrame("\x03Length")), "Length"},
             {"v2.4 data-length indicator and unsynchronisation",
-             Mp3(4, DataLengthFrame(Unsynchronised(utf16_y), 0x0002)), "ÿÿ"},
+             Mp3(4, DataLengthFrame(utf16_y, 0x0002)), "ÿÿ"},
             {"v2.3 compressed artist frame",
              Mp3(3, Id3v2Frame("TPE1",
                                std::string("\0\0\0\x05", 4) +
