@@ -129,7 +129,8 @@ private:
         if (next.empty()) {
             return window_.TagEndsAt(position);
         }
-        if (next[0] == '\0') {
+        // Padding is zeros; a single zero byte inside a picture is not.
+        if (next.find_first_not_of('\0') == std::string_view::npos) {
             return true;
         }
         return next.size() == header_size_ && IsFrameId(next.substr(0, id_size_)) &&

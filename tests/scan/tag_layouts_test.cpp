@@ -69,6 +69,11 @@ std::vector<LayoutCase> LayoutCases() {
     const std::string utf16_y = std::string("\x01\xFF\xFE\xFF\0\xFF\0", 7);  // "ÿÿ"
     const std::string title_256 = std::string(1, '\0') + std::string(255, 'T');
     const std::string long_name(300, 'N');
+    // 0x050505 bytes: read as syncsafe, its size would end the frame at byte
+    // 0x014285 of its body, where a zero byte stands that is no padding.
+    std::string plain_size_picture =
+        std::string("\0image/png\0\x03\0", 13) + PictureData(0x050505 - 13);
+    plain_size_picture.replace(0x014285, 2, std::string("\0x", 2));
     const std::string short_artist = Id3v2TextFrame("TPE1", {"ABBA"}, 4, Id3Text::kLatin1);
     cases.insert(
         cases.end(),
@@ -108,9 +113,7 @@ std::vector<LayoutCase> LayoutCases() {
              "Artist"},
             {"v2.4 tag with plain (v2.3) frame sizes",
              Mp3(4,
-                 PlainSizeFrame("TIT2", title_256) +
-                     PlainSizeFrame("APIC", std::string("\0image/png\0\x03\0", 13) +
-                                                PictureData(0x50505 - 13)) +
+                 PlainSizeFrame("TIT2", title_256) + PlainSizeFrame("APIC", plain_size_picture) +
                      PlainSizeFrame("TPE1", std::string(1, '\0') + long_name),
                  0),
              long_name},
