@@ -139,31 +139,32 @@ private:
 
     // The artist frame at `position`, read with the first size reading after
     // which the tag goes on, else with the first that fits in the tag: a frame
-    // followed by rubbish still gives its artist.
+    // followed by rubbish still gives its artist. As with TagLib, a frame that
+    // runs past the tag's end by less than a frame header is cut at the end.
     std::optional<Id3v2ArtistFrame> ArtistFrame(
         std::uint64_t position, const std::array<std::optional<std::uint64_t>, 2>& readings,
         std::uint16_t flags) {
         const std::uint64_t body = position + header_size_;
-        std::optional<std::uint64_t> fitting;
+        std::optional<std::size_t> fitting;
         for (const auto& size : readings) {
-            if (!size || *size > kLargestArtistFrame || body + *size > limit_) {
+            if (!size || *size > kLargestArtistFrame || body + *size > limit_ + header_size_) {
                 continue;
             }
+            const auto held = static_cast<std::size_t>(std::min(*size, limit_ - body));
             // The body and the header after it, in one piece.
-            const std::string_view bytes =
-                window_.TagBytes(body, static_cast<std::size_t>(*size) + header_size_);
-            if (bytes.size() < *size) {
+            const std::string_view bytes = window_.TagBytes(body, held + header_size_);
+            if (bytes.size() < held) {
                 continue;
             }
-            if (GoesOn(body + *size, bytes.substr(static_cast<std::size_t>(*size)))) {
-                return Id3v2ArtistFrame{flags, bytes.substr(0, static_cast<std::size_t>(*size))};
+            if (GoesOn(body + held, bytes.substr(held))) {
+                return Id3v2ArtistFrame{flags, bytes.substr(0, held)};
             }
-            fitting = fitting ? fitting : size;
+            fitting = fitting ? fitting : held;
         }
         if (!fitting) {
             return std::nullopt;
         }
-        const std::string_view bytes = window_.TagBytes(body, static_cast<std::size_t>(*fitting));
+        const std::string_view bytes = window_.TagBytes(body, *fitting);
         if (bytes.size() < *fitting) {
             return std::nullopt;
         }

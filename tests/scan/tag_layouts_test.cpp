@@ -144,6 +144,8 @@ std::vector<LayoutCase> LayoutCases() {
              "Outer"},
             {"v2.4 footer", Mp3(4, Artist(4), 0, 0x10) + std::string("3DI\x04\0\x10\0\0\0\0", 10),
              "Artist"},
+            {"artist frame running a byte past the tag's end, as TagLib reads it",
+             Id3v2Tag(2, std::string("TP1\0\0\x07\0Bj\xF6rk", 12)) + MpegFrames(), "Björk"},
             {"artist frame too long for the tag", Mp3(4, Artist(4).substr(0, 12) + "\x7F\x7F"), ""},
         });
     return cases;
