@@ -16,6 +16,7 @@
 #include <taglib/tag.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -183,72 +184,71 @@ Pass RunPassProcess(const std::string& mode, const std::string& folder) {
     return pass;
 }
 
-std::map<std::string, double> mean_seconds;  // by benchmark name, for the ratios
+double Median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
 
-void BM_CoverArt(benchmark::State& state, const std::string& mode, bool cold) {
+// Each iteration runs the three passes one after the other (each from cold
+// caches, or warm), so that they meet the same load on the machine; the time is
+// the scan's, the references and the ratios are counters (medians).
+void BM_CoverArt(benchmark::State& state, bool cold) {
     const std::string folder = CoverArtLibrary().text();
+    const std::vector<std::string> modes = {"frame-loop", "taglib", "scan"};
+    std::map<std::string, std::vector<double>> seconds;
+    std::map<std::string, Pass> last;
     if (!cold) {
-        RunPassProcess(mode, folder);
+        for (const auto& mode : modes) {
+            RunPassProcess(mode, folder);
+        }
     }
-    double total = 0;
-    Pass last;
     for (auto _ : state) {
-        if (cold) {
-            MakeCold(folder);
+        for (const auto& mode : modes) {
+            if (cold) {
+                MakeCold(folder);
+            }
+            const Pass pass = RunPassProcess(mode, folder);
+            if (!pass.ok) {
+                state.SkipWithError(("the " + mode + " pass failed or missed artists").c_str());
+                return;
+            }
+            seconds[mode].push_back(pass.seconds);
+            last[mode] = pass;
         }
-        last = RunPassProcess(mode, folder);
-        if (!last.ok) {
-            state.SkipWithError("the pass failed or missed artists");
-            break;
-        }
-        state.SetIterationTime(last.seconds);
-        total += last.seconds;
+        state.SetIterationTime(seconds["scan"].back());
     }
-    const std::string temperature = cold ? "cold" : "warm";
-    const double mean =
-        total / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    mean_seconds[mode + temperature] = mean;
+    const double loop = Median(seconds["frame-loop"]);
+    const double taglib = Median(seconds["taglib"]);
+    const double scan = Median(seconds["scan"]);
     state.counters["files"] = kCoverArtFiles;
-    state.counters["minor_faults"] = static_cast<double>(last.minor_faults);
-    state.counters["read_MB"] = static_cast<double>(last.blocks_read) * 512.0 / 1e6;
-    if (mode == "scan") {
-        const double loop = mean_seconds["frame-loop" + temperature];
-        const double taglib = mean_seconds["taglib" + temperature];
-        if (loop > 0) {
-            state.counters["x_frame_loop"] = mean / loop;
-        }
-        if (taglib > 0) {
-            state.counters["taglib_over_scan"] = taglib / mean;
-        }
+    state.counters["loop_ms"] = loop * 1000;
+    state.counters["taglib_ms"] = taglib * 1000;
+    state.counters["scan_ms"] = scan * 1000;
+    state.counters["x_frame_loop"] = loop > 0 ? scan / loop : 0;
+    state.counters["taglib_over_scan"] = scan > 0 ? taglib / scan : 0;
+    state.counters["scan_faults"] = static_cast<double>(last["scan"].minor_faults);
+    state.counters["taglib_faults"] = static_cast<double>(last["taglib"].minor_faults);
+    if (cold) {
+        const double megabyte = 1e6 / 512.0;  // in 512-byte blocks
+        state.counters["loop_read_MB"] =
+            static_cast<double>(last["frame-loop"].blocks_read) / megabyte;
+        state.counters["scan_read_MB"] = static_cast<double>(last["scan"].blocks_read) / megabyte;
+        state.counters["taglib_read_MB"] =
+            static_cast<double>(last["taglib"].blocks_read) / megabyte;
     }
 }
 
-constexpr int kColdPasses = 3;
-constexpr int kWarmPasses = 10;
-
-BENCHMARK_CAPTURE(BM_CoverArt, frame_loop_cold, std::string("frame-loop"), true)
+BENCHMARK_CAPTURE(BM_CoverArt, cold, true)
     ->UseManualTime()
-    ->Iterations(kColdPasses)
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CoverArt, taglib_cold, std::string("taglib"), true)
+BENCHMARK_CAPTURE(BM_CoverArt, warm, false)
     ->UseManualTime()
-    ->Iterations(kColdPasses)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CoverArt, scan_cold, std::string("scan"), true)
-    ->UseManualTime()
-    ->Iterations(kColdPasses)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CoverArt, frame_loop_warm, std::string("frame-loop"), false)
-    ->UseManualTime()
-    ->Iterations(kWarmPasses)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CoverArt, taglib_warm, std::string("taglib"), false)
-    ->UseManualTime()
-    ->Iterations(kWarmPasses)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CoverArt, scan_warm, std::string("scan"), false)
-    ->UseManualTime()
-    ->Iterations(kWarmPasses)
+    ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
