@@ -24,18 +24,20 @@ void TagWindow::Open(ByteSource& source) {
     raw_offset_ = 0;
     raw_length_ = 0;
     SetTagBody(0, 0, false);
-    Fill(0, kFirstRead, file_size_);
+    Fill(0, kFirstRead, file_size_, false);
 }
 
-void TagWindow::Fill(std::uint64_t offset, std::size_t length, std::uint64_t limit) {
+void TagWindow::Fill(std::uint64_t offset, std::size_t length, std::uint64_t limit, bool budgeted) {
     raw_offset_ = offset;
     raw_length_ = 0;
     limit = std::min(limit, file_size_);
-    if (offset >= limit || bytes_read_ >= kReadBudget) {
+    const std::uint64_t budget_left =
+        budgeted ? kReadBudget - std::min(bytes_read_, kReadBudget) : kReadBudget;
+    if (offset >= limit || budget_left == 0) {
         return;
     }
-    const std::uint64_t wanted = std::min<std::uint64_t>(
-        {std::max(length, kSmallestRead), limit - offset, kReadBudget - bytes_read_});
+    const std::uint64_t wanted =
+        std::min<std::uint64_t>({std::max(length, kSmallestRead), limit - offset, budget_left});
     const auto count = static_cast<std::size_t>(wanted);
     EnsureSize(raw_, count);
     bytes_read_ += count;
@@ -48,7 +50,7 @@ std::string_view TagWindow::FileBytes(std::uint64_t offset, std::size_t length) 
     }
     length = static_cast<std::size_t>(std::min<std::uint64_t>(length, file_size_ - offset));
     if (offset < raw_offset_ || offset + length > raw_offset_ + raw_length_) {
-        Fill(offset, length, file_size_);
+        Fill(offset, length, file_size_, false);
     }
     const std::uint64_t skip = offset - raw_offset_;
     if (skip >= raw_length_) {

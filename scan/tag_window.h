@@ -12,7 +12,7 @@ namespace musictidy {
 // The bytes of one file as the artist reader asks for them, read in small pieces
 // into buffers that the next file reuses. It reads a few KiB at the start of a
 // file, then only where it is asked to, and never more than kReadBudget bytes of
-// one file, whatever its tag declares.
+// one file's tag, whatever the tag declares.
 //
 // Tag bytes are seen as the tag's frames give their sizes: a tag whose whole body
 // is unsynchronised (ID3v2.2 and 2.3) is decoded as it is read, in chunks, so
@@ -30,8 +30,8 @@ public:
     // Starts on a new file: forgets the last one and reads the first few KiB.
     void Open(ByteSource& source);
 
-    // The file's bytes [offset, offset + length); fewer where the file ends or
-    // the read budget is spent.
+    // The file's bytes [offset, offset + length) (its header, its ID3v1 tag);
+    // fewer where the file ends. Outside the read budget.
     std::string_view FileBytes(std::uint64_t offset, std::size_t length);
 
     // The tag body is the file's bytes [begin, begin + stored_length), as stored:
@@ -64,8 +64,9 @@ public:
 
 private:
     // Reads [offset, offset + length) into the raw buffer, reading at least
-    // kSmallestRead bytes but nothing at or after `limit`.
-    void Fill(std::uint64_t offset, std::size_t length, std::uint64_t limit);
+    // kSmallestRead bytes but nothing at or after `limit`; `budgeted`: no more
+    // than what is left of the read budget (the tag's reads).
+    void Fill(std::uint64_t offset, std::size_t length, std::uint64_t limit, bool budgeted = true);
     // At least one byte from `offset` (at most `length`), from the raw buffer when
     // it holds `offset`, else read; nothing at or after `limit`.
     std::string_view RawFrom(std::uint64_t offset, std::size_t length, std::uint64_t limit);

@@ -112,12 +112,13 @@ TEST(ReadExtent, AnUnsynchronisedTagIsReadOnlyUpToItsArtist) {
               kMegabyte / 2 + kMegabyte / 8 + TagWindow::kUnsynchronisedChunk);
 }
 
-// A file of `size` bytes: an ID3v2 header declaring the largest tag, then empty
-// frames, as many as the file holds; made as it is read.
+// A 300 MB file: an ID3v2 header declaring the largest tag, then empty frames up
+// to the ID3v1 tag at its end; made as it is read.
 class EndlessTag : public ByteSource {
 public:
     EndlessTag(int version, std::uint8_t flags)
-        : frame_(version == 2 ? std::string(6, '\0') : std::string(10, '\0')) {
+        : frame_(version == 2 ? std::string(6, '\0') : std::string(10, '\0')),
+          tail_(Id3v1Tag("Tail")) {
         frame_.replace(0, version == 2 ? 3 : 4, version == 2 ? "TXX" : "TXXX");
         header_ = Id3v2Tag(version, "", 0, flags);
         header_.replace(6, 4, "\x7F\x7F\x7F\x7F");
@@ -125,16 +126,19 @@ public:
 
     std::uint64_t Size() const override { return 300 * kMegabyte; }
     std::size_t ReadAt(std::uint64_t offset, char* into, std::size_t length) override {
+        const std::uint64_t tail_start = Size() - tail_.size();
         for (std::size_t i = 0; i < length; ++i) {
             const std::uint64_t at = offset + i;
-            into[i] =
-                at < header_.size() ? header_[at] : frame_[(at - header_.size()) % frame_.size()];
+            into[i] = at < header_.size() ? header_[at]
+                      : at < tail_start   ? frame_[(at - header_.size()) % frame_.size()]
+                                          : tail_[at - tail_start];
         }
         return length;
     }
 
 private:
     std::string frame_;
+    std::string tail_;
     std::string header_;
 };
 
@@ -143,8 +147,9 @@ TEST(ReadExtent, ATagDeclaring256MegabytesIsReadNoFurtherThanTheBudget) {
         SCOPED_TRACE(version);
         EndlessTag endless(version, static_cast<std::uint8_t>(flags));
         WatchedSource watched(endless);
-        EXPECT_EQ(ArtistReader().Read(watched), "");
-        EXPECT_LE(watched.BytesAsked(), TagWindow::kReadBudget);
+        // No artist frame within the budget: the ID3v1 tag is still read.
+        EXPECT_EQ(ArtistReader().Read(watched), "Tail");
+        EXPECT_LE(watched.BytesAsked(), TagWindow::kReadBudget + kId3v1TagSize);
         // The empty frames go on past it: the budget is what ended the walk.
         EXPECT_GT(watched.BytesAsked(), TagWindow::kReadBudget / 2);
     }
