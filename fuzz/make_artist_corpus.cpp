@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "scan/tag_layouts.h"
 #include "support/mp3_fixture.h"
 
 namespace fixture = musictidy::testing;
@@ -48,6 +49,34 @@ int main(int argc, char** argv) {
                         fixture::Id3v2TextFrame("TPE1", {"Inner"}, 4, fixture::Id3Text::kUtf8),
                     4) +
                     fixture::Id3v2TextFrame("TPE1", {"Outer"}, 4, fixture::Id3Text::kUtf8))},
+        {"v23_extended_header.mp3",
+         fixture::Id3v2Tag(3,
+                           fixture::Id3v23ExtendedHeader(8) +
+                               fixture::RawTextFrame("TPE1", "\x83\x71\x83\x4A\x83\x8B", 3),
+                           8, 0x40)},
+        {"v24_extended_header.mp3",
+         fixture::Id3v2Tag(
+             4, fixture::Id3v24ExtendedHeader() + fixture::RawTextFrame("TPE1", "Ext", 4), 0,
+             0x40)},
+        {"v23_unsynchronised_picture.mp3",
+         fixture::Id3v2Tag(3,
+                           fixture::Unsynchronised(fixture::PictureFrame(3, 600) +
+                                                   fixture::RawTextFrame("TPE1", "Unsync\xFF", 3)),
+                           0, 0x80)},
+        {"v22_picture.mp3", fixture::Id3v2Tag(2, fixture::PictureFrame(2, 300) +
+                                                     fixture::RawTextFrame("TP1", "After", 2))},
+        {"v24_plain_sizes.mp3",
+         fixture::Id3v2Tag(4, fixture::PlainSizeFrame("APIC", std::string(300, 'P')) +
+                                  fixture::PlainSizeFrame("TPE1", std::string("\0iTunes", 7)))},
+        {"v24_broken_frame_then_unsynchronised_artist.mp3",
+         fixture::Id3v2Tag(
+             4, fixture::Id3v2Frame("TCMP", "1", 4, 0x0001) +
+                    fixture::Id3v2Frame("TPE1",
+                                        std::string("\0\0\0\x06", 4) +
+                                            fixture::Unsynchronised(std::string("\0Bj\xF6rk", 6)),
+                                        4, 0x0003))},
+        {"v1_shift_jis.mp3", fixture::MpegFrames(one_frame) +
+                                 fixture::Id3v1TagWithRawArtist("\x87\x40\x94\xD4\x81\x60")},
     };
     for (const auto& [name, bytes] : seeds) {
         std::ofstream(folder / name, std::ios::binary) << bytes;

@@ -3,17 +3,42 @@
 #include <string>
 #include <string_view>
 
+#include "scan/byte_source.h"
+#include "scan/legacy_text_decoder.h"
+#include "scan/tag_window.h"
+
 // The artist of an MP3 file as UTF-8 text: every value of its ID3v2 artist frame
 // (TPE1, or v2.2's TP1) joined with "; " (no separator before the first non-empty
 // text), or, when that gives nothing, the artist of its ID3v1 tag. Empty when the
 // file has neither, cannot be read, or is malformed.
 //
-// Only the bytes that hold the tags are read: the 10-byte ID3v2 header, the tag
-// bytes it declares, and the last 128 bytes when an ID3v1 tag is needed. No
-// audio is read. Hostile tags (deeply nested chapter frames, compressed frames
-// that expand without bound) are left unparsed.
+// Only what the artist needs is read: the first few KiB of the file, the frame
+// headers of the ID3v2 tag up to its artist frame (every other frame, a cover
+// picture above all, is passed over unread, unless the whole tag is
+// unsynchronised and has to be decoded to be walked), the artist frame, and the
+// last 128 bytes when an ID3v1 tag is needed. No audio is read, and no more than
+// TagWindow::kReadBudget bytes of one file. Hostile tags (deeply nested chapter
+// frames, compressed frames that expand without bound) are left unparsed.
 namespace musictidy {
 
+// Reads the artists of one file after another, reusing its buffers. One object
+// serves one thread; threads that read in parallel each need their own.
+class ArtistReader {
+public:
+    std::string ReadFile(const std::string& path);
+
+    // The same for any byte source: the bytes of a file in memory, or a source
+    // that watches what is read.
+    std::string Read(ByteSource& source);
+
+private:
+    std::string ReadOrThrow(ByteSource& source);
+
+    TagWindow window_;
+    LegacyTextDecoder text_;
+};
+
+// One file, by a reader of its own.
 std::string ReadArtistFromFile(const std::string& path);
 
 // The same, for a whole file held in memory.

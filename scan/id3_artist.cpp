@@ -1,6 +1,5 @@
 #include "scan/id3_artist.h"
 
-#include <taglib/id3v1tag.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/tbytevector.h>
 #include <taglib/tbytevectorstream.h>
@@ -17,8 +16,49 @@ namespace musictidy {
 
 namespace {
 
+constexpr std::uint16_t kId3v24FrameUnsynchronised = 0x0002;
+
 TagLib::ByteVector Bytes(std::string_view text) {
     return TagLib::ByteVector(text.data(), static_cast<unsigned int>(text.size()));
+}
+
+std::string BigEndian(std::uint32_t value, int bytes) {
+    std::string out;
+    for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8) {
+        out += static_cast<char>((value >> shift) & 0xFF);
+    }
+    return out;
+}
+
+std::string SyncSafe(std::uint32_t value) {
+    std::string out;
+    for (int shift = 21; shift >= 0; shift -= 7) {
+        out += static_cast<char>((value >> shift) & 0x7F);
+    }
+    return out;
+}
+
+// A tag of the frame's version that holds only the frame, its size written in
+// the form the version asks for, for TagLib to read.
+std::string TagOfOneFrame(const Id3v2StoredFrame& frame) {
+    const auto size = static_cast<std::uint32_t>(frame.body.size());
+    std::string framed;
+    if (frame.major_version == 2) {
+        framed = "TP1" + BigEndian(size, 3);
+    } else {
+        std::uint16_t flags = frame.flags;
+        if (frame.major_version == 4 && frame.tag_unsynchronised) {
+            flags |= kId3v24FrameUnsynchronised;
+        }
+        framed = "TPE1" + (frame.major_version == 4 ? SyncSafe(size) : BigEndian(size, 4)) +
+                 BigEndian(flags, 2);
+    }
+    framed.append(frame.body);
+    std::string tag("ID3", 3);
+    tag += static_cast<char>(frame.major_version);
+    tag += std::string(2, '\0');
+    tag += SyncSafe(static_cast<std::uint32_t>(framed.size()));
+    return tag + framed;
 }
 
 // The values of a text frame: its encoding byte, then strings separated by a
@@ -45,7 +85,7 @@ bool StartsWithByteOrderMark(std::string_view value) {
                                  (value[0] == '\xFE' && value[1] == '\xFF'));
 }
 
-std::vector<std::string> TextFrameValues(std::string_view body) {
+std::vector<std::string> TextFrameValues(std::string_view body, LegacyTextDecoder& decoder) {
     if (body.empty() || static_cast<unsigned char>(body[0]) > TagLib::String::UTF8) {
         return {};
     }
@@ -56,6 +96,10 @@ std::vector<std::string> TextFrameValues(std::string_view body) {
     bool mark_seen = false;
     std::vector<std::string> values;
     for (const std::string_view value : SplitValues(body.substr(1), wide)) {
+        if (type == TagLib::String::Latin1) {
+            values.push_back(decoder.ToUtf8(value));
+            continue;
+        }
         TagLib::ByteVector bytes = Bytes(value);
         if (type == TagLib::String::UTF16) {
             if (StartsWithByteOrderMark(value)) {
@@ -83,6 +127,10 @@ std::string JoinValues(const std::vector<std::string>& values) {
     return result;
 }
 
+bool IsId3v1Space(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
 }  // namespace
 
 std::uint64_t Id3v2TagLength(std::string_view header) {
@@ -107,11 +155,12 @@ std::uint64_t Id3v2TagLength(std::string_view header) {
     return kId3v2HeaderSize + body + (footer ? kId3v2HeaderSize : 0);
 }
 
-std::string ArtistFromId3v2Tag(std::string_view tag) {
-    if (Id3v2TagLength(tag) == 0 || tag.size() > std::numeric_limits<unsigned int>::max()) {
+std::string ArtistFromId3v2Frame(const Id3v2StoredFrame& frame, LegacyTextDecoder& decoder) {
+    if (frame.major_version < 2 || frame.major_version > 4 ||
+        frame.body.size() > std::numeric_limits<std::uint32_t>::max() / 2) {
         return {};
     }
-    TagLib::ByteVectorStream stream(Bytes(tag));
+    TagLib::ByteVectorStream stream(Bytes(TagOfOneFrame(frame)));
     TagBytesFile file(&stream);
     const TagLib::ID3v2::Tag id3v2(&file, 0, &ArtistFrameFactory::Instance());
     const auto& frames = id3v2.frameListMap();
@@ -119,22 +168,28 @@ std::string ArtistFromId3v2Tag(std::string_view tag) {
     if (found == frames.end() || found->second.isEmpty()) {
         return {};
     }
-    const auto* frame = dynamic_cast<const TagLib::ID3v2::UnknownFrame*>(found->second.front());
-    if (frame == nullptr) {
+    const auto* unknown = dynamic_cast<const TagLib::ID3v2::UnknownFrame*>(found->second.front());
+    if (unknown == nullptr) {
         return {};
     }
-    const TagLib::ByteVector body = frame->data();
-    return JoinValues(TextFrameValues(std::string_view(body.data(), body.size())));
+    const TagLib::ByteVector body = unknown->data();
+    return JoinValues(TextFrameValues(std::string_view(body.data(), body.size()), decoder));
 }
 
-std::string ArtistFromId3v1Tag(std::string_view tag) {
+std::string ArtistFromId3v1Tag(std::string_view tag, LegacyTextDecoder& decoder) {
     if (tag.size() != kId3v1TagSize || tag.substr(0, 3) != "TAG") {
         return {};
     }
-    TagLib::ByteVectorStream stream(Bytes(tag));
-    TagBytesFile file(&stream);
-    const TagLib::ID3v1::Tag id3v1(&file, 0);
-    return id3v1.artist().to8Bit(true);
+    // 30 bytes after the title, up to the first null, without surrounding blanks.
+    std::string_view artist = tag.substr(33, 30);
+    artist = artist.substr(0, artist.find('\0'));
+    while (!artist.empty() && IsId3v1Space(artist.front())) {
+        artist.remove_prefix(1);
+    }
+    while (!artist.empty() && IsId3v1Space(artist.back())) {
+        artist.remove_suffix(1);
+    }
+    return decoder.ToUtf8(artist);
 }
 
 }  // namespace musictidy

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -66,11 +67,13 @@ void Mp3ScanCommand(const std::string& selected_folder, MusicList& list, Command
     for (int column = 0; column < static_cast<int>(std::size(kHeaderTexts)); ++column) {
         list.SetCell(column, 0, kHeaderTexts[column]);
     }
-    // The tags are read ahead by a few threads; the rows are still filled here,
-    // in walk order, one at a time, with the window's events run after each.
+    // The tags are read ahead by a few threads, each with a reader of its own whose
+    // buffers serve every file it reads; the rows are still filled here, in walk
+    // order, one at a time, with the window's events run after each.
     ArtistReadAhead artists(files, [] {
-        return
-            [](const std::string& path) { return GetShellProperty(path, "System.Music.Artist"); };
+        return [reader = std::make_shared<ArtistReader>()](const std::string& path) {
+            return GetShellProperty(*reader, path, "System.Music.Artist");
+        };
     });
     for (int i = 0; i < count; ++i) {
         const std::string& path = files[static_cast<std::size_t>(i)];

@@ -1,12 +1,16 @@
 #include "scan/shell_property.h"
 
-#include "scan/artist_reader.h"
-
 namespace musictidy {
 
 std::string GetShellProperty(const std::string& file_path, const std::string& property_name) {
+    ArtistReader reader;
+    return GetShellProperty(reader, file_path, property_name);
+}
+
+std::string GetShellProperty(ArtistReader& reader, const std::string& file_path,
+                             const std::string& property_name) {
     if (property_name == "System.Music.Artist") {
-        return ReadArtistFromFile(file_path);
+        return reader.ReadFile(file_path);
     }
     return {};
 }

@@ -2,10 +2,17 @@
 
 #include <string>
 
+#include "scan/artist_reader.h"
+
 namespace musictidy {
 
 // One property of one file as text. "System.Music.Artist" is the artist read
-// from the file's tags (see ReadArtistFromFile); any other name gives "".
+// from the file's tags (see ArtistReader); any other name gives "".
 std::string GetShellProperty(const std::string& file_path, const std::string& property_name);
+
+// The same, reading with the caller's artist reader, so that a scan of many
+// files reuses one reader's buffers.
+std::string GetShellProperty(ArtistReader& reader, const std::string& file_path,
+                             const std::string& property_name);
 
 }  // namespace musictidy

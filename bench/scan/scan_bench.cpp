@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "artist_pass.h"
 #include "model/command_ui.h"
 #include "model/music_list.h"
 #include "platform/directory_walk.h"
@@ -227,6 +228,9 @@ int MeasureScanMemory(const std::string& folder) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--measure-scan-memory") == 0) {
         return musictidy::MeasureScanMemory(argv[2]);
+    }
+    if (argc == 4 && std::strcmp(argv[1], "--artist-pass") == 0) {
+        return musictidy::RunArtistPass(argv[2], argv[3]);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

@@ -9,6 +9,7 @@
 #include "scan/artist_reader.h"
 #include "support/mp3_fixture.h"
 #include "support/temp_dir.h"
+#include "tag_layouts.h"
 
 // Files that crash or swamp TagLib's stock ID3v2 reading must come back quickly
 // with no artist and little memory, and the tags around them still read.
@@ -78,6 +79,15 @@ TEST(HostileTags, AHugeCompressedOtherFrameIsNotExpanded) {
                                              Id3v2TextFrame("TPE1", {"Real"}, 4, Id3Text::kUtf8)) +
                              MpegFrames();
     EXPECT_EQ(ReadWithinMemory(file, 16 * 1024), "Real");
+}
+
+TEST(HostileTags, AnUnsynchronisedTagIsDecodedInSmallChunks) {
+    // The whole tag has to be decoded up to the artist, 8 MB of picture included,
+    // without ever holding much of it.
+    const std::string frames = testing::PictureFrame(3, 8 * 1024 * 1024) +
+                               Id3v2TextFrame("TPE1", {"After"}, 3, Id3Text::kUtf16);
+    const std::string file = Id3v2Tag(3, testing::Unsynchronised(frames), 0, 0x80) + MpegFrames();
+    EXPECT_EQ(ReadWithinMemory(file, 2 * 1024), "After");
 }
 
 TEST(HostileTags, ASmallCompressedArtistFrameIsRead) {
