@@ -16,9 +16,10 @@ echo "package: $package"
 depends=$(dpkg-deb -f "$package" Depends)
 echo "Depends: $depends"
 # The libraries the programs link (found by dpkg-shlibdeps) and what they load at run time.
+depended=$(tr ',' '\n' <<<"$depends" | sed -e 's/(.*)//' -e 's/ //g')
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libtag1v5 libstdc++6 qt6-qpa-plugins \
     qt6-translations-l10n fonts-noto-cjk; do
-    if ! grep -q -E "(^|, )$needed( |,|$)" <<<"$depends"; then
+    if ! grep -q -x -F "$needed" <<<"$depended"; then
         echo "Depends lacks $needed" >&2
         exit 1
     fi
