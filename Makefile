@@ -7,8 +7,10 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
+# Every target builds with warnings as errors; a plain cmake build leaves them warnings.
+WERROR := -DMUSICTIDY_WERROR=ON
 
-.PHONY: all deps configure build run test bench install package package-check test-sanitize test-tsan fuzz-build fuzz fuzz-long clean format windows-test check-spreadsheet
+.PHONY: all deps configure build run test bench check-release install package package-check test-sanitize test-tsan fuzz-build fuzz fuzz-long clean format windows-test check-spreadsheet
 
 all: build
 
@@ -16,7 +18,8 @@ deps:
 	@scripts/install-deps.sh
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_INSTALL_PREFIX=$(PREFIX) \
+		$(WERROR)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -35,13 +38,21 @@ test: build
 bench: build
 	@scripts/run-benchmarks.sh $(BUILD_DIR)
 
+# Everything built as distributions and people building by hand build it (Release: -O3,
+# whose deeper inlining brings warnings of its own), warnings as errors, every test run.
+RELEASE_DIR ?= build-release
+check-release: deps
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(WERROR)
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+	cd $(RELEASE_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
 # Everything built with AddressSanitizer and UndefinedBehaviorSanitizer, every test run.
 # UBSan reports stay recoverable so that its suppression file can apply; halt_on_error
 # makes every other report end the test with a failure.
 SANITIZE_DIR ?= build-sanitize
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-omit-frame-pointer
 test-sanitize: deps
-	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMUSICTIDY_BUILD_BENCH=OFF \
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMUSICTIDY_BUILD_BENCH=OFF $(WERROR) \
 		-DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
@@ -55,7 +66,7 @@ TSAN_DIR ?= build-tsan
 TSAN_FLAGS := -fsanitize=thread -fno-omit-frame-pointer
 test-tsan: deps
 	cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMUSICTIDY_BUILD_APP=OFF \
-		-DMUSICTIDY_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$(TSAN_FLAGS)" \
+		-DMUSICTIDY_BUILD_BENCH=OFF $(WERROR) -DCMAKE_CXX_FLAGS="$(TSAN_FLAGS)" \
 		-DCMAKE_EXE_LINKER_FLAGS="$(TSAN_FLAGS)"
 	cmake --build $(TSAN_DIR) -j $(JOBS) --target scan_tests
 	cd $(TSAN_DIR) && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ctest \
@@ -68,7 +79,7 @@ FUZZ_DIR ?= build-fuzz
 fuzz-build: deps
 	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 		-DMUSICTIDY_BUILD_APP=OFF -DMUSICTIDY_BUILD_TESTS=OFF -DMUSICTIDY_BUILD_BENCH=OFF \
-		-DMUSICTIDY_BUILD_FUZZ=ON
+		-DMUSICTIDY_BUILD_FUZZ=ON $(WERROR)
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target musictidy_fuzzers
 
 fuzz: fuzz-build
@@ -87,7 +98,7 @@ windows-test:
 	cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 		-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
 		-DMUSICTIDY_WINDOWS_TAGLIB=$(abspath $(WINDOWS_DIR))/taglib/install \
-		-DMUSICTIDY_BUILD_APP=OFF -DMUSICTIDY_BUILD_BENCH=OFF
+		-DMUSICTIDY_BUILD_APP=OFF -DMUSICTIDY_BUILD_BENCH=OFF $(WERROR)
 	cmake --build $(WINDOWS_DIR) -j $(JOBS)
 	JOBS=$(JOBS) scripts/run-windows-tests.sh $(WINDOWS_DIR)
 

@@ -1,9 +1,11 @@
 #include <QApplication>
 
 #include "app/main_window.h"
+#include "app/qt_translations.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    const auto qt_texts = musictidy::InstallQtTranslations();
     musictidy::TForm1 form;
     form.showMaximized();
     return application.exec();

@@ -18,6 +18,7 @@
 #include "reorganise/rename_command.h"
 #include "reorganise/sort_command.h"
 #include "scan/scan_commands.h"
+#include "support/gcc_bug_105329.h"
 #include "support/mp3_fixture.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
@@ -104,6 +105,7 @@ TEST(BigInputs, ListOfAMillionLinesRoundTrips) {
     }
 }
 
+MUSICTIDY_BEGIN_GCC_BUG_105329
 // Empty files are enough for the walk, the rename and the sort; the artist reader
 // finds no tag in them. Every tenth is an MP3 file.
 void MakeEmptyFiles(const fs::path& folder, int count) {
@@ -116,6 +118,7 @@ void MakeEmptyFiles(const fs::path& folder, int count) {
         ::close(fd);
     }
 }
+MUSICTIDY_END_GCC_BUG_105329
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

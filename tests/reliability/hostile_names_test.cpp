@@ -19,6 +19,7 @@
 #include "platform/system_error_text.h"
 #include "reorganise/reorganise_fixture.h"
 #include "support/cli_run.h"
+#include "support/gcc_bug_105329.h"
 #include "support/temp_dir.h"
 
 namespace musictidy {
@@ -86,7 +87,9 @@ protected:
     }
     void TearDown() override { fs::current_path(old_cwd_); }
 
+    MUSICTIDY_BEGIN_GCC_BUG_105329
     static std::string SongName(std::size_t i) { return "s" + std::to_string(100 + i) + ".mp3"; }
+    MUSICTIDY_END_GCC_BUG_105329
 
     // Every song's bytes are still somewhere below the work folder, once; the
     // file outside the list is where it was; nothing else appeared.

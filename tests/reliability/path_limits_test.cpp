@@ -19,6 +19,7 @@
 #include "reorganise/rename_command.h"
 #include "reorganise/sort_command.h"
 #include "scan/scan_commands.h"
+#include "support/gcc_bug_105329.h"
 #include "support/mp3_fixture.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
@@ -48,7 +49,9 @@ TEST(PathLimits, LongestNamesInAPathJustUnderTheLimit) {
     }
     const std::string song = testing::Mp3WithId3v1Artist("Artist");
     WriteBytes(folder / kLongestSong, song);
+    MUSICTIDY_BEGIN_GCC_BUG_105329
     WriteBytes(folder / ("b" + kLongestSong.substr(1)), song);
+    MUSICTIDY_END_GCC_BUG_105329
     ASSERT_GT((folder / kLongestSong).native().size(), static_cast<std::size_t>(PATH_MAX - 512));
 
     MusicList list = Scanned(dir.Child("music"));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/music_list.h"
+#include "support/gcc_bug_105329.h"
 #include "support/temp_dir.h"
 
 namespace musictidy::testing {
@@ -33,6 +34,7 @@ inline MusicList ListOf(const std::vector<ListedRow>& rows) {
     return list;
 }
 
+MUSICTIDY_BEGIN_GCC_BUG_105329
 // Every entry below a folder, as "relative/path" for folders and
 // "relative/path=bytes" for files, sorted.
 inline std::vector<std::string> TreeOf(const std::filesystem::path& root) {
@@ -47,5 +49,6 @@ inline std::vector<std::string> TreeOf(const std::filesystem::path& root) {
     std::sort(entries.begin(), entries.end());
     return entries;
 }
+MUSICTIDY_END_GCC_BUG_105329
 
 }  // namespace musictidy::testing

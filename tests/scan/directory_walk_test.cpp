@@ -14,6 +14,7 @@
 
 #include "platform/command_error.h"
 #include "platform/path_rules.h"
+#include "support/gcc_bug_105329.h"
 #include "support/temp_dir.h"
 
 namespace musictidy {
@@ -99,8 +100,10 @@ TEST(DirectoryWalk, KeepsFileSystemOrderDepthFirst) {
     // Enough names in each folder that a sorted listing would differ from the disk's.
     for (int folder = 0; folder < 4; ++folder) {
         for (int file = 0; file < 12; ++file) {
+            MUSICTIDY_BEGIN_GCC_BUG_105329
             Touch(root, "f" + std::to_string(folder) + "/s" + std::to_string(file) + ".mp3");
             Touch(root, "f" + std::to_string(folder) + "/n" + std::to_string(file) + "/in.mp3");
+            MUSICTIDY_END_GCC_BUG_105329
         }
         Touch(root, "top" + std::to_string(folder) + ".mp3");
     }
