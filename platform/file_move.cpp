@@ -16,9 +16,11 @@
 
 #include "platform/command_error.h"
 #include "platform/file_system.h"
+#include "platform/no_replace_rename.h"
 #include "platform/path_rules.h"
 #include "platform/path_text.h"
 #include "platform/system_error_text.h"
+#include "platform/temporary_name.h"
 #include "platform/unique_fd.h"
 #include "platform/unpublished_file.h"
 
@@ -104,39 +106,6 @@ bool TargetOccupied(const std::string& source, const std::string& target) {
         FailMove(errno, source, target);
     }
     return false;
-}
-
-int RenameNoReplace(const std::string& source, const std::string& target, bool without_renameat2) {
-    if (without_renameat2) {
-        return EINVAL;
-    }
-    return renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0
-               ? 0
-               : errno;
-}
-
-bool SameFile(const std::string& path, const struct stat& expected) {
-    struct stat info {};
-    return lstat(path.c_str(), &info) == 0 && info.st_dev == expected.st_dev &&
-           info.st_ino == expected.st_ino;
-}
-
-// For file systems without renameat2: a hard link fails rather than replace the
-// target. Returns 0 or the errno of the link; throws when the source cannot be
-// removed after the link (the new link is taken back, so the file stays where it was).
-int LinkThenUnlink(const std::string& source, const std::string& target) {
-    if (link(source.c_str(), target.c_str()) != 0) {
-        return errno;
-    }
-    if (unlink(source.c_str()) != 0) {
-        const int error = errno;
-        struct stat info {};
-        if (lstat(source.c_str(), &info) == 0 && SameFile(target, info)) {
-            unlink(target.c_str());
-        }
-        Fail(SystemErrorText(error), source);
-    }
-    return 0;
 }
 
 // Reads and writes until the end, on EINTR retrying. Returns 0 or an errno.
@@ -225,7 +194,7 @@ void CopyThenDelete(const std::string& source, const std::string& target,
         error = errno;
     }
     if (error == 0) {
-        error = copy.Publish(target, seams != nullptr && seams->without_renameat2);
+        error = copy.Publish(target, seams);
     }
     if (error != 0) {
         FailMove(error, source, target);
@@ -234,6 +203,33 @@ void CopyThenDelete(const std::string& source, const std::string& target,
     if (unlink(source.c_str()) != 0) {
         Fail(SystemErrorText(errno), source);
     }
+}
+
+// On a case-insensitive file system "Queen/a.mp3" and "queen/a.mp3" name one file:
+// the target is taken by the source itself. Device and inode cannot tell (FUSE gives
+// each spelling an inode of its own), so the file steps aside to a hidden name in its
+// folder first: when the target is free then, it was the source, and the file takes
+// the target's name; else the file goes back, and the target is another file's.
+// Returns 0, EEXIST or another errno.
+int MoveToOtherSpelling(const std::string& source, const std::string& target,
+                        const FileMoveSeams* seams) {
+    const std::string aside = AppendToFolder(FolderOf(source), TemporaryFileName());
+    int error = RenameNoReplace(source, aside, seams);
+    if (error != 0) {
+        return error;
+    }
+    error = RenameNoReplace(aside, target, seams);
+    if (error == 0) {
+        return 0;
+    }
+    if (const int back = RenameNoReplace(aside, source, seams); back != 0) {
+        Fail(SystemErrorText(back), aside);  // the file is whole, under the hidden name
+    }
+    return error;
+}
+
+bool OtherSpellingOfOnePath(const std::string& a, const std::string& b) {
+    return a != b && EqualIgnoringAsciiCase(a, b);
 }
 
 MoveResult Move(const std::string& source, const std::string& target, const FileMoveSeams* seams,
@@ -247,10 +243,9 @@ MoveResult Move(const std::string& source, const std::string& target, const File
         seams->after_checks();
     }
     if (seams == nullptr || !seams->copy_as_if_across_devices) {
-        int error = RenameNoReplace(absolute_source, absolute_target,
-                                    seams != nullptr && seams->without_renameat2);
-        if (error == EINVAL || error == ENOSYS) {
-            error = LinkThenUnlink(absolute_source, absolute_target);
+        int error = RenameNoReplace(absolute_source, absolute_target, seams);
+        if (error == EEXIST && OtherSpellingOfOnePath(absolute_source, absolute_target)) {
+            error = MoveToOtherSpelling(absolute_source, absolute_target, seams);
         }
         if (error == 0) {
             return MoveResult::kMoved;

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/no_replace_rename.h"
 #include "platform/path_rules.h"
 
 namespace musictidy {
@@ -55,8 +56,15 @@ UnpublishedFile::~UnpublishedFile() {
     }
 }
 
-int UnpublishedFile::Publish(const std::string& target, bool without_renameat2) {
-    return hidden_path_.empty() ? PublishUnnamed(target) : PublishHidden(target, without_renameat2);
+int UnpublishedFile::Publish(const std::string& target, const FileMoveSeams* seams) {
+    if (hidden_path_.empty()) {
+        return PublishUnnamed(target);
+    }
+    const int error = RenameNoReplace(hidden_path_, target, seams);
+    if (error == 0) {
+        hidden_path_.clear();
+    }
+    return error;
 }
 
 int UnpublishedFile::PublishUnnamed(const std::string& target) const {
@@ -71,21 +79,6 @@ int UnpublishedFile::PublishUnnamed(const std::string& target) const {
         return error;
     }
     return linkat(fd_.Get(), "", AT_FDCWD, target.c_str(), AT_EMPTY_PATH) == 0 ? 0 : errno;
-}
-
-int UnpublishedFile::PublishHidden(const std::string& target, bool without_renameat2) {
-    if (!without_renameat2) {
-        if (renameat2(AT_FDCWD, hidden_path_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) ==
-            0) {
-            hidden_path_.clear();
-            return 0;
-        }
-        if (errno != EINVAL && errno != ENOSYS) {
-            return errno;
-        }
-    }
-    // The hidden name goes when this object does.
-    return link(hidden_path_.c_str(), target.c_str()) == 0 ? 0 : errno;
 }
 
 }  // namespace musictidy
