@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -150,7 +151,6 @@ TEST_F(OnExfatStick, SortOntoItThenRenameOnItThenSortItInPlace) {
                         WriteList({{stick_->Child("Queen"), "Bohemian Rhapsody.mp3", "", "queen"},
                                    {stick_->Child("Queen"), "b.mp3", "", "QUEEN"}}),
                         stick});
-    EXPECT_THAT(again.out + again.err, ::testing::Not(::testing::HasSubstr("already exists")));
     EXPECT_THAT(TreeProblems(before, Hashes(), {}), ::testing::IsEmpty()) << again.out << again.err;
     EXPECT_EQ(again.exit_code, 0) << again.out << again.err;
 }
@@ -169,6 +169,37 @@ TEST_F(OnExfatStick, AFullStickLeavesTheSourceWholeAndNoPartOfTheCopy) {
     // The space is free again: a smaller file goes.
     WriteBytes(local_.path() / "fits.mp3", SongBytes(1024 * 1024, 6));
     EXPECT_EQ(MoveMessage(local_.Child("fits.mp3"), stick_->Child("fits.mp3")), "moved");
+}
+
+std::vector<std::string> NamesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(Utf8FromPath(entry.path().filename()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Names that differ only in case are one file on exFAT: moving a file to another
+// spelling of its own path is no clash, and the file takes that spelling; another
+// file under other case is one.
+TEST_F(OnExfatStick, AnotherSpellingOfTheSameFileIsNoClash) {
+    MountStick("32M");
+    if (IsSkipped()) {
+        return;
+    }
+    WriteBytes(stick_->Root() / "Queen/song.mp3", "song");
+    WriteBytes(stick_->Root() / "Queen/other.mp3", "other");
+    EXPECT_EQ(MoveMessage(stick_->Child("Queen/song.mp3"), stick_->Child("QUEEN/song.mp3")),
+              "moved");
+    EXPECT_EQ(MoveMessage(stick_->Child("queen/song.mp3"), stick_->Child("Queen/Song.mp3")),
+              "moved");
+    EXPECT_EQ(MoveMessage(stick_->Child("Queen/Song.mp3"), stick_->Child("Queen/OTHER.mp3")),
+              "指定されたファイルは既に存在します\r\n[" + stick_->Child("Queen/OTHER.mp3") + "]");
+    EXPECT_THAT(NamesIn(stick_->Root()), ::testing::ElementsAre("Queen"));
+    EXPECT_THAT(NamesIn(stick_->Root() / "Queen"), ::testing::ElementsAre("Song.mp3", "other.mp3"));
+    EXPECT_EQ(testing::ReadBytes(stick_->Root() / "Queen/Song.mp3"), "song");
+    EXPECT_EQ(testing::ReadBytes(stick_->Root() / "Queen/other.mp3"), "other");
 }
 
 // Names exFAT refuses fail their own row with the system's message, and leave no
