@@ -16,6 +16,7 @@
 
 #include "platform/command_error.h"
 #include "platform/file_system.h"
+#include "platform/native_path.h"
 #include "platform/no_replace_rename.h"
 #include "platform/path_rules.h"
 #include "platform/path_text.h"
@@ -88,7 +89,7 @@ std::string MakeAbsolute(const std::string& path) {
 // and a missing target folder shows up as ENOENT from it; both are named then.
 void CheckBeforeMove(const std::string& source, const std::string& target) {
     struct stat info {};
-    if (stat(source.c_str(), &info) != 0) {
+    if (stat(NativePath(source).c_str(), &info) != 0) {
         FailMove(errno, source, target);
     }
     if (!S_ISREG(info.st_mode)) {
@@ -99,7 +100,7 @@ void CheckBeforeMove(const std::string& source, const std::string& target) {
 // Before copying a whole file: is something at the target already?
 bool TargetOccupied(const std::string& source, const std::string& target) {
     struct stat info {};
-    if (lstat(target.c_str(), &info) == 0) {
+    if (lstat(NativePath(target).c_str(), &info) == 0) {
         return true;
     }
     if (errno != ENOENT) {
@@ -160,7 +161,7 @@ int CopyAttributes(int to, const struct stat& source_info) {
 }
 
 void SyncFolder(const std::string& folder) {
-    const UniqueFd handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const UniqueFd handle(open(NativePath(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (handle.Valid()) {
         fsync(handle.Get());  // best effort: some file systems cannot sync a folder
     }
@@ -170,7 +171,7 @@ void SyncFolder(const std::string& folder) {
 // not at all; the source goes only after that.
 void CopyThenDelete(const std::string& source, const std::string& target,
                     const FileMoveSeams* seams) {
-    const UniqueFd input(open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    const UniqueFd input(open(NativePath(source).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
     if (!input.Valid()) {
         FailMove(errno, source, target);
     }
@@ -200,7 +201,7 @@ void CopyThenDelete(const std::string& source, const std::string& target,
         FailMove(error, source, target);
     }
     SyncFolder(folder);
-    if (unlink(source.c_str()) != 0) {
+    if (unlink(NativePath(source).c_str()) != 0) {
         Fail(SystemErrorText(errno), source);
     }
 }

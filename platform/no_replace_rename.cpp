@@ -10,6 +10,7 @@
 
 #include <cerrno>
 
+#include "platform/native_path.h"
 #include "platform/unique_fd.h"
 
 namespace musictidy {
@@ -24,13 +25,15 @@ int RenameAtomically(const std::string& from, const std::string& to, const FileM
     if (Refuses(seams, &FileMoveSeams::without_renameat2)) {
         return EINVAL;
     }
-    return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0 ? 0
-                                                                                          : errno;
+    return renameat2(AT_FDCWD, NativePath(from).c_str(), AT_FDCWD, NativePath(to).c_str(),
+                     RENAME_NOREPLACE) == 0
+               ? 0
+               : errno;
 }
 
 bool SameFile(const std::string& path, const struct stat& expected) {
     struct stat info {};
-    return lstat(path.c_str(), &info) == 0 && info.st_dev == expected.st_dev &&
+    return lstat(NativePath(path).c_str(), &info) == 0 && info.st_dev == expected.st_dev &&
            info.st_ino == expected.st_ino;
 }
 
@@ -38,19 +41,19 @@ int Link(const std::string& from, const std::string& to, const FileMoveSeams* se
     if (Refuses(seams, &FileMoveSeams::without_links)) {
         return EPERM;
     }
-    return link(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    return link(NativePath(from).c_str(), NativePath(to).c_str()) == 0 ? 0 : errno;
 }
 
 // After the link: when the old name cannot be removed, the new link is taken back,
 // so the file stays where it was.
 int UnlinkOldName(const std::string& from, const std::string& to) {
-    if (unlink(from.c_str()) == 0) {
+    if (unlink(NativePath(from).c_str()) == 0) {
         return 0;
     }
     const int error = errno;
     struct stat info {};
-    if (lstat(from.c_str(), &info) == 0 && SameFile(to, info)) {
-        unlink(to.c_str());
+    if (lstat(NativePath(from).c_str(), &info) == 0 && SameFile(to, info)) {
+        unlink(NativePath(to).c_str());
     }
     return error;
 }
@@ -58,20 +61,21 @@ int UnlinkOldName(const std::string& from, const std::string& to) {
 // Still the empty file this call made: nobody replaced it or wrote to it.
 bool StillOurPlaceholder(const std::string& path, const struct stat& reserved) {
     struct stat info {};
-    return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+    return lstat(NativePath(path).c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
            info.st_dev == reserved.st_dev && info.st_ino == reserved.st_ino && info.st_size == 0;
 }
 
 void RemoveIfOurPlaceholder(const std::string& path, const struct stat& reserved) {
     if (StillOurPlaceholder(path, reserved)) {
-        unlink(path.c_str());
+        unlink(NativePath(path).c_str());
     }
 }
 
 int RenameOverPlaceholder(const std::string& from, const std::string& to,
                           const FileMoveSeams* seams) {
-    UniqueFd placeholder(
-        open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0600));
+    UniqueFd placeholder(open(NativePath(to).c_str(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW,
+                              0600));
     if (!placeholder.Valid()) {
         return errno;  // EEXIST when anything is there, a dangling link included
     }
@@ -79,7 +83,8 @@ int RenameOverPlaceholder(const std::string& from, const std::string& to,
     if (fstat(placeholder.Get(), &reserved) != 0) {
         const int error = errno;
         placeholder.Close();
-        unlink(to.c_str());  // fstat of a file just opened fails only on a broken file system
+        unlink(NativePath(to)
+                   .c_str());  // fstat of a file just opened fails only on a broken file system
         return error;
     }
     // Closed before the rename: some file systems will not rename over an open file.
@@ -90,7 +95,7 @@ int RenameOverPlaceholder(const std::string& from, const std::string& to,
     if (!StillOurPlaceholder(to, reserved)) {
         return EEXIST;  // someone else's now: left as it is
     }
-    if (rename(from.c_str(), to.c_str()) != 0) {
+    if (rename(NativePath(from).c_str(), NativePath(to).c_str()) != 0) {
         const int error = errno;
         RemoveIfOurPlaceholder(to, reserved);
         return error;

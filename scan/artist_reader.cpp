@@ -18,6 +18,7 @@
 #ifdef _WIN32
 #include "platform/path_text.h"
 #else
+#include "platform/native_path.h"
 #include "platform/unique_fd.h"
 #endif
 #include "scan/id3_artist.h"
@@ -118,7 +119,8 @@ std::string ReadArtistFromFile(const std::string& path) {
     return artist;
 #else
     // Non-blocking, so that a FIFO never stalls the scan; it is refused below.
-    const UniqueFd file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    const UniqueFd file(
+        open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     struct stat status {};
     if (!file.Valid() || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return {};

@@ -209,7 +209,8 @@ TEST_F(OnExfatStick, ANameTheStickRefusesFailsAndLeavesNothing) {
     if (IsSkipped()) {
         return;
     }
-    for (const char* name : {"what?.mp3", "a:b.mp3", "pipe|.mp3"}) {
+    // exFAT names are UTF-16: a Latin-1 byte in a name has no character there.
+    for (const char* name : {"what?.mp3", "a:b.mp3", "pipe|.mp3", "caf\xE9.mp3"}) {
         SCOPED_TRACE(name);
         WriteBytes(local_.path() / name, "song");
         const FileHashes before = Hashes();
