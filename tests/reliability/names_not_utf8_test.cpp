@@ -39,6 +39,10 @@ const std::string kSjisFolder = "\x93\xFA\x96\x7B";         // 日本
 const std::string kSjisName = "\x89\xCC.mp3";               // 歌
 const std::string kSjisUnrenamed = "\x8B\xC8\x82\xCC.mp3";  // 曲の
 
+// UTF-8, but holding a real U+EF80, the escape of byte 0x80: it must not be taken
+// for one.
+const std::string kPrivateUse = "pua\xEE\xBE\x80.mp3";
+
 // A path below the work folder as the core's text, the form HashTree gives.
 std::string Key(const std::string& bytes) {
     return TextFromNameBytes(bytes);
@@ -77,15 +81,16 @@ TEST(NamesNotUtf8, ScanSaveLoadRenameAndSortKeepEveryFile) {
     WriteBytes(music / kSjisFolder / kSjisName, Mp3WithId3v2Artists({"Japan"}, 3));
     WriteBytes(music / kSjisFolder / kSjisUnrenamed, Mp3WithId3v2Artists({"Japan 2"}, 3));
     WriteBytes(music / "good.mp3", Mp3WithId3v2Artists({"Good"}, 3));
+    WriteBytes(music / kPrivateUse, Mp3WithId3v2Artists({"Private"}, 3));
     const std::string list_file = work.Child("list.csv");
     FileHashes before = HashTree(work.path());
-    ASSERT_EQ(before.size(), 4u);
+    ASSERT_EQ(before.size(), 5u);
 
     // Scan: every file is listed, and the list file is UTF-8 (Load takes it).
     const auto scan = RunCliCaptured({"scan", Utf8FromPath(music), "-o", list_file});
     ASSERT_EQ(scan.exit_code, 0) << scan.out << scan.err;
     MusicList list = ReadList(list_file);
-    ASSERT_EQ(list.RowCount(), 5);
+    ASSERT_EQ(list.RowCount(), 6);
     const int latin = RowOf(list, Key(kLatin1Name));
     const int sjis = RowOf(list, Key(kSjisName));
     const int unrenamed = RowOf(list, Key(kSjisUnrenamed));
@@ -103,6 +108,8 @@ TEST(NamesNotUtf8, ScanSaveLoadRenameAndSortKeepEveryFile) {
     list.SetCell(4, sjis, "Japan");
     list.SetCell(4, unrenamed, "Japan");
     list.SetCell(4, RowOf(list, "good.mp3"), "Good");
+    list.SetCell(3, RowOf(list, Key(kPrivateUse)), "Pua");
+    list.SetCell(4, RowOf(list, Key(kPrivateUse)), "Private");
     WriteBytes(PathFromUtf8(list_file), WriteListFile(list));
 
     before = HashTree(work.path());
@@ -111,7 +118,8 @@ TEST(NamesNotUtf8, ScanSaveLoadRenameAndSortKeepEveryFile) {
     ExpectedChanges renamed;
     renamed.moved = {
         {Key("music/" + kLatin1Name), "music/Cafe.mp3"},
-        {Key("music/" + kSjisFolder + "/" + kSjisName), Key("music/" + kSjisFolder + "/Uta.mp3")}};
+        {Key("music/" + kSjisFolder + "/" + kSjisName), Key("music/" + kSjisFolder + "/Uta.mp3")},
+        {Key("music/" + kPrivateUse), "music/Pua.mp3"}};
     renamed.new_files = {"list.csv"};
     FileHashes after = HashTree(work.path());
     before.erase("list.csv");
@@ -127,7 +135,8 @@ TEST(NamesNotUtf8, ScanSaveLoadRenameAndSortKeepEveryFile) {
         {"music/Cafe.mp3", "sorted/Latin/Cafe.mp3"},
         {Key("music/" + kSjisFolder + "/Uta.mp3"), "sorted/Japan/Uta.mp3"},
         {Key("music/" + kSjisFolder + "/" + kSjisUnrenamed), Key("sorted/Japan/" + kSjisUnrenamed)},
-        {"music/good.mp3", "sorted/Good/good.mp3"}};
+        {"music/good.mp3", "sorted/Good/good.mp3"},
+        {"music/Pua.mp3", "sorted/Private/Pua.mp3"}};
     EXPECT_THAT(TreeProblems(before, HashTree(work.path()), moved), ::testing::IsEmpty());
     // On disk the name is the very bytes it had.
     EXPECT_TRUE(fs::is_regular_file(sorted / "Japan" / kSjisUnrenamed));
