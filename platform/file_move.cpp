@@ -145,16 +145,23 @@ int CopyData(int from, int to, const FileMoveSeams* seams) {
     }
 }
 
+// What a file system says when it cannot keep an attribute: FAT and exFAT refuse
+// permission bits they cannot hold, some FUSE file systems have no such calls.
+bool CannotKeep(int error) {
+    return error == EPERM || error == ENOSYS || error == EOPNOTSUPP;
+}
+
 // Owner and group where we may set them (as mv does); the permission bits, dropping
-// set-user-ID and set-group-ID when the owner could not be kept; both times.
+// set-user-ID and set-group-ID when the owner could not be kept; both times. Where
+// the file system cannot keep bits or times the copy goes without them, as with mv.
 int CopyAttributes(int to, const struct stat& source_info) {
     const bool owner_kept = fchown(to, source_info.st_uid, source_info.st_gid) == 0;
     const mode_t mode = source_info.st_mode & (owner_kept ? 07777 : 01777);
-    if (fchmod(to, mode) != 0) {
+    if (fchmod(to, mode) != 0 && !CannotKeep(errno)) {
         return errno;
     }
     const struct timespec times[2] = {source_info.st_atim, source_info.st_mtim};
-    if (futimens(to, times) != 0) {
+    if (futimens(to, times) != 0 && !CannotKeep(errno)) {
         return errno;
     }
     return 0;

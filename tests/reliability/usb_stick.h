@@ -1,9 +1,10 @@
 #pragma once
 
-// A small exFAT image attached to a loop device and mounted through FUSE
-// (exfatprogs' mkfs.exfat, exfat-fuse), as a USB stick is on many desktops and NAS
-// boxes. Needs root, /dev/fuse and loop devices; where any is missing, Skipped()
-// says why. The mount and the loop device go with the object, whatever happened.
+// A small exFAT or FAT32 image attached to a loop device and mounted through FUSE
+// (exfatprogs' mkfs.exfat and exfat-fuse; dosfstools' mkfs.vfat and fusefat), as a
+// USB stick is on many desktops and NAS boxes. Needs root, /dev/fuse and loop
+// devices; where any is missing, Skipped() says why. The mount and the loop device
+// go with the object, whatever happened.
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -59,9 +60,25 @@ inline int RunTool(const std::vector<std::string>& argv, std::string& output) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-class ExfatStick {
+// How to make and mount one kind of stick: the tools and their packages.
+struct StickKind {
+    std::string name;
+    std::vector<std::string> make;   // the image's path is added
+    std::vector<std::string> mount;  // the device and the mount point are added
+    std::string packages;
+};
+
+inline StickKind Exfat() {
+    return {"exFAT", {"mkfs.exfat"}, {"mount.exfat-fuse"}, "exfatprogs, exfat-fuse"};
+}
+
+inline StickKind Fat32() {
+    return {"FAT32", {"mkfs.vfat", "-F", "32"}, {"fusefat", "-o", "rw+"}, "dosfstools, fusefat"};
+}
+
+class UsbStick {
 public:
-    explicit ExfatStick(const std::string& size) {
+    UsbStick(const StickKind& kind, const std::string& size) {
         if (geteuid() != 0) {
             skipped_ = "attaching a loop device and mounting need root";
             return;
@@ -72,9 +89,10 @@ public:
         }
         std::string output;
         const std::string image = Utf8FromPath(work_.path() / "stick.img");
-        if (RunTool({"truncate", "-s", size, image}, output) != 0 ||
-            RunTool({"mkfs.exfat", image}, output) != 0) {
-            skipped_ = "cannot make an exFAT image (exfatprogs): " + output;
+        std::vector<std::string> make = kind.make;
+        make.push_back(image);
+        if (RunTool({"truncate", "-s", size, image}, output) != 0 || RunTool(make, output) != 0) {
+            skipped_ = "cannot make an " + kind.name + " image (" + kind.packages + "): " + output;
             return;
         }
         output.clear();
@@ -85,15 +103,19 @@ public:
         loop_device_ = output.substr(0, output.find('\n'));
         std::filesystem::create_directory(mount_point_);
         output.clear();
-        if (RunTool({"mount.exfat-fuse", loop_device_, Utf8FromPath(mount_point_)}, output) != 0) {
-            skipped_ = "cannot mount exFAT through FUSE (exfat-fuse): " + output;
+        std::vector<std::string> mount = kind.mount;
+        mount.push_back(loop_device_);
+        mount.push_back(Utf8FromPath(mount_point_));
+        if (RunTool(mount, output) != 0) {
+            skipped_ =
+                "cannot mount " + kind.name + " through FUSE (" + kind.packages + "): " + output;
             return;
         }
         mounted_ = true;
     }
-    ExfatStick(const ExfatStick&) = delete;
-    ExfatStick& operator=(const ExfatStick&) = delete;
-    ~ExfatStick() {
+    UsbStick(const UsbStick&) = delete;
+    UsbStick& operator=(const UsbStick&) = delete;
+    ~UsbStick() {
         std::string output;
         if (mounted_ && RunTool({"umount", Utf8FromPath(mount_point_)}, output) != 0) {
             RunTool({"umount", "-l", Utf8FromPath(mount_point_)}, output);

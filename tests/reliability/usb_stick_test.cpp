@@ -1,7 +1,7 @@
-// Sort by artist onto an exFAT stick mounted through FUSE, and Rename on it, from the
-// command line. exFAT has no hard links, FUSE no RENAME_NOREPLACE and no O_TMPFILE,
-// names are case-insensitive there, and a stick fills up: every file is checked by
-// its hash after each command.
+// Sort by artist onto an exFAT or FAT32 stick mounted through FUSE, and Rename on it,
+// from the command line. Neither has hard links or permission bits, FUSE has no
+// RENAME_NOREPLACE and no O_TMPFILE, names are case-insensitive there, and a stick
+// fills up: every file is checked by its hash after each command.
 
 #include <sys/vfs.h>
 
@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "exfat_stick.h"
 #include "file_hashes.h"
 #include "listfile/list_file_writer.h"
 #include "platform/command_error.h"
@@ -23,19 +22,21 @@
 #include "reorganise/reorganise_fixture.h"
 #include "support/cli_run.h"
 #include "support/temp_dir.h"
+#include "usb_stick.h"
 
 namespace musictidy {
 namespace {
 
-using testing::ExfatStick;
 using testing::ExpectedChanges;
 using testing::FileHashes;
 using testing::HashTree;
 using testing::ListedRow;
 using testing::ListOf;
 using testing::RunCliCaptured;
+using testing::StickKind;
 using testing::TempDir;
 using testing::TreeProblems;
+using testing::UsbStick;
 using testing::WriteBytes;
 namespace fs = std::filesystem;
 
@@ -64,12 +65,12 @@ std::string MoveMessage(const std::string& source, const std::string& target) {
     }
 }
 
-class OnExfatStick : public ::testing::Test {
+class OnUsbStick : public ::testing::Test {
 protected:
-    void MountStick(const std::string& size) {
-        stick_ = std::make_unique<ExfatStick>(size);
+    void MountStick(const std::string& size, const StickKind& kind = testing::Exfat()) {
+        stick_ = std::make_unique<UsbStick>(kind, size);
         if (!stick_->Skipped().empty()) {
-            GTEST_SKIP() << "no exFAT stick on this machine: " << stick_->Skipped();
+            GTEST_SKIP() << "no " << kind.name << " stick on this machine: " << stick_->Skipped();
         }
         struct statfs info {};
         ASSERT_EQ(statfs(stick_->Root().c_str(), &info), 0);
@@ -97,14 +98,14 @@ protected:
     TempDir local_;
     TempDir lists_;
     int list_count_ = 0;
-    std::unique_ptr<ExfatStick> stick_;
+    // Sort from the local disk onto the stick, Rename on it, Sort on it in place.
+    // `artist` names one artist folder (the others are "Queen" in three spellings).
+    void SortOntoItThenRenameOnItThenSortItInPlace(const std::string& artist);
+
+    std::unique_ptr<UsbStick> stick_;
 };
 
-TEST_F(OnExfatStick, SortOntoItThenRenameOnItThenSortItInPlace) {
-    MountStick("32M");
-    if (IsSkipped()) {
-        return;
-    }
+void OnUsbStick::SortOntoItThenRenameOnItThenSortItInPlace(const std::string& artist) {
     WriteBytes(local_.path() / "a.mp3", SongBytes(300000, 1));
     WriteBytes(local_.path() / "b.mp3", SongBytes(200000, 2));
     WriteBytes(local_.path() / "c.mp3", SongBytes(100000, 3));
@@ -119,13 +120,13 @@ TEST_F(OnExfatStick, SortOntoItThenRenameOnItThenSortItInPlace) {
                                       WriteList({{music, "a.mp3", "", "Queen"},
                                                  {music, "b.mp3", "", "queen"},
                                                  {music, "c.mp3", "", "QUEEN"},
-                                                 {music, "big.mp3", "", "Beyoncé"}}),
+                                                 {music, "big.mp3", "", artist}}),
                                       stick});
     EXPECT_THAT(sort.out + sort.err, ::testing::Not(::testing::HasSubstr("Operation")));
     EXPECT_THAT(TreeProblems(before, Hashes(),
                              Moved({{"local/a.mp3", "stick/Queen/a.mp3"},
                                     {"local/b.mp3", "stick/Queen/b.mp3"},
-                                    {"local/big.mp3", "stick/Beyoncé/big.mp3"}})),
+                                    {"local/big.mp3", "stick/" + artist + "/big.mp3"}})),
                 ::testing::IsEmpty())
         << sort.out << sort.err;
 
@@ -134,11 +135,12 @@ TEST_F(OnExfatStick, SortOntoItThenRenameOnItThenSortItInPlace) {
     const auto rename = RunCliCaptured(
         {"rename", WriteList({{stick_->Child("QUEEN"), "a.mp3", "Bohemian Rhapsody", ""},
                               {stick_->Child("Queen"), "b.mp3", "c", ""},
-                              {stick_->Child("Beyoncé"), "big.mp3", "Halo", ""}})});
-    EXPECT_THAT(TreeProblems(before, Hashes(),
-                             Moved({{"stick/Queen/a.mp3", "stick/Queen/Bohemian Rhapsody.mp3"},
-                                    {"stick/Beyoncé/big.mp3", "stick/Beyoncé/Halo.mp3"}})),
-                ::testing::IsEmpty())
+                              {stick_->Child(artist), "big.mp3", "Halo", ""}})});
+    EXPECT_THAT(
+        TreeProblems(before, Hashes(),
+                     Moved({{"stick/Queen/a.mp3", "stick/Queen/Bohemian Rhapsody.mp3"},
+                            {"stick/" + artist + "/big.mp3", "stick/" + artist + "/Halo.mp3"}})),
+        ::testing::IsEmpty())
         << rename.out << rename.err;
     EXPECT_THAT(rename.out + rename.err, ::testing::HasSubstr("成功: 2 件"));
     EXPECT_THAT(rename.out + rename.err, ::testing::HasSubstr("スキップ: 1 件"));
@@ -155,7 +157,22 @@ TEST_F(OnExfatStick, SortOntoItThenRenameOnItThenSortItInPlace) {
     EXPECT_EQ(again.exit_code, 0) << again.out << again.err;
 }
 
-TEST_F(OnExfatStick, AFullStickLeavesTheSourceWholeAndNoPartOfTheCopy) {
+TEST_F(OnUsbStick, SortOntoExfatThenRenameOnItThenSortItInPlace) {
+    MountStick("32M", testing::Exfat());
+    if (!IsSkipped()) {
+        SortOntoItThenRenameOnItThenSortItInPlace("Beyoncé");
+    }
+}
+
+TEST_F(OnUsbStick, SortOntoFat32ThenRenameOnItThenSortItInPlace) {
+    MountStick("64M", testing::Fat32());
+    if (!IsSkipped()) {
+        // fusefat writes ASCII long names only (the kernel's vfat takes any).
+        SortOntoItThenRenameOnItThenSortItInPlace("Beyonce");
+    }
+}
+
+TEST_F(OnUsbStick, AFullStickLeavesTheSourceWholeAndNoPartOfTheCopy) {
     MountStick("4M");  // about 2 MB free
     if (IsSkipped()) {
         return;
@@ -183,7 +200,7 @@ std::vector<std::string> NamesIn(const fs::path& folder) {
 // Names that differ only in case are one file on exFAT: moving a file to another
 // spelling of its own path is no clash, and the file takes that spelling; another
 // file under other case is one.
-TEST_F(OnExfatStick, AnotherSpellingOfTheSameFileIsNoClash) {
+TEST_F(OnUsbStick, AnotherSpellingOfTheSameFileIsNoClash) {
     MountStick("32M");
     if (IsSkipped()) {
         return;
@@ -204,7 +221,7 @@ TEST_F(OnExfatStick, AnotherSpellingOfTheSameFileIsNoClash) {
 
 // Names exFAT refuses fail their own row with the system's message, and leave no
 // file, hidden or not, behind.
-TEST_F(OnExfatStick, ANameTheStickRefusesFailsAndLeavesNothing) {
+TEST_F(OnUsbStick, ANameTheStickRefusesFailsAndLeavesNothing) {
     MountStick("32M");
     if (IsSkipped()) {
         return;
