@@ -10,19 +10,21 @@
 #include <vector>
 
 #include "cli/cli_app.h"
+#include "platform/name_bytes.h"
 #ifdef _WIN32
-#include "platform/wide_text.h"
+#include "platform/wtf8.h"
 #endif
 
 #ifdef _WIN32
 
-// Windows hands the arguments over as UTF-16: they become the core's UTF-8 here,
-// and the console shows the UTF-8 that the program writes.
+// Windows hands the arguments over as UTF-16: they become the core's UTF-8 here
+// (a path's unpaired surrogate as escaped bytes, see name_bytes.h), and the console
+// shows the UTF-8 that the program writes.
 int wmain(int argc, wchar_t** argv) {
     std::ios::sync_with_stdio(false);
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
-        args.push_back(musictidy::Utf8FromWide(argv[i]));
+        args.push_back(musictidy::TextFromNameBytes(musictidy::Wtf8FromWide(argv[i])));
     }
     SetConsoleOutputCP(CP_UTF8);
     const int status = musictidy::RunCli(args, std::cout, std::cerr, _isatty(_fileno(stderr)) != 0);
@@ -33,9 +35,13 @@ int wmain(int argc, wchar_t** argv) {
 
 #else
 
+// The arguments are bytes, a path's perhaps not UTF-8: they become the core's text.
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        args.push_back(musictidy::TextFromNameBytes(argv[i]));
+    }
     return musictidy::RunCli(args, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
 }
 

@@ -3,7 +3,8 @@
 // - each CR LF, lone CR or lone LF in a cell comes back as one space;
 // - a NUL ends its line's fields: that cell comes back cut at the NUL and the
 //   row's later cells come back empty.
-// Cells that are not UTF-8 make the saved file one that loading refuses.
+// A cell that is not UTF-8 comes back with each stray byte as its escape (the form
+// the core keeps a file name's such bytes in): the saved file is always UTF-8.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -19,6 +20,7 @@
 #include "listfile/list_file_writer.h"
 #include "model/music_list.h"
 #include "platform/command_error.h"
+#include "platform/name_bytes.h"
 #include "platform/utf8.h"
 
 using musictidy::kListFileColumnCount;
@@ -41,7 +43,9 @@ std::string WithBreaksAsSpaces(std::string_view cell) {
 std::vector<std::string> ExpectedRow(const musictidy::MusicList& list, int row) {
     std::vector<std::string> cells(kListFileColumnCount);
     for (int column = 0; column < kListFileColumnCount; ++column) {
-        const std::string& cell = list.Cell(column, row);
+        const std::string& saved = list.Cell(column, row);
+        const std::string cell =
+            musictidy::IsValidUtf8(saved) ? saved : musictidy::TextFromNameBytes(saved);
         const std::size_t nul = cell.find('\0');
         cells[static_cast<std::size_t>(column)] = WithBreaksAsSpaces(cell.substr(0, nul));
         if (nul != std::string::npos) {
@@ -72,17 +76,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     musictidy::MusicList list;
     list.SetColumnCount(kListFileColumnCount);
     list.SetRowCount(1 + data_rows);
-    bool utf8 = true;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        utf8 = utf8 && musictidy::IsValidUtf8(cells[i]);
         list.SetCell(static_cast<int>(i % kListFileColumnCount),
                      1 + static_cast<int>(i / kListFileColumnCount), cells[i]);
     }
 
     const std::string bytes = musictidy::WriteListFile(list);
+    Check(musictidy::IsValidUtf8(bytes), "the saved file is UTF-8, whatever the cells");
     try {
         musictidy::ListFileReader reader(bytes);
-        Check(utf8, "a list with cells that are not UTF-8 is not read back");
         Check(reader.LineCount() == static_cast<std::size_t>(list.RowCount()),
               "one line per row, the header's included");
         std::vector<std::string> fields;
@@ -96,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         Check(!reader.ReadLine(fields), "no line after the last row");
     } catch (const musictidy::CommandError&) {
-        Check(!utf8, "a list of UTF-8 cells is read back");
+        Check(false, "every saved list is read back");
     }
     return 0;
 }

@@ -4,6 +4,8 @@
 
 #include "listfile/byte_scan.h"
 #include "listfile/list_file_format.h"
+#include "platform/name_bytes.h"
+#include "platform/utf8.h"
 
 namespace musictidy {
 
@@ -39,9 +41,17 @@ void AppendQuoted(std::string& out, std::string_view cell) {
     out.push_back('"');
 }
 
-}  // namespace
+// A cell as well-formed UTF-8: as it is, or with each byte that is not UTF-8 as
+// its escape, the form the core keeps a file name's such bytes in.
+std::string_view AsUtf8(std::string_view cell, std::string& escaped) {
+    if (IsValidUtf8(cell)) {
+        return cell;
+    }
+    escaped = TextFromNameBytes(cell);
+    return escaped;
+}
 
-std::string WriteListFile(const MusicList& list) {
+std::string Write(const MusicList& list, bool escape_cells) {
     const int rows = list.RowCount();
     // Room for every cell, its quotes and separators; only doubled quotes
     // can need more.
@@ -58,14 +68,28 @@ std::string WriteListFile(const MusicList& list) {
     out.append(kListFileBom);
     out.append(kListFileHeader);
     out.append(kListFileLineEnd);
+    std::string escaped;
     for (int row = 1; row < rows; ++row) {
         for (int column = 0; column < kListFileColumnCount; ++column) {
             if (column > 0) {
                 out.push_back(',');
             }
-            AppendQuoted(out, list.Cell(column, row));
+            const std::string& cell = list.Cell(column, row);
+            AppendQuoted(out, escape_cells ? AsUtf8(cell, escaped) : std::string_view(cell));
         }
         out.append(kListFileLineEnd);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string WriteListFile(const MusicList& list) {
+    // One check of the whole text; only a list that holds some cell that is not
+    // UTF-8 is written again, cell by cell.
+    std::string out = Write(list, false);
+    if (!IsValidUtf8(out)) {
+        out = Write(list, true);
     }
     return out;
 }

@@ -15,8 +15,11 @@
 #include <system_error>
 
 #include "platform/command_error.h"
+#include "platform/name_bytes.h"
+#include "platform/native_path.h"
 #include "platform/path_rules.h"
 #include "platform/path_text.h"
+#include "platform/utf8.h"
 
 namespace musictidy {
 
@@ -82,14 +85,14 @@ std::vector<std::string> ListFilesBelow(const std::string& folder,
         throw CommandError("パスに無効な文字が含まれています\r\n[" + folder + "]");
     }
     struct stat status {};
-    if (stat(folder.c_str(), &status) == 0 ? !S_ISDIR(status.st_mode)
-                                           : (errno == ENOENT || errno == ENOTDIR)) {
+    if (stat(NativePath(folder).c_str(), &status) == 0 ? !S_ISDIR(status.st_mode)
+                                                       : (errno == ENOENT || errno == ENOTDIR)) {
         throw CommandError("指定されたパスが見つかりません\r\n[" + AbsoluteText(folder) + "]");
     }
 
     std::vector<std::string> files;
     std::vector<OpenFolder> path;
-    if (auto root = OpenForListing(AT_FDCWD, folder.c_str(), folder)) {
+    if (auto root = OpenForListing(AT_FDCWD, NativePath(folder).c_str(), folder)) {
         path.push_back(std::move(*root));
     }
     while (!path.empty()) {
@@ -113,13 +116,20 @@ std::vector<std::string> ListFilesBelow(const std::string& folder,
                 is_folder = S_ISDIR(target.st_mode);
             }
         }
+        // The name as the core's text: as it is when it is UTF-8, else with escapes.
+        std::string escaped;
+        std::string_view text(name);
+        if (!IsValidUtf8(text) || HoldsEscapedBytes(text)) {
+            escaped = TextFromNameBytes(text);
+            text = escaped;
+        }
         if (is_file) {
-            if (wanted(name)) {
-                files.push_back(AppendToFolder(current.path, name));
+            if (wanted(text)) {
+                files.push_back(AppendToFolder(current.path, text));
             }
         } else if (is_folder) {
             auto child =
-                OpenForListing(dirfd(current.dir.get()), name, AppendToFolder(current.path, name));
+                OpenForListing(dirfd(current.dir.get()), name, AppendToFolder(current.path, text));
             if (child && !OnCurrentPath(path, *child)) {
                 path.push_back(std::move(*child));
             }

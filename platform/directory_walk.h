@@ -9,7 +9,8 @@ namespace musictidy {
 
 // Every file in `folder` and in all folders beneath it whose name `wanted` accepts,
 // as full paths: `folder`, a separator unless it already ends with one, then the
-// path below it with each name as stored on disk.
+// path below it with each name as stored on disk, in the core's text (a name's
+// bytes that are not UTF-8 come as escapes, see name_bytes.h).
 //
 // Each folder's entries come in the order the file system lists them, unsorted;
 // a sub-folder's whole subtree stands where its entry comes among its parent's

@@ -76,8 +76,9 @@ bool OnCurrentPath(const std::vector<OpenFolder>& path, const OpenFolder& folder
     return false;
 }
 
-// The entry's name as UTF-8; nothing for a name that has no UTF-8 form (a lone
-// UTF-16 surrogate), which no path of ours could name again.
+// The entry's name as the core's text: a lone UTF-16 surrogate comes as escaped
+// bytes (see name_bytes.h), which PathFromUtf8 turns back. Nothing when even that
+// fails.
 std::optional<std::string> NameOf(const std::filesystem::directory_entry& entry) {
     try {
         return Utf8FromPath(entry.path().filename());

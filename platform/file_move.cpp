@@ -16,9 +16,12 @@
 
 #include "platform/command_error.h"
 #include "platform/file_system.h"
+#include "platform/native_path.h"
+#include "platform/no_replace_rename.h"
 #include "platform/path_rules.h"
 #include "platform/path_text.h"
 #include "platform/system_error_text.h"
+#include "platform/temporary_name.h"
 #include "platform/unique_fd.h"
 #include "platform/unpublished_file.h"
 
@@ -86,7 +89,7 @@ std::string MakeAbsolute(const std::string& path) {
 // and a missing target folder shows up as ENOENT from it; both are named then.
 void CheckBeforeMove(const std::string& source, const std::string& target) {
     struct stat info {};
-    if (stat(source.c_str(), &info) != 0) {
+    if (stat(NativePath(source).c_str(), &info) != 0) {
         FailMove(errno, source, target);
     }
     if (!S_ISREG(info.st_mode)) {
@@ -97,46 +100,13 @@ void CheckBeforeMove(const std::string& source, const std::string& target) {
 // Before copying a whole file: is something at the target already?
 bool TargetOccupied(const std::string& source, const std::string& target) {
     struct stat info {};
-    if (lstat(target.c_str(), &info) == 0) {
+    if (lstat(NativePath(target).c_str(), &info) == 0) {
         return true;
     }
     if (errno != ENOENT) {
         FailMove(errno, source, target);
     }
     return false;
-}
-
-int RenameNoReplace(const std::string& source, const std::string& target, bool without_renameat2) {
-    if (without_renameat2) {
-        return EINVAL;
-    }
-    return renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0
-               ? 0
-               : errno;
-}
-
-bool SameFile(const std::string& path, const struct stat& expected) {
-    struct stat info {};
-    return lstat(path.c_str(), &info) == 0 && info.st_dev == expected.st_dev &&
-           info.st_ino == expected.st_ino;
-}
-
-// For file systems without renameat2: a hard link fails rather than replace the
-// target. Returns 0 or the errno of the link; throws when the source cannot be
-// removed after the link (the new link is taken back, so the file stays where it was).
-int LinkThenUnlink(const std::string& source, const std::string& target) {
-    if (link(source.c_str(), target.c_str()) != 0) {
-        return errno;
-    }
-    if (unlink(source.c_str()) != 0) {
-        const int error = errno;
-        struct stat info {};
-        if (lstat(source.c_str(), &info) == 0 && SameFile(target, info)) {
-            unlink(target.c_str());
-        }
-        Fail(SystemErrorText(error), source);
-    }
-    return 0;
 }
 
 // Reads and writes until the end, on EINTR retrying. Returns 0 or an errno.
@@ -175,23 +145,30 @@ int CopyData(int from, int to, const FileMoveSeams* seams) {
     }
 }
 
+// What a file system says when it cannot keep an attribute: FAT and exFAT refuse
+// permission bits they cannot hold, some FUSE file systems have no such calls.
+bool CannotKeep(int error) {
+    return error == EPERM || error == ENOSYS || error == EOPNOTSUPP;
+}
+
 // Owner and group where we may set them (as mv does); the permission bits, dropping
-// set-user-ID and set-group-ID when the owner could not be kept; both times.
+// set-user-ID and set-group-ID when the owner could not be kept; both times. Where
+// the file system cannot keep bits or times the copy goes without them, as with mv.
 int CopyAttributes(int to, const struct stat& source_info) {
     const bool owner_kept = fchown(to, source_info.st_uid, source_info.st_gid) == 0;
     const mode_t mode = source_info.st_mode & (owner_kept ? 07777 : 01777);
-    if (fchmod(to, mode) != 0) {
+    if (fchmod(to, mode) != 0 && !CannotKeep(errno)) {
         return errno;
     }
     const struct timespec times[2] = {source_info.st_atim, source_info.st_mtim};
-    if (futimens(to, times) != 0) {
+    if (futimens(to, times) != 0 && !CannotKeep(errno)) {
         return errno;
     }
     return 0;
 }
 
 void SyncFolder(const std::string& folder) {
-    const UniqueFd handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const UniqueFd handle(open(NativePath(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (handle.Valid()) {
         fsync(handle.Get());  // best effort: some file systems cannot sync a folder
     }
@@ -201,7 +178,7 @@ void SyncFolder(const std::string& folder) {
 // not at all; the source goes only after that.
 void CopyThenDelete(const std::string& source, const std::string& target,
                     const FileMoveSeams* seams) {
-    const UniqueFd input(open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    const UniqueFd input(open(NativePath(source).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
     if (!input.Valid()) {
         FailMove(errno, source, target);
     }
@@ -225,15 +202,42 @@ void CopyThenDelete(const std::string& source, const std::string& target,
         error = errno;
     }
     if (error == 0) {
-        error = copy.Publish(target, seams != nullptr && seams->without_renameat2);
+        error = copy.Publish(target, seams);
     }
     if (error != 0) {
         FailMove(error, source, target);
     }
     SyncFolder(folder);
-    if (unlink(source.c_str()) != 0) {
+    if (unlink(NativePath(source).c_str()) != 0) {
         Fail(SystemErrorText(errno), source);
     }
+}
+
+// On a case-insensitive file system "Queen/a.mp3" and "queen/a.mp3" name one file:
+// the target is taken by the source itself. Device and inode cannot tell (FUSE gives
+// each spelling an inode of its own), so the file steps aside to a hidden name in its
+// folder first: when the target is free then, it was the source, and the file takes
+// the target's name; else the file goes back, and the target is another file's.
+// Returns 0, EEXIST or another errno.
+int MoveToOtherSpelling(const std::string& source, const std::string& target,
+                        const FileMoveSeams* seams) {
+    const std::string aside = AppendToFolder(FolderOf(source), TemporaryFileName());
+    int error = RenameNoReplace(source, aside, seams);
+    if (error != 0) {
+        return error;
+    }
+    error = RenameNoReplace(aside, target, seams);
+    if (error == 0) {
+        return 0;
+    }
+    if (const int back = RenameNoReplace(aside, source, seams); back != 0) {
+        Fail(SystemErrorText(back), aside);  // the file is whole, under the hidden name
+    }
+    return error;
+}
+
+bool OtherSpellingOfOnePath(const std::string& a, const std::string& b) {
+    return a != b && EqualIgnoringAsciiCase(a, b);
 }
 
 MoveResult Move(const std::string& source, const std::string& target, const FileMoveSeams* seams,
@@ -247,10 +251,9 @@ MoveResult Move(const std::string& source, const std::string& target, const File
         seams->after_checks();
     }
     if (seams == nullptr || !seams->copy_as_if_across_devices) {
-        int error = RenameNoReplace(absolute_source, absolute_target,
-                                    seams != nullptr && seams->without_renameat2);
-        if (error == EINVAL || error == ENOSYS) {
-            error = LinkThenUnlink(absolute_source, absolute_target);
+        int error = RenameNoReplace(absolute_source, absolute_target, seams);
+        if (error == EEXIST && OtherSpellingOfOnePath(absolute_source, absolute_target)) {
+            error = MoveToOtherSpelling(absolute_source, absolute_target, seams);
         }
         if (error == 0) {
             return MoveResult::kMoved;

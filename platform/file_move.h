@@ -6,16 +6,20 @@
 namespace musictidy {
 
 // Points where tests reach into a move: act between the checks and the move,
-// fail a write of the copy, or take the paths a file system without renameat2 or
-// O_TMPFILE, or another device, would make the move take.
+// fail a write of the copy, or take the paths a file system without renameat2,
+// O_TMPFILE or hard links, or another device, would make the move take.
 struct FileMoveSeams {
     std::function<void()> after_checks;
     // Asked before each data write of the copy (counting from 1); a non-zero answer
     // fails that write with that errno.
     std::function<int(int write_number)> write_error;
+    // Where the target name is held by an empty placeholder (no renameat2, no hard
+    // links): called between creating it and checking it is still ours.
+    std::function<void()> after_reserving_target;
     bool copy_as_if_across_devices = false;
-    bool without_tmpfile = false;
-    bool without_renameat2 = false;
+    bool without_tmpfile = false;    // O_TMPFILE refused with EOPNOTSUPP
+    bool without_renameat2 = false;  // RENAME_NOREPLACE refused with EINVAL
+    bool without_links = false;      // link refused with EPERM
 };
 
 // Moves one file, never replacing anything at the target, even a target that
@@ -29,7 +33,9 @@ struct FileMoveSeams {
 //   "指定されたファイルは既に存在します"   something is at the target (the target)
 //   the system's text for its error        any other refusal (the source)
 // When the copy is done but the source cannot be deleted, both stay and the
-// failure is reported.
+// failure is reported. A target that is the source itself under a name differing
+// only in ASCII case (one file on a case-insensitive file system) is no clash: the
+// file takes the target's spelling.
 void MoveFileNoReplace(const std::string& source, const std::string& target,
                        const FileMoveSeams* seams = nullptr);
 

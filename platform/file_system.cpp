@@ -12,21 +12,23 @@
 #include <system_error>
 
 #include "platform/command_error.h"
+#include "platform/native_path.h"
 #include "platform/path_rules.h"
 #include "platform/path_text.h"
 #include "platform/system_error_text.h"
 
 namespace musictidy {
 
-// On POSIX the UTF-8 text is the path itself: these are asked once or twice for
-// every listed file, so they go straight to the system without a path object.
+// These are asked once or twice for every listed file, so they go straight to the
+// system without a path object.
 namespace {
 
 bool Stat(const std::string& path, bool follow_links, struct stat& info) {
     if (HoldsInvalidPathCharacter(path)) {
         return false;
     }
-    return (follow_links ? stat(path.c_str(), &info) : lstat(path.c_str(), &info)) == 0;
+    const NativePath native(path);
+    return (follow_links ? stat(native.c_str(), &info) : lstat(native.c_str(), &info)) == 0;
 }
 
 }  // namespace

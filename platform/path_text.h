@@ -8,7 +8,8 @@ namespace musictidy {
 
 // The only conversions between the core's UTF-8 text and file-system paths.
 // std::filesystem::path(std::string) reads the local code page on Windows, so
-// both directions go through char8_t.
+// both directions go through char8_t. Bytes of a name that are not UTF-8 travel
+// in the text as escapes (see name_bytes.h) and are turned back here.
 std::filesystem::path PathFromUtf8(std::string_view text);
 std::string Utf8FromPath(const std::filesystem::path& path);
 

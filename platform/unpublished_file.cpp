@@ -11,6 +11,9 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/name_bytes.h"
+#include "platform/native_path.h"
+#include "platform/no_replace_rename.h"
 #include "platform/path_rules.h"
 
 namespace musictidy {
@@ -18,7 +21,7 @@ namespace musictidy {
 namespace {
 
 int OpenUnnamed(const std::string& folder) {
-    return open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    return open(NativePath(folder).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
 }
 
 bool TmpfileUnsupported(int error) {
@@ -39,53 +42,47 @@ UnpublishedFile::UnpublishedFile(const std::string& folder, bool without_tmpfile
             return;
         }
     }
-    std::string pattern = AppendToFolder(folder, ".musictidy-XXXXXX");
+    std::string pattern = NameBytesFromText(AppendToFolder(folder, ".musictidy-XXXXXX"));
     const int hidden = mkostemp(pattern.data(), O_CLOEXEC);
     if (hidden < 0) {
         error_ = errno;
         return;
     }
     fd_.Reset(hidden);
-    hidden_path_ = pattern;
+    hidden_path_ = TextFromNameBytes(pattern);
 }
 
 UnpublishedFile::~UnpublishedFile() {
     if (!hidden_path_.empty()) {
-        unlink(hidden_path_.c_str());
+        unlink(NativePath(hidden_path_).c_str());
     }
 }
 
-int UnpublishedFile::Publish(const std::string& target, bool without_renameat2) {
-    return hidden_path_.empty() ? PublishUnnamed(target) : PublishHidden(target, without_renameat2);
+int UnpublishedFile::Publish(const std::string& target, const FileMoveSeams* seams) {
+    if (hidden_path_.empty()) {
+        return PublishUnnamed(target);
+    }
+    const int error = RenameNoReplace(hidden_path_, target, seams);
+    if (error == 0) {
+        hidden_path_.clear();
+    }
+    return error;
 }
 
 int UnpublishedFile::PublishUnnamed(const std::string& target) const {
     // linkat fails with EEXIST rather than replace. The /proc link needs no privilege,
     // unlike AT_EMPTY_PATH, which serves when /proc is not mounted.
     const std::string proc_link = "/proc/self/fd/" + std::to_string(fd_.Get());
-    if (linkat(AT_FDCWD, proc_link.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+    if (linkat(AT_FDCWD, proc_link.c_str(), AT_FDCWD, NativePath(target).c_str(),
+               AT_SYMLINK_FOLLOW) == 0) {
         return 0;
     }
     const int error = errno;
     if (error != ENOENT || access("/proc/self/fd", F_OK) == 0) {
         return error;
     }
-    return linkat(fd_.Get(), "", AT_FDCWD, target.c_str(), AT_EMPTY_PATH) == 0 ? 0 : errno;
-}
-
-int UnpublishedFile::PublishHidden(const std::string& target, bool without_renameat2) {
-    if (!without_renameat2) {
-        if (renameat2(AT_FDCWD, hidden_path_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) ==
-            0) {
-            hidden_path_.clear();
-            return 0;
-        }
-        if (errno != EINVAL && errno != ENOSYS) {
-            return errno;
-        }
-    }
-    // The hidden name goes when this object does.
-    return link(hidden_path_.c_str(), target.c_str()) == 0 ? 0 : errno;
+    return linkat(fd_.Get(), "", AT_FDCWD, NativePath(target).c_str(), AT_EMPTY_PATH) == 0 ? 0
+                                                                                           : errno;
 }
 
 }  // namespace musictidy

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/file_move.h"
 #include "platform/unique_fd.h"
 
 namespace musictidy {
@@ -21,12 +22,12 @@ public:
     int Error() const noexcept { return error_; }
     int Fd() const noexcept { return fd_.Get(); }
 
-    // Links the file under `target`; EEXIST when anything is there. Returns 0 or an errno.
-    int Publish(const std::string& target, bool without_renameat2);
+    // Gives the file the name `target`; EEXIST when anything is there. Returns 0 or
+    // an errno.
+    int Publish(const std::string& target, const FileMoveSeams* seams);
 
 private:
     int PublishUnnamed(const std::string& target) const;
-    int PublishHidden(const std::string& target, bool without_renameat2);
 
     UniqueFd fd_;
     std::string hidden_path_;  // empty for an unnamed file, and once published by rename

@@ -23,6 +23,13 @@ bool IsValidUtf8(std::string_view bytes) noexcept {
             ++p;
             continue;
         }
+        // Fast path: a three-byte character whose second byte needs no range check
+        // (most of Japanese text).
+        if (((lead >= 0xE1 && lead <= 0xEC) || lead >= 0xEE) && lead <= 0xEF && end - p >= 3 &&
+            (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
+            p += 3;
+            continue;
+        }
         int length;
         unsigned char low = 0x80;
         unsigned char high = 0xBF;

@@ -13,6 +13,8 @@
 
 #ifdef _WIN32
 #include "platform/path_text.h"
+#else
+#include "platform/native_path.h"
 #endif
 
 namespace musictidy {
@@ -61,7 +63,7 @@ std::size_t FileByteSource::ReadAt(std::uint64_t offset, char* into, std::size_t
 
 FileByteSource::FileByteSource(const std::string& utf8_path) {
     // Non-blocking, so that a FIFO never stalls the scan; it is refused below.
-    fd_ = open(utf8_path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    fd_ = open(NativePath(utf8_path).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     struct stat status {};
     if (fd_ >= 0 && fstat(fd_, &status) == 0 && S_ISREG(status.st_mode)) {
         open_ = true;

@@ -9,6 +9,7 @@
 
 #include "platform/directory_walk.h"
 #include "platform/path_rules.h"
+#include "platform/readable_name.h"
 #include "scan/artist_read_ahead.h"
 #include "scan/shell_property.h"
 
@@ -82,7 +83,9 @@ void Mp3ScanCommand(const std::string& selected_folder, MusicList& list, Command
         list.SetCell(0, row, std::string(FolderOf(path)));
         list.SetCell(1, row, std::string(name));
         std::string artist = artists.Take(static_cast<std::size_t>(i));
-        list.SetCell(2, row, std::string(WithoutExtension(name)));
+        // Columns 0 and 1 lead to the file and keep a name's bytes that are not UTF-8
+        // as escapes; column 2 is only read, so it shows them decoded.
+        list.SetCell(2, row, ReadableName(WithoutExtension(name)));
         list.SetCell(3, row, "");
         list.SetCell(4, row, "");
         list.SetCell(5, row, std::move(artist));

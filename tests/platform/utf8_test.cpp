@@ -24,6 +24,12 @@ TEST(Utf8, AcceptsWellFormedAndRejectsTheRest) {
         {"\xE6\x97", false},                             // truncated
         {"abcdefgh\x82\xA0", false},                     // Shift_JIS after ASCII
         {std::string("a\0b", 3), true},
+        {"\xE1\x80\x80\xEC\xBF\xBF\xEE\x80\x80\xEF\xBF\xBF", true},  // three-byte runs
+        {"\xED\x9F\xBF", true},                                      // U+D7FF
+        {"\xE1\x80", false},                                         // truncated
+        {"\xEC\xC0\x80", false},                                     // no continuation
+        {"\xEF\xBF\x7F", false},                                     // no continuation
+        {"\xEE\xBE", false},                                         // truncated escape
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << ::testing::PrintToString(c.bytes);

@@ -56,24 +56,32 @@ std::string SomeBytes(std::size_t size) {
     return bytes;
 }
 
-// The ways a move can go: a rename, a hard link where renameat2 is missing, and a
-// copy (unnamed or under a hidden name) as across file systems.
+// The ways a move can go: a rename, a hard link where renameat2 is missing, a
+// rename over a placeholder where hard links are missing too (FAT, exFAT), and a
+// copy (unnamed, under a hidden name published by a link or over a placeholder) as
+// across file systems.
 struct Way {
     const char* name;
     FileMoveSeams seams;
 };
 
 std::vector<Way> AllWays() {
-    std::vector<Way> ways(4);
+    std::vector<Way> ways(6);
     ways[0].name = "rename";
     ways[1].name = "link";
     ways[1].seams.without_renameat2 = true;
-    ways[2].name = "unnamed copy";
-    ways[2].seams.copy_as_if_across_devices = true;
-    ways[3].name = "hidden copy";
+    ways[2].name = "placeholder";
+    ways[2].seams.without_renameat2 = true;
+    ways[2].seams.without_links = true;
+    ways[3].name = "unnamed copy";
     ways[3].seams.copy_as_if_across_devices = true;
-    ways[3].seams.without_tmpfile = true;
-    ways[3].seams.without_renameat2 = true;
+    ways[4].name = "hidden copy";
+    ways[4].seams.copy_as_if_across_devices = true;
+    ways[4].seams.without_tmpfile = true;
+    ways[4].seams.without_renameat2 = true;
+    ways[5].name = "hidden copy over a placeholder";
+    ways[5].seams = ways[4].seams;
+    ways[5].seams.without_links = true;
     return ways;
 }
 
