@@ -62,20 +62,31 @@ bool CommandDisk::EntryExists(const std::string& path) const {
     return musictidy::EntryExists(path);
 }
 
-void CommandDisk::CreateFolders(const std::string& path) {
+std::vector<std::string> CommandDisk::CreateFolders(const std::string& path) {
+    std::vector<std::string> missing;
     if (planning_) {
         ForeseeFolderRefusal(path,
                              [this](const std::string& folder) { return PlannedOnly(folder); });
-    } else if (journal_ == nullptr) {
-        musictidy::CreateFolders(path);
     } else {
-        const std::vector<std::string> missing = MissingFolders(path);
+        missing = MissingFolders(path);
         musictidy::CreateFolders(path);
-        for (const std::string& folder : missing) {
-            journal_->FolderCreated(folder);
+        if (journal_ != nullptr) {
+            for (const std::string& folder : missing) {
+                journal_->FolderCreated(folder);
+            }
         }
     }
     known_folders_.insert(path);
+    return missing;
+}
+
+void CommandDisk::RemoveEmptyFolders(const std::vector<std::string>& folders) {
+    for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) {
+        known_folders_.erase(*folder);
+        if (musictidy::RemoveEmptyFolder(*folder) != 0) {
+            break;  // something is in it after all: it and the folders above stay
+        }
+    }
 }
 
 bool CommandDisk::MoveFileUnlessOccupied(const std::string& source, const std::string& target) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 namespace musictidy {
 
@@ -24,7 +25,12 @@ public:
     // Anything at all at the path, a dangling symbolic link too.
     bool EntryExists(const std::string& path) const;
 
-    void CreateFolders(const std::string& path);
+    // Makes `path` and the folders above it that are missing; returns the ones it
+    // made, the topmost first (none on a dry run).
+    std::vector<std::string> CreateFolders(const std::string& path);
+    // Takes back folders CreateFolders made for a move that then failed, where
+    // they are still empty, the deepest first, so a failed row leaves no trace.
+    void RemoveEmptyFolders(const std::vector<std::string>& folders);
     // Moves a source the command has just found to be a file. False, with nothing
     // moved, when anything at all is at the target; never replaces it.
     bool MoveFileUnlessOccupied(const std::string& source, const std::string& target);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/path_rules.h"
 #include "reorganise/command_disk.h"
@@ -53,13 +54,23 @@ public:
             }
         }
         const std::string target_folder = JoinPath(destination_, artist);
+        std::vector<std::string> made_folders;
         if (!disk_.FolderExists(target_folder)) {
-            disk_.CreateFolders(target_folder);
+            made_folders = disk_.CreateFolders(target_folder);
         }
         const std::string target_file = JoinPath(target_folder, NamePartOf(source_file));
         // The move itself tells whether the target is taken, atomically: never
         // replace anything, a folder or a link of that name included.
-        if (!disk_.MoveFileUnlessOccupied(source_file, target_file)) {
+        bool moved = false;
+        try {
+            moved = disk_.MoveFileUnlessOccupied(source_file, target_file);
+        } catch (...) {
+            // A name the file system refuses (a USB stick's) ends the command; the
+            // artist folder made for it alone must not stay behind, empty.
+            disk_.RemoveEmptyFolders(made_folders);
+            throw;
+        }
+        if (!moved) {
             ++counts_.taken;
             Report("skip " + source_file + ": " + target_file + " already exists");
             return;

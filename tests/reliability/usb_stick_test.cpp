@@ -19,6 +19,8 @@
 #include "platform/command_error.h"
 #include "platform/file_move.h"
 #include "platform/system_error_text.h"
+#include "reorganise/journal_format.h"
+#include "reorganise/journal_reader.h"
 #include "reorganise/reorganise_fixture.h"
 #include "support/cli_run.h"
 #include "support/temp_dir.h"
@@ -237,6 +239,54 @@ TEST_F(OnUsbStick, ANameTheStickRefusesFailsAndLeavesNothing) {
         EXPECT_THAT(TreeProblems(before, Hashes(), {}), ::testing::IsEmpty());
         EXPECT_TRUE(fs::is_empty(stick_->Root()));
     }
+}
+
+// The undo journal serves on the stick too: a sort onto it, undone, puts every file
+// back where it was and takes the artist folders it made away.
+TEST_F(OnUsbStick, UndoOfASortOntoItPutsEveryFileBack) {
+    MountStick("32M");
+    if (IsSkipped()) {
+        return;
+    }
+    WriteBytes(local_.path() / "a.mp3", SongBytes(300000, 1));
+    WriteBytes(local_.path() / "b.mp3", SongBytes(200000, 2));
+    const FileHashes before = Hashes();
+    const std::string music = local_.text();
+    const auto journals_before = JournalFiles(JournalFolder());
+    const auto sort = RunCliCaptured(
+        {"sort", WriteList({{music, "a.mp3", "", "Queen"}, {music, "b.mp3", "", "Beyoncé"}}),
+         stick_->Child("")});
+    ASSERT_EQ(sort.exit_code, 0) << sort.out << sort.err;
+    ASSERT_TRUE(fs::exists(stick_->Root() / "Queen/a.mp3"));
+
+    std::string journal;
+    for (const std::string& path : JournalFiles(JournalFolder())) {
+        if (std::find(journals_before.begin(), journals_before.end(), path) ==
+            journals_before.end()) {
+            journal = path;
+        }
+    }
+    ASSERT_FALSE(journal.empty()) << "the sort left no journal";
+    const auto undo = RunCliCaptured({"undo", journal});
+    EXPECT_EQ(undo.exit_code, 0) << undo.out << undo.err;
+    EXPECT_THAT(TreeProblems(before, Hashes(), {}), ::testing::IsEmpty()) << undo.out << undo.err;
+    EXPECT_TRUE(fs::is_empty(stick_->Root()));
+}
+
+// A file name the stick refuses ends the sort at that row, and the artist folder
+// made for that file alone does not stay behind.
+TEST_F(OnUsbStick, ARefusedNameInASortLeavesNoArtistFolder) {
+    MountStick("32M");
+    if (IsSkipped()) {
+        return;
+    }
+    WriteBytes(local_.path() / "what?.mp3", "song");
+    const FileHashes before = Hashes();
+    const auto sort = RunCliCaptured(
+        {"sort", WriteList({{local_.text(), "what?.mp3", "", "Queen"}}), stick_->Child("")});
+    EXPECT_EQ(sort.exit_code, 1) << sort.out << sort.err;
+    EXPECT_THAT(TreeProblems(before, Hashes(), {}), ::testing::IsEmpty()) << sort.out << sort.err;
+    EXPECT_TRUE(fs::is_empty(stick_->Root()));
 }
 
 }  // namespace
