@@ -15,6 +15,7 @@
 #include "model/music_list.h"
 #include "reorganise/rename_command.h"
 #include "reorganise/sort_command.h"
+#include "tests/support/silent_ui.h"
 #include "tests/support/temp_dir.h"
 
 namespace musictidy {
@@ -22,21 +23,6 @@ namespace {
 
 constexpr int kFileCount = 10000;
 constexpr int kArtistCount = 500;
-
-class QuietUi : public CommandUi {
-public:
-    explicit QuietUi(std::string folder) : folder_(std::move(folder)) {}
-    std::optional<std::string> PickFolder() override { return folder_; }
-    std::optional<std::string> PickSaveFile(const FileDialogOptions&) override { return {}; }
-    std::optional<std::string> PickOpenFile(const FileDialogOptions&) override { return {}; }
-    void ShowMessage(const std::string&) override {}
-    void SetProgressRange(int) override {}
-    void SetProgressPosition(int) override {}
-    void ProcessEvents() override {}
-
-private:
-    std::string folder_;
-};
 
 std::string FileName(int i) {
     return "track " + std::to_string(i) + ".mp3";
@@ -94,7 +80,7 @@ void RunOnFreshLibraries(benchmark::State& state, Work work) {
 
 void BM_RenameCommand(benchmark::State& state) {
     RunOnFreshLibraries(state, [](benchmark::State&, Library& library) {
-        QuietUi ui(library.destination);
+        testing::SilentUi ui(library.destination);
         RenameCommand(library.list, ui);
     });
 }
@@ -110,7 +96,7 @@ void BM_RenameBareRenameat2(benchmark::State& state) {
 
 void BM_SortCommand(benchmark::State& state) {
     RunOnFreshLibraries(state, [](benchmark::State&, Library& library) {
-        QuietUi ui(library.destination);
+        testing::SilentUi ui(library.destination);
         SortByArtistCommand(library.list, ui);
     });
 }

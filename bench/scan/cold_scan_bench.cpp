@@ -29,24 +29,15 @@
 #include "scan/artist_read_ahead.h"
 #include "scan/id3_artist.h"
 #include "scan/scan_commands.h"
+#include "tag_read_limit.h"
 #include "tests/support/mp3_fixture.h"
+#include "tests/support/silent_ui.h"
 #include "tests/support/temp_dir.h"
 
 extern char** environ;
 
 namespace musictidy {
 namespace {
-
-class QuietUi : public CommandUi {
-public:
-    std::optional<std::string> PickFolder() override { return std::nullopt; }
-    std::optional<std::string> PickSaveFile(const FileDialogOptions&) override { return {}; }
-    std::optional<std::string> PickOpenFile(const FileDialogOptions&) override { return {}; }
-    void ShowMessage(const std::string&) override {}
-    void SetProgressRange(int) override {}
-    void SetProgressPosition(int) override {}
-    void ProcessEvents() override {}
-};
 
 constexpr int kColdLibrarySize = 5000;
 
@@ -100,37 +91,10 @@ void Evict(const std::vector<std::string>& files) {
     }
 }
 
-// The reads a tag reader cannot do without: the ID3v2 header, the tag it
-// declares, and the ID3v1 tail.
-std::size_t ReadTags(const std::string& path) {
-    const UniqueFd file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.Valid()) {
-        return 0;
-    }
-    char header[kId3v2HeaderSize];
-    std::size_t total = 0;
-    if (pread(file.Get(), header, sizeof header, 0) == static_cast<ssize_t>(sizeof header)) {
-        total += sizeof header;
-        const std::uint64_t length = Id3v2TagLength(std::string_view(header, sizeof header));
-        if (length > kId3v2HeaderSize) {
-            std::string tag(length - kId3v2HeaderSize, '\0');
-            total += static_cast<std::size_t>(
-                std::max<ssize_t>(0, pread(file.Get(), tag.data(), tag.size(), 10)));
-        }
-    }
-    struct stat status {};
-    if (fstat(file.Get(), &status) == 0 && status.st_size >= 128) {
-        char tail[kId3v1TagSize];
-        total += static_cast<std::size_t>(
-            std::max<ssize_t>(0, pread(file.Get(), tail, sizeof tail, status.st_size - 128)));
-    }
-    return total;
-}
-
 std::size_t SequentialReads(const std::vector<std::string>& files) {
     std::size_t bytes = 0;
     for (const auto& path : files) {
-        bytes += ReadTags(path);
+        bytes += ReadTagBytes(path);
     }
     return bytes;
 }
@@ -143,7 +107,7 @@ std::size_t ParallelReads(const std::vector<std::string>& files) {
     for (int i = 0; i < ArtistReadAhead::kDefaultWorkers; ++i) {
         workers.emplace_back([&] {
             for (std::size_t index; (index = next++) < files.size();) {
-                bytes += ReadTags(files[index]);
+                bytes += ReadTagBytes(files[index]);
             }
         });
     }
@@ -192,7 +156,7 @@ void BM_ColdParallelReads(benchmark::State& state) {
 }
 
 void BM_ColdScan(benchmark::State& state) {
-    QuietUi ui;
+    testing::SilentUi ui;
     const double seconds = ColdPasses(state, [&](const std::string& root) {
         MusicList list;
         Mp3ScanCommand(root, list, ui);

@@ -33,6 +33,7 @@
 #include "platform/unique_fd.h"
 #include "scan/scan_commands.h"
 #include "tests/scan/tag_layouts.h"
+#include "tests/support/silent_ui.h"
 #include "tests/support/temp_dir.h"
 
 extern char** environ;
@@ -124,17 +125,6 @@ bool FrameHeaderLoop(const std::string& path) {
     }
     return false;
 }
-
-class SilentUi : public CommandUi {
-public:
-    std::optional<std::string> PickFolder() override { return std::nullopt; }
-    std::optional<std::string> PickSaveFile(const FileDialogOptions&) override { return {}; }
-    std::optional<std::string> PickOpenFile(const FileDialogOptions&) override { return {}; }
-    void ShowMessage(const std::string&) override {}
-    void SetProgressRange(int) override {}
-    void SetProgressPosition(int) override {}
-    void ProcessEvents() override {}
-};
 
 // Evicts the library from the page cache: everything (and the folders) as root,
 // else each file.
@@ -256,7 +246,7 @@ BENCHMARK_CAPTURE(BM_CoverArt, warm, false)
 int RunArtistPass(const std::string& mode, const std::string& folder) {
     if (mode == "scan") {
         MusicList list;
-        SilentUi ui;
+        testing::SilentUi ui;
         Mp3ScanCommand(folder, list, ui);
         for (int row = 1; row < list.RowCount(); ++row) {
             if (list.Cell(5, row).empty()) {

@@ -26,7 +26,9 @@
 #include "platform/unique_fd.h"
 #include "scan/id3_artist.h"
 #include "scan/scan_commands.h"
+#include "tag_read_limit.h"
 #include "tests/support/mp3_fixture.h"
+#include "tests/support/silent_ui.h"
 #include "tests/support/temp_dir.h"
 
 extern char** environ;
@@ -35,17 +37,6 @@ namespace musictidy {
 namespace {
 
 using testing::Id3Text;
-
-class SilentUi : public CommandUi {
-public:
-    std::optional<std::string> PickFolder() override { return std::nullopt; }
-    std::optional<std::string> PickSaveFile(const FileDialogOptions&) override { return {}; }
-    std::optional<std::string> PickOpenFile(const FileDialogOptions&) override { return {}; }
-    void ShowMessage(const std::string&) override {}
-    void SetProgressRange(int) override {}
-    void SetProgressPosition(int) override {}
-    void ProcessEvents() override {}
-};
 
 // A library of `count` small tagged MP3 files: 10 per album folder, 10 albums per artist.
 std::unique_ptr<testing::TempDir> MakeLibrary(int count) {
@@ -84,32 +75,6 @@ std::vector<std::string> BareWalk(const std::string& folder) {
     return ListFilesBelow(folder, IsMp3, [] {});
 }
 
-std::size_t ReadLimit(const std::string& path) {
-    const UniqueFd file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.Valid()) {
-        return 0;
-    }
-    char header[kId3v2HeaderSize];
-    std::size_t total = 0;
-    const ssize_t got = pread(file.Get(), header, sizeof header, 0);
-    if (got == static_cast<ssize_t>(sizeof header)) {
-        total += sizeof header;
-        const std::uint64_t length = Id3v2TagLength(std::string_view(header, sizeof header));
-        if (length > kId3v2HeaderSize) {
-            std::string tag(length - kId3v2HeaderSize, '\0');
-            total += static_cast<std::size_t>(
-                std::max<ssize_t>(0, pread(file.Get(), tag.data(), tag.size(), 10)));
-        }
-    }
-    struct stat status {};
-    if (fstat(file.Get(), &status) == 0 && status.st_size >= 128) {
-        char tail[kId3v1TagSize];
-        total += static_cast<std::size_t>(
-            std::max<ssize_t>(0, pread(file.Get(), tail, sizeof tail, status.st_size - 128)));
-    }
-    return total;
-}
-
 constexpr int kLibrarySize = 10000;
 constexpr int kLargeLibrarySize = 50000;
 
@@ -139,7 +104,7 @@ void BM_ReadLimit(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         std::size_t bytes = 0;
         for (const auto& path : BareWalk(root)) {
-            bytes += ReadLimit(path);
+            bytes += ReadTagBytes(path);
         }
         benchmark::DoNotOptimize(bytes);
         spent += std::chrono::steady_clock::now() - start;
@@ -150,7 +115,7 @@ void BM_ReadLimit(benchmark::State& state) {
 
 void BM_Mp3ScanCommand(benchmark::State& state) {
     const std::string root = Library().text();
-    SilentUi ui;
+    testing::SilentUi ui;
     std::chrono::steady_clock::duration spent{};
     for (auto _ : state) {
         MusicList list;
@@ -214,7 +179,7 @@ BENCHMARK(BM_Mp3ScanPeakMemory50k)->Unit(benchmark::kMillisecond)->Iterations(1)
 // The measuring process: scans the folder and prints its peak resident memory in kB.
 int MeasureScanMemory(const std::string& folder) {
     MusicList list;
-    SilentUi ui;
+    testing::SilentUi ui;
     Mp3ScanCommand(folder, list, ui);
     struct rusage usage {};
     getrusage(RUSAGE_SELF, &usage);

@@ -10,22 +10,12 @@
 #include "model/music_list.h"
 #include "suggest/english_name_suggester.h"
 #include "suggest/suggest_command.h"
+#include "tests/support/silent_ui.h"
 
 namespace musictidy {
 namespace {
 
 constexpr int kRowCount = 10000;
-
-class QuietUi : public CommandUi {
-public:
-    std::optional<std::string> PickFolder() override { return {}; }
-    std::optional<std::string> PickSaveFile(const FileDialogOptions&) override { return {}; }
-    std::optional<std::string> PickOpenFile(const FileDialogOptions&) override { return {}; }
-    void ShowMessage(const std::string&) override {}
-    void SetProgressRange(int) override {}
-    void SetProgressPosition(int) override {}
-    void ProcessEvents() override {}
-};
 
 const char* const kTitles[] = {
     "夜に駆ける",         "世界に一つだけの花", "上を向いて歩こう",     "川の流れのように",
@@ -64,7 +54,7 @@ MusicList JapaneseList() {
 
 void BM_SuggestTenThousandRows(benchmark::State& state) {
     const MusicList original = JapaneseList();
-    QuietUi ui;
+    testing::SilentUi ui;
     SuggestCounts counts;
     for (auto _ : state) {
         state.PauseTiming();
