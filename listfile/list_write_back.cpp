@@ -25,8 +25,12 @@ std::string ClaimNameBeside(const std::string& list_file, std::string_view tag) 
     const std::string stem(list_file.substr(0, list_file.size() - extension.size()));
     const std::string suffix = extension.empty() ? std::string(".csv") : std::string(extension);
     for (int number = 1;; ++number) {
-        const std::string candidate = stem + "." + std::string(tag) +
-                                      (number == 1 ? "" : "-" + std::to_string(number)) + suffix;
+        std::string candidate = stem;
+        candidate.append(".").append(tag);
+        if (number > 1) {
+            candidate.append("-").append(std::to_string(number));
+        }
+        candidate.append(suffix);
         if (EntryExists(candidate)) {
             continue;
         }

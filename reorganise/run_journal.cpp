@@ -113,8 +113,11 @@ bool RunJournal::Open() {
     // Two runs in the same millisecond each get a name of their own: the file is
     // only ever made new, never opened when it exists.
     for (int attempt = 1; attempt <= 100; ++attempt) {
-        const std::string path = stem + (attempt == 1 ? "" : "-" + std::to_string(attempt)) +
-                                 std::string(kJournalSuffix);
+        std::string path = stem;
+        if (attempt > 1) {
+            path.append("-").append(std::to_string(attempt));
+        }
+        path.append(kJournalSuffix);
         auto file = std::make_unique<AppendOnlyFile>(path, AppendOnlyFile::Mode::kCreateNew);
         if (file->OpenError() == kNameTaken) {
             continue;

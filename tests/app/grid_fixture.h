@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/gcc_bug_105329.h"
 #include "window_fixture.h"
 
 namespace musictidy::testing {
@@ -45,9 +46,11 @@ protected:
             list.SetRowCount(kDataRows + 1);
             for (int row = 1; row <= kDataRows; ++row) {
                 for (int column = 0; column < list.ColumnCount(); ++column) {
+                    MUSICTIDY_BEGIN_GCC_BUG_105329
                     list.SetCell(
                         column, row,
                         "r" + std::to_string(row) + "c" + std::to_string(column) + load_suffix_);
+                    MUSICTIDY_END_GCC_BUG_105329
                 }
             }
         };

@@ -48,7 +48,9 @@ inline std::string PictureFrame(int version, std::size_t size, std::uint32_t see
 // A Latin-1 text frame of raw bytes (no conversion), e.g. Shift_JIS text.
 inline std::string RawTextFrame(std::string_view id, std::string_view bytes, int version,
                                 std::uint16_t flags = 0) {
-    return Id3v2Frame(id, std::string(1, '\0') + std::string(bytes), version, flags);
+    std::string body(1, '\0');  // the encoding byte: ISO-8859-1
+    body.append(bytes);
+    return Id3v2Frame(id, body, version, flags);
 }
 
 // An ID3v2.4 frame whose size is written as a plain 32-bit number (as iTunes did).
