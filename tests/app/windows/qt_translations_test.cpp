@@ -23,8 +23,8 @@ TEST(QtTranslationsOnWindows, QtsTranslationsPathIsTheCompiledInFolder) {
 
 TEST(QtTranslationsOnWindows, JapaneseStandardButtonsLoadFromQtsTranslationsPath) {
     QTranslator translator;
-    ASSERT_TRUE(translator.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                                QStringLiteral("_"),
+    ASSERT_TRUE(translator.load(QLocale(QLocale::Japanese, QLocale::Japan),
+                                QStringLiteral("qtbase"), QStringLiteral("_"),
                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
     QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
