@@ -10,7 +10,7 @@ JOBS ?= $(shell nproc)
 # Every target builds with warnings as errors; a plain cmake build leaves them warnings.
 WERROR := -DMUSICTIDY_WERROR=ON
 
-.PHONY: all deps configure build run test bench check-release install package package-check test-sanitize test-tsan fuzz-build fuzz fuzz-long clean format windows-test check-spreadsheet
+.PHONY: all deps configure build run test bench check-release install package package-check test-sanitize test-tsan fuzz-build fuzz fuzz-long clean format windows-deps windows-qt windows-test windows-package windows-screenshot check-spreadsheet
 
 all: build
 
@@ -88,19 +88,35 @@ fuzz: fuzz-build
 fuzz-long: fuzz-build
 	fuzz/run-fuzzers.sh $(FUZZ_DIR) -runs=1000000
 
-# The core and the command-line companion cross-built for 64-bit Windows with mingw-w64
-# (TagLib from Debian's source package, GoogleTest from its sources) and their tests run
-# under Wine. The window needs Qt for Windows: see the README.
+# The program cross-built for 64-bit Windows with mingw-w64 (TagLib from Debian's source
+# package, GoogleTest from its sources) and its tests run under Wine. The window
+# (musictidy.exe) needs Qt for Windows, built once from Debian's source package into
+# ~/.cache/musictidy by `make windows-qt` (about half an hour on two cores): without it,
+# windows-test leaves the window out and says so after the tests.
 WINDOWS_DIR ?= build-windows
-windows-test:
+windows-deps:
 	@scripts/install-deps.sh scripts/debian-packages-windows.txt
+
+windows-qt: windows-deps
+	JOBS=$(JOBS) scripts/build-windows-qt.sh
+
+windows-test: windows-deps
 	JOBS=$(JOBS) scripts/build-windows-taglib.sh $(WINDOWS_DIR)
-	cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-		-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
-		-DMUSICTIDY_WINDOWS_TAGLIB=$(abspath $(WINDOWS_DIR))/taglib/install \
-		-DMUSICTIDY_BUILD_APP=OFF -DMUSICTIDY_BUILD_BENCH=OFF $(WERROR)
-	cmake --build $(WINDOWS_DIR) -j $(JOBS)
+	JOBS=$(JOBS) scripts/build-windows.sh $(WINDOWS_DIR)
 	JOBS=$(JOBS) scripts/run-windows-tests.sh $(WINDOWS_DIR)
+
+# musictidy-<version>-windows-x86_64.zip in $(WINDOWS_DIR): both programs, the licences
+# and a read-me. Needs Qt for Windows (make windows-qt).
+windows-package: windows-deps
+	JOBS=$(JOBS) scripts/build-windows-taglib.sh $(WINDOWS_DIR)
+	JOBS=$(JOBS) scripts/build-windows.sh --window $(WINDOWS_DIR)
+	scripts/package-windows.sh $(WINDOWS_DIR)
+
+# docs/screenshot-windows.png: the window under Wine on Xvfb. Needs Qt for Windows.
+windows-screenshot: windows-deps
+	JOBS=$(JOBS) scripts/build-windows-taglib.sh $(WINDOWS_DIR)
+	JOBS=$(JOBS) scripts/build-windows.sh --window $(WINDOWS_DIR)
+	scripts/screenshot-windows.sh $(WINDOWS_DIR)
 
 # The list file through LibreOffice Calc, headless: saved, opened and saved again with
 # the settings of the README's "Editing the list in a spreadsheet", loaded back, every

@@ -71,7 +71,13 @@ TForm1::TForm1(std::unique_ptr<DialogProvider> dialogs, WindowCommands commands,
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // An open cell editor would otherwise commit while the window's base is torn
+    // down, into a music list that is already gone: what was typed goes in now.
+    if (StringGrid1 != nullptr) {
+        StringGrid1->CommitOpenEdit();
+    }
+}
 
 void TForm1::CreateControls() {
     setWindowTitle(QStringLiteral("フォルダ抽出"));

@@ -1,6 +1,7 @@
 #include "app/qt_command_ui.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProgressBar>
 #include <utility>
 
@@ -15,7 +16,7 @@ std::optional<std::string> ToUtf8(const std::optional<QString>& text) {
     if (!text) {
         return std::nullopt;
     }
-    return text->toStdString();
+    return NativePath(*text).toStdString();
 }
 
 }  // namespace
@@ -35,9 +36,18 @@ QString NameFilterFor(const FileDialogOptions& options) {
 
 QString WithoutFinalSeparator(QString folder) {
     while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) {
+#ifdef Q_OS_WIN
+        if (folder.size() == 3 && folder.at(1) == QLatin1Char(':')) {
+            break;  // "C:/": without its '/', "C:" would name the drive's current folder
+        }
+#endif
         folder.chop(1);
     }
     return folder;
+}
+
+QString NativePath(const QString& path) {
+    return QDir::toNativeSeparators(path);
 }
 
 QString MessageBoxText(const std::string& text) {
@@ -58,7 +68,7 @@ std::optional<std::string> QtCommandUi::PickFolder() {
     if (!folder) {
         return std::nullopt;
     }
-    return WithoutFinalSeparator(*folder).toStdString();
+    return NativePath(WithoutFinalSeparator(*folder)).toStdString();
 }
 
 std::optional<std::string> QtCommandUi::PickSaveFile(const FileDialogOptions& options) {

@@ -16,8 +16,13 @@ namespace musictidy {
 // pattern in brackets, as "CSVファイル (*.csv)" does.
 QString NameFilterFor(const FileDialogOptions& options);
 
-// A folder path as the commands want it: no final '/', unless it is the root.
+// A folder path as the commands want it: no final '/', unless it is the root
+// ("/", or a drive's root such as "C:/" on Windows).
 QString WithoutFinalSeparator(QString folder);
+
+// A path from Qt's dialogs as the commands want it: with the system's separators
+// (Qt gives '/' on Windows too, where the lists and messages show '\').
+QString NativePath(const QString& path);
 
 // The text of a message box: CR LF starts a new line.
 QString MessageBoxText(const std::string& text);

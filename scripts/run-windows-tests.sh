@@ -45,5 +45,23 @@ else
     echo "No /dev/shm: the moves across volumes are skipped"
 fi
 
+# The window's tests draw on Qt's offscreen platform, which reads fonts from a folder
+# rather than from Windows: Debian's DejaVu, through Wine's drive Z:.
+export QT_QPA_FONTDIR=Z:/usr/share/fonts/truetype/dejavu
+
 cd "$build_dir"
-ctest --output-on-failure --timeout 300 -j "${JOBS:-$(nproc)}" "$@"
+status=0
+ctest --output-on-failure --timeout 300 -j "${JOBS:-$(nproc)}" "$@" || status=$?
+if [ -f window-skipped ]; then
+    cat <<NOTE
+
+==============================================================================
+SKIPPED: the window (musictidy.exe) and its tests were not built for Windows,
+$(cat window-skipped).
+Only the core and the command-line companion were tested under Wine.
+Build Qt for Windows once with \`make windows-qt\` (about half an hour on two
+cores), then run \`make windows-test\` again.
+==============================================================================
+NOTE
+fi
+exit $status

@@ -83,6 +83,22 @@ TEST(PickedFolder, LosesItsFinalSeparatorUnlessRoot) {
     EXPECT_EQ(WithoutFinalSeparator(QStringLiteral("/music//")), QStringLiteral("/music"));
     EXPECT_EQ(WithoutFinalSeparator(QStringLiteral("/music")), QStringLiteral("/music"));
     EXPECT_EQ(WithoutFinalSeparator(QStringLiteral("/")), QStringLiteral("/"));
+#ifdef Q_OS_WIN
+    EXPECT_EQ(WithoutFinalSeparator(QStringLiteral("C:/")), QStringLiteral("C:/"));
+    EXPECT_EQ(WithoutFinalSeparator(QStringLiteral("C:/音楽/")), QStringLiteral("C:/音楽"));
+#endif
+}
+
+TEST(PickedPath, HasTheSystemsSeparators) {
+#ifdef Q_OS_WIN
+    // Qt's dialogs give '/' on Windows too.
+    EXPECT_EQ(NativePath(QStringLiteral("C:/Users/音楽/一覧.csv")),
+              QString::fromUtf8("C:\\Users\\音楽\\一覧.csv"));
+    EXPECT_EQ(NativePath(QStringLiteral("C:/")), QStringLiteral("C:\\"));
+#else
+    EXPECT_EQ(NativePath(QStringLiteral("/home/音楽/一覧.csv")),
+              QString::fromUtf8("/home/音楽/一覧.csv"));
+#endif
 }
 
 TEST(MessageBoxText, CrLfStartsOneNewLine) {

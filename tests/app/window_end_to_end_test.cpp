@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QDir>
 #include <QTableView>
 #include <filesystem>
 #include <string>
@@ -118,8 +119,9 @@ TEST_F(WindowEndToEnd, OpenScanSaveTypeLoadRenameSortKeepsEveryFile) {
     ShowNormal();
     form->resize(1100, 650);
 
-    // Open and MP3 scan.
-    dialogs->folder_answers.push_back(music + QStringLiteral("/"));
+    // Open and MP3 scan. Qt's folder dialog gives '/' on Windows too; the list and the
+    // messages show the system's separators.
+    dialogs->folder_answers.push_back(QDir::fromNativeSeparators(music) + QStringLiteral("/"));
     Click("Button1");
     EXPECT_EQ(form->SelectedFolder(), music.toStdString());
     Click("Button6");
@@ -138,7 +140,8 @@ TEST_F(WindowEndToEnd, OpenScanSaveTypeLoadRenameSortKeepsEveryFile) {
     for (const Scanned& expected : scanned) {
         const int row = GridRowOf(QString::fromUtf8(expected.file_name));
         ASSERT_GT(row, 0) << expected.file_name;
-        EXPECT_EQ(GridText(row, 0), music + QString::fromUtf8(expected.folder));
+        EXPECT_EQ(GridText(row, 0),
+                  music + QDir::toNativeSeparators(QString::fromUtf8(expected.folder)));
         EXPECT_EQ(GridText(row, 2), QString::fromUtf8(expected.without_extension));
         EXPECT_EQ(GridText(row, 3), QString());
         EXPECT_EQ(GridText(row, 4), QString());
@@ -186,7 +189,8 @@ TEST_F(WindowEndToEnd, OpenScanSaveTypeLoadRenameSortKeepsEveryFile) {
     for (std::size_t i = 0; i < std::size(renamed); ++i) {
         const int row = GridRowOf(QString::fromUtf8(renamed[i]));
         ASSERT_GT(row, 0) << renamed[i];
-        EXPECT_EQ(GridText(row, 0), music + QString::fromUtf8(scanned[i].folder));
+        EXPECT_EQ(GridText(row, 0),
+                  music + QDir::toNativeSeparators(QString::fromUtf8(scanned[i].folder)));
         EXPECT_EQ(GridText(row, 3), QString::fromUtf8(typed[i].english_name));
         EXPECT_EQ(form->List().Cell(1, row), renamed[i]);
     }
@@ -194,7 +198,7 @@ TEST_F(WindowEndToEnd, OpenScanSaveTypeLoadRenameSortKeepsEveryFile) {
     const auto after_rename = CellsOf(form->List());
 
     // Sort by artist.
-    dialogs->folder_answers.push_back(dest);
+    dialogs->folder_answers.push_back(QDir::fromNativeSeparators(dest));
     Click("Button10");
 
     const TreeSnapshot sorted = SnapshotTree(dest_);

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Configures and builds the Windows build (mingw-w64) in BUILD_DIR: the core, the
+# command-line companion and their tests; and the window (musictidy.exe) and its tests
+# too when Qt for Windows is in its cache (scripts/build-windows-qt.sh). Without that Qt,
+# the window is left out and BUILD_DIR/window-skipped says why (run-windows-tests.sh
+# repeats it after the tests). TagLib comes first: scripts/build-windows-taglib.sh.
+#   scripts/build-windows.sh [--window] [BUILD_DIR]   (default: build-windows)
+#   --window: fail when Qt for Windows is missing, rather than leave the window out
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+need_window=false
+if [ "${1:-}" = "--window" ]; then
+    need_window=true
+    shift
+fi
+build_dir=$(realpath -m "${1:-$root/build-windows}")
+jobs=${JOBS:-$(nproc)}
+taglib="$build_dir/taglib/install"
+skipped="$build_dir/window-skipped"
+
+window=(-DMUSICTIDY_BUILD_APP=OFF -UMUSICTIDY_WINDOWS_QT -UCMAKE_PROJECT_musictidy_INCLUDE)
+rm -f "$skipped"
+# The window's Windows build has not yet been seen through under Wine: it is built
+# only when asked for (--window, or MUSICTIDY_WINDOWS_WINDOW=1), not by windows-test.
+if ! $need_window && [ "${MUSICTIDY_WINDOWS_WINDOW:-0}" != 1 ]; then
+    mkdir -p "$build_dir"
+    echo "the window's Windows build is opt-in until it passes under Wine (MUSICTIDY_WINDOWS_WINDOW=1)" >"$skipped"
+    echo "The window and its tests are left out: $(cat "$skipped")."
+elif qt=$("$root/scripts/build-windows-qt.sh" --check 2>/dev/null); then
+    echo "Qt for Windows: $qt (the window and its tests are built)"
+    window=(-DMUSICTIDY_BUILD_APP=ON -DMUSICTIDY_WINDOWS_QT="$qt"
+            -DCMAKE_PROJECT_musictidy_INCLUDE="$root/cmake/windows-qt.cmake")
+else
+    why=$("$root/scripts/build-windows-qt.sh" --check 2>&1 >/dev/null || true)
+    if $need_window; then
+        echo "build-windows: no Qt for Windows ($why); build it with make windows-qt" >&2
+        exit 1
+    fi
+    mkdir -p "$build_dir"
+    echo "no Qt for Windows: $why" >"$skipped"
+    echo "Qt for Windows not found ($why): the window and its tests are left out."
+fi
+
+cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DMUSICTIDY_WINDOWS_TAGLIB="$taglib" -DMUSICTIDY_BUILD_BENCH=OFF -DMUSICTIDY_WERROR=ON \
+    "${window[@]}"
+cmake --build "$build_dir" -j "$jobs"
