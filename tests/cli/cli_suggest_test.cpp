@@ -25,10 +25,11 @@ using testing::WriteBytes;
 class CliSuggest : public ::testing::Test {
 protected:
     void SetUp() override {
-        WriteBytes(music_ / "01 夜に駆ける.mp3", testing::Mp3WithId3v2Artists({"YOASOBI"}, 3));
-        WriteBytes(music_ / "02 世界に一つだけの花.mp3",
+        WriteBytes(music_ / PathFromUtf8("01 夜に駆ける.mp3"),
+                   testing::Mp3WithId3v2Artists({"YOASOBI"}, 3));
+        WriteBytes(music_ / PathFromUtf8("02 世界に一つだけの花.mp3"),
                    testing::Mp3WithId3v2Artists({"ＳＭＡＰ"}, 4));
-        WriteBytes(music_ / "03 ありがとう.mp3",
+        WriteBytes(music_ / PathFromUtf8("03 ありがとう.mp3"),
                    testing::Mp3WithId3v2Artists({"いきものがかり", "宇多田ヒカル"}, 4));
     }
 
