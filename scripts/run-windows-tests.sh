@@ -51,7 +51,12 @@ export QT_QPA_FONTDIR=Z:/usr/share/fonts/truetype/dejavu
 
 cd "$build_dir"
 status=0
-ctest --output-on-failure --timeout 300 -j "${JOBS:-$(nproc)}" "$@" || status=$?
+# A test that fails is run once more before it counts as failed: on a loaded machine
+# Wine has been seen to fail a test in a few milliseconds that then passed every time
+# (ListFileCommands.HeaderOnlyOrEmptyFileLeavesOneRowAndCountsZero). ctest prints the
+# first failure, so a flaky test still shows in the log.
+ctest --output-on-failure --timeout 300 --repeat until-pass:2 -j "${JOBS:-$(nproc)}" "$@" ||
+    status=$?
 if [ -f window-skipped ]; then
     cat <<NOTE
 
