@@ -23,6 +23,7 @@
 #include "reorganise/journal_reader.h"
 #include "reorganise/reorganise_fixture.h"
 #include "support/cli_run.h"
+#include "support/move_outcome.h"
 #include "support/temp_dir.h"
 #include "usb_stick.h"
 
@@ -41,6 +42,8 @@ using testing::TreeProblems;
 using testing::UsbStick;
 using testing::WriteBytes;
 namespace fs = std::filesystem;
+using testing::MoveMessage;
+using testing::NamesIn;
 
 constexpr long kFuseMagic = 0x65735546;
 
@@ -56,15 +59,6 @@ ExpectedChanges Moved(std::vector<std::pair<std::string, std::string>> moved) {
     ExpectedChanges changes;
     changes.moved = std::move(moved);
     return changes;
-}
-
-std::string MoveMessage(const std::string& source, const std::string& target) {
-    try {
-        MoveFileNoReplace(source, target);
-        return "moved";
-    } catch (const CommandError& error) {
-        return error.Message();
-    }
 }
 
 class OnUsbStick : public ::testing::Test {
@@ -188,15 +182,6 @@ TEST_F(OnUsbStick, AFullStickLeavesTheSourceWholeAndNoPartOfTheCopy) {
     // The space is free again: a smaller file goes.
     WriteBytes(local_.path() / "fits.mp3", SongBytes(1024 * 1024, 6));
     EXPECT_EQ(MoveMessage(local_.Child("fits.mp3"), stick_->Child("fits.mp3")), "moved");
-}
-
-std::vector<std::string> NamesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(Utf8FromPath(entry.path().filename()));
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // Names that differ only in case are one file on exFAT: moving a file to another

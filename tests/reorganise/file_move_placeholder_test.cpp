@@ -16,6 +16,7 @@
 
 #include "platform/command_error.h"
 #include "platform/file_move.h"
+#include "support/move_outcome.h"
 #include "support/temp_dir.h"
 
 namespace musictidy {
@@ -26,25 +27,8 @@ using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
 namespace fs = std::filesystem;
-
-std::string MoveMessage(const std::string& source, const std::string& target,
-                        const FileMoveSeams& seams) {
-    try {
-        MoveFileNoReplace(source, target, &seams);
-        return "moved";
-    } catch (const CommandError& error) {
-        return error.Message();
-    }
-}
-
-std::vector<std::string> NamesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using testing::MoveMessage;
+using testing::NamesIn;
 
 // The two moves that reserve the target with a placeholder: a rename on one file
 // system, and a copy's hidden file published onto another.
@@ -78,7 +62,7 @@ TEST(PlaceholderMove, TheTargetIsAnEmptyFileOfOursJustBeforeTheRename) {
         seams.after_reserving_target = [&] {
             seen_result = lstat((dir.path() / "b.mp3").c_str(), &seen);
         };
-        EXPECT_EQ(MoveMessage(dir.Child("a.mp3"), dir.Child("b.mp3"), seams), "moved");
+        EXPECT_EQ(MoveMessage(dir.Child("a.mp3"), dir.Child("b.mp3"), &seams), "moved");
         EXPECT_EQ(seen_result, 0);
         EXPECT_TRUE(S_ISREG(seen.st_mode));
         EXPECT_EQ(seen.st_size, 0);
@@ -122,7 +106,7 @@ TEST(PlaceholderMove, NeverRenamesOverAPlaceholderThatIsNoLongerOurs) {
             WriteBytes(dir.path() / "a.mp3", "song");
             FileMoveSeams seams = SeamsFor(way);
             seams.after_reserving_target = [&] { change.act(dir.path() / "b.mp3"); };
-            EXPECT_EQ(MoveMessage(dir.Child("a.mp3"), dir.Child("b.mp3"), seams),
+            EXPECT_EQ(MoveMessage(dir.Child("a.mp3"), dir.Child("b.mp3"), &seams),
                       Exists(dir.Child("b.mp3")));
             EXPECT_EQ(ReadBytes(dir.path() / "a.mp3"), "song");
             if (change.left != nullptr) {
@@ -140,7 +124,7 @@ TEST(PlaceholderMove, AFailedRenameTakesOurPlaceholderAway) {
     WriteBytes(dir.path() / "a.mp3", "song");
     FileMoveSeams seams = SeamsFor(kPlaceholderWays[0]);
     seams.after_reserving_target = [&] { fs::rename(dir.path() / "a.mp3", dir.path() / "c.mp3"); };
-    EXPECT_EQ(MoveMessage(dir.Child("a.mp3"), dir.Child("b.mp3"), seams),
+    EXPECT_EQ(MoveMessage(dir.Child("a.mp3"), dir.Child("b.mp3"), &seams),
               "指定されたファイルが見つかりません \r\n[" + dir.Child("a.mp3") + "]");
     EXPECT_THAT(NamesIn(dir.path()), ElementsAre("c.mp3"));
 }
@@ -154,10 +138,10 @@ TEST(PlaceholderMove, TakenOnlyWhenHardLinksAreRefused) {
     FileMoveSeams seams;
     seams.without_renameat2 = true;
     seams.after_reserving_target = [&] { reserved = true; };
-    EXPECT_EQ(MoveMessage(dir.Child("a.mp3"), dir.Child("b.mp3"), seams), "moved");
+    EXPECT_EQ(MoveMessage(dir.Child("a.mp3"), dir.Child("b.mp3"), &seams), "moved");
     EXPECT_FALSE(reserved);
     seams.without_links = true;
-    EXPECT_EQ(MoveMessage(dir.Child("b.mp3"), dir.Child("c.mp3"), seams), "moved");
+    EXPECT_EQ(MoveMessage(dir.Child("b.mp3"), dir.Child("c.mp3"), &seams), "moved");
     EXPECT_TRUE(reserved);
     EXPECT_THAT(NamesIn(dir.path()), ElementsAre("c.mp3"));
 }
@@ -174,7 +158,7 @@ TEST(OtherSpellingMove, AnotherFileUnderOtherCaseIsKept) {
         TempDir dir;
         WriteBytes(dir.path() / "Queen/a.mp3", "mine");
         WriteBytes(dir.path() / "queen/a.mp3", "theirs");
-        EXPECT_EQ(MoveMessage(dir.Child("Queen/a.mp3"), dir.Child("queen/a.mp3"), way.seams),
+        EXPECT_EQ(MoveMessage(dir.Child("Queen/a.mp3"), dir.Child("queen/a.mp3"), &way.seams),
                   Exists(dir.Child("queen/a.mp3")));
         EXPECT_THAT(NamesIn(dir.path() / "Queen"), ElementsAre("a.mp3"));
         EXPECT_THAT(NamesIn(dir.path() / "queen"), ElementsAre("a.mp3"));

@@ -18,6 +18,7 @@
 #include "other_user.h"
 #include "platform/command_error.h"
 #include "platform/system_error_text.h"
+#include "support/move_outcome.h"
 #include "support/temp_dir.h"
 
 namespace musictidy {
@@ -27,26 +28,8 @@ using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
 namespace fs = std::filesystem;
-
-// The message a failed move carries, or "moved" when it did not fail.
-std::string MoveMessage(const std::string& source, const std::string& target,
-                        const FileMoveSeams* seams = nullptr) {
-    try {
-        MoveFileNoReplace(source, target, seams);
-        return "moved";
-    } catch (const CommandError& error) {
-        return error.Message();
-    }
-}
-
-std::vector<std::string> NamesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using testing::MoveMessage;
+using testing::NamesIn;
 
 std::string SomeBytes(std::size_t size) {
     std::string bytes(size, '\0');
