@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "suggest/code_points.h"
+#include "suggest/known_artist_names.h"
 #include "suggest/romaji_words.h"
 #include "suggest/text_folding.h"
 
@@ -59,9 +60,99 @@ bool NeedsSpaceAfter(char32_t previous) {
     return IsAsciiAlphanumeric(previous) || previous == U')' || previous == U']';
 }
 
+bool IsSuffix(const Morpheme& morpheme) {
+    return morpheme.part_of_speech == "名詞" && morpheme.subdivision == "接尾";
+}
+
 }  // namespace
 
 std::optional<std::string> EnglishNameSuggester::Suggest(std::string_view text, NameKind kind) {
+    if (IsAscii(text)) {
+        const std::string_view trimmed = TrimAsciiSpaces(text);
+        return trimmed.empty() ? std::nullopt : std::optional<std::string>(trimmed);
+    }
+    if (kind == NameKind::kTitle) {
+        return Romanise(text, kind, false);
+    }
+    // Several artists ("A; B") one by one, so that each can be a known name.
+    std::string suggestion;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find(';', start), text.size());
+        const std::string_view artist = TrimAsciiSpaces(text.substr(start, end - start));
+        start = end + 1;
+        if (artist.empty()) {
+            continue;
+        }
+        const auto known = KnownArtistRomaji(artist);
+        const auto romaji =
+            known ? std::optional<std::string>(*known) : Romanise(artist, kind, true);
+        if (!romaji) {
+            return std::nullopt;
+        }
+        suggestion += suggestion.empty() ? "" : "; ";
+        suggestion += *romaji;
+    }
+    if (suggestion.empty()) {
+        return std::nullopt;
+    }
+    return suggestion;
+}
+
+std::optional<std::vector<Morpheme>> EnglishNameSuggester::AnalyseName(std::string_view name) {
+    auto morphemes = analyser_.Analyse(name);
+    for (std::size_t i = 1; i < morphemes.size(); ++i) {
+        // A given name the dictionary only knows in pieces (美嘉 as 美 ヨシ and 嘉
+        // ヨシミ) reads as two names: a guess, so no suggestion at all.
+        if (morphemes[i - 1].name_part == "名" && morphemes[i].name_part == "名") {
+            return std::nullopt;
+        }
+    }
+    // A family name with a suffix after it is a family name and a given name
+    // (藤井風 is Fujii Kaze, not "Fujii-style"): the last word read on its own.
+    if (morphemes.size() >= 2 && morphemes[morphemes.size() - 2].name_part == "姓" &&
+        IsSuffix(morphemes.back())) {
+        auto alone = analyser_.Analyse(morphemes.back().surface);
+        if (alone.size() == 1 && alone.front().part_of_speech == "名詞" &&
+            !IsSuffix(alone.front())) {
+            morphemes.back() = std::move(alone.front());
+        }
+    }
+    return morphemes;
+}
+
+std::optional<std::string> EnglishNameSuggester::RomaniseJapanese(const std::string& japanese,
+                                                                  NameKind kind, bool starts_text,
+                                                                  bool known_names) {
+    if (kind == NameKind::kArtist && known_names) {
+        if (const auto known = KnownArtistRomaji(japanese)) {
+            return std::string(*known);
+        }
+    }
+    const auto morphemes =
+        kind == NameKind::kArtist ? AnalyseName(japanese) : analyser_.Analyse(japanese);
+    const auto words = morphemes ? RomajiWords(*morphemes, kind) : std::nullopt;
+    if (!words) {
+        return std::nullopt;
+    }
+    std::string romaji;
+    for (const RomajiWord& word : *words) {
+        std::string written = word.text;
+        // Titles keep their particles in lower case, but for a first word.
+        if (kind == NameKind::kArtist || !word.particle || (starts_text && romaji.empty())) {
+            written[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(written[0])));
+        }
+        romaji += romaji.empty() ? "" : " ";
+        romaji += written;
+    }
+    return romaji;
+}
+
+std::optional<std::string> EnglishNameSuggester::Romanise(std::string_view text, NameKind kind) {
+    return Romanise(text, kind, false);
+}
+
+std::optional<std::string> EnglishNameSuggester::Romanise(std::string_view text, NameKind kind,
+                                                          bool known_names) {
     if (IsAscii(text)) {
         const std::string_view trimmed = TrimAsciiSpaces(text);
         return trimmed.empty() ? std::nullopt : std::optional<std::string>(trimmed);
@@ -87,26 +178,15 @@ std::optional<std::string> EnglishNameSuggester::Suggest(std::string_view text, 
             start = end;
             continue;
         }
-        const auto words = RomajiWords(analyser_.Analyse(Utf8FromCodePoints(run)), kind);
-        if (!words) {
-            return std::nullopt;
-        }
         if (start > 0 && NeedsSpaceAfter((*folded)[start - 1])) {
             suggestion += ' ';
         }
-        for (std::size_t i = 0; i < words->size(); ++i) {
-            const RomajiWord& word = (*words)[i];
-            std::string written = word.text;
-            const bool first_word = !HasAlphanumeric(suggestion);
-            if (kind == NameKind::kArtist || !word.particle || first_word) {
-                written[0] =
-                    static_cast<char>(std::toupper(static_cast<unsigned char>(written[0])));
-            }
-            if (i > 0) {
-                suggestion += ' ';
-            }
-            suggestion += written;
+        const auto romaji = RomaniseJapanese(Utf8FromCodePoints(run), kind,
+                                             !HasAlphanumeric(suggestion), known_names);
+        if (!romaji) {
+            return std::nullopt;
         }
+        suggestion += *romaji;
         if (end < folded->size() && NeedsSpaceBefore((*folded)[end])) {
             suggestion += ' ';
         }

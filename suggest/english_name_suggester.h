@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "suggest/mecab_analyser.h"
 #include "suggest/name_kind.h"
@@ -20,9 +21,23 @@ public:
 
     // The suggestion, trimmed; nothing when the text cannot be written in ASCII
     // entirely (an unknown word, a character without ASCII form) or is blank.
+    // Artists the program knows (known_artist_names.h) get the name they are known
+    // by, each of several artists ("A; B") on its own.
     std::optional<std::string> Suggest(std::string_view text, NameKind kind);
 
+    // The suggestion from the dictionary's readings alone, without the known names.
+    std::optional<std::string> Romanise(std::string_view text, NameKind kind);
+
 private:
+    // known_names: artists the program knows get the name they are known by.
+    std::optional<std::string> Romanise(std::string_view text, NameKind kind, bool known_names);
+    // A run of Japanese letters romanised; starts_text: nothing but signs before it.
+    std::optional<std::string> RomaniseJapanese(const std::string& japanese, NameKind kind,
+                                                bool starts_text, bool known_names);
+    // An artist's name analysed, with the readings a name needs; nothing when the
+    // dictionary can only guess it.
+    std::optional<std::vector<Morpheme>> AnalyseName(std::string_view name);
+
     MecabAnalyser analyser_;
 };
 

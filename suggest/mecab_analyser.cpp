@@ -18,6 +18,8 @@ namespace {
 
 // IPADIC's feature fields: part of speech, three subdivisions, conjugation type and
 // form, base form, reading, pronunciation. Unknown words have the first seven only.
+constexpr std::size_t kNameClassField = 2;
+constexpr std::size_t kNamePartField = 3;
 constexpr std::size_t kConjugationTypeField = 4;
 constexpr std::size_t kReadingField = 7;
 constexpr std::size_t kPronunciationField = 8;
@@ -102,6 +104,9 @@ std::vector<Morpheme> MecabAnalyser::Analyse(std::string_view text) {
         morpheme.surface.assign(node->surface, node->length);
         morpheme.part_of_speech = fields[0];
         morpheme.subdivision = fields.size() > 1 ? fields[1] : "";
+        if (fields.size() > kNamePartField && fields[kNameClassField] == "人名") {
+            morpheme.name_part = fields[kNamePartField];
+        }
         morpheme.conjugation_type =
             fields.size() > kConjugationTypeField ? fields[kConjugationTypeField] : "";
         if (node->stat != MECAB_UNK_NODE && fields.size() > kPronunciationField &&

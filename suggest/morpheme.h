@@ -12,6 +12,9 @@ struct Morpheme {
     std::string subdivision;
     // How an inflecting word inflects (特殊・ダ for the copula だ/な); "*" for others.
     std::string conjugation_type;
+    // For a person's name, which part it is: 姓 (family name), 名 (given name) or 一般
+    // (a whole name); empty for other words.
+    std::string name_part;
     // In katakana; empty when the dictionary does not know the word. The
     // pronunciation writes long vowels with ー and particles as spoken (は ワ).
     std::string reading;

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TextCase{"ＴＲＦ　２０００", kArtist, "TRF 2000"},
                       TextCase{"（Ｌｉｖｅ）！", kTitle, "(Live)!"},
                       TextCase{"春よ、来い", kTitle, "Haru yo, Koi"},
-                      TextCase{"ドリームズ・カム・トゥルー", kArtist, "Dorimuzu Kamu Turu"},
+                      TextCase{"ミント・ジャム", kTitle, "Minto Jamu"},
                       TextCase{"「夜に駆ける」", kTitle, "\"Yoru ni Kakeru\""},
                       TextCase{"『花』", kTitle, "\"Hana\""},
                       TextCase{"愛～永遠～", kTitle, "Ai~Eien~"},
@@ -104,6 +104,25 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"銀河鉄道999", kTitle, "Ginga Tetsudo 999"},
                       TextCase{"夜に駆ける (Live)", kTitle, "Yoru ni Kakeru (Live)"},
                       TextCase{"Mr.Childrenの歌", kTitle, "Mr.Children no Uta"}));
+
+// Artists the program knows by the name they use, however the tag spaces or widens
+// them, alone or among others; titles and unknown artists from the readings.
+INSTANTIATE_TEST_SUITE_P(
+    KnownArtists, SuggestionRules,
+    ::testing::Values(TextCase{"山下達郎", kArtist, "Yamashita Tatsuro"},
+                      TextCase{"山下　達郎", kArtist, "Yamashita Tatsuro"},
+                      TextCase{"ドリームズ・カム・トゥルー", kArtist, "Dreams Come True"},
+                      TextCase{"ドリームズ カム トゥルー", kArtist, "Dreams Come True"},
+                      TextCase{"シャ乱Ｑ", kArtist, "Sharan Q"},
+                      TextCase{"スピッツ; 山下達郎", kArtist, "Spitz; Yamashita Tatsuro"},
+                      TextCase{"宇多田ヒカル feat. 椎名林檎", kArtist,
+                               "Utada Hikaru feat. Shiina Ringo"},
+                      TextCase{"スピッツ", kTitle, "Supittsu"},
+                      // Read as names: a family name's suffix is a given name.
+                      TextCase{"田中風", kArtist, "Tanaka Kaze"},
+                      TextCase{"田中風", kTitle, "Tanakafu"},
+                      // A given name the dictionary has only in pieces is a guess.
+                      TextCase{"佐藤美嘉", kArtist, std::nullopt}));
 
 // Never half a name: a word without a reading, or a character without an ASCII form,
 // leaves the cell empty.

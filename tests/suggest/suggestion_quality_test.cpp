@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -127,8 +128,11 @@ const KnownName kKnownNames[] = {
     {"赤いスイートピー", kTitle, "Akai Sweet Pea"},
 };
 
-// What this table gave when it was made was 78%: less is a step back.
-constexpr double kLeastPercentRight = 75.0;
+// The suggestions as the user gets them, with the artists the program knows by name.
+constexpr double kLeastPercentRight = 85.0;
+// The dictionary's readings alone, as any artist outside that list gets them: 78%
+// when the table was made; less is a step back.
+constexpr double kLeastPercentRightByReadings = 75.0;
 
 // Lower case, with the long vowels of other conventions written short (Tōkyō,
 // Toukyou and Tookyoo all read "tokyo"), so that only the choice of romaji counts.
@@ -152,30 +156,49 @@ bool IsAscii(const std::string& text) {
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-TEST(SuggestionQuality, MostWellKnownNamesComeOutAsTheirEstablishedRomaji) {
-    ASSERT_GE(std::size(kKnownNames), 60u);
-    EnglishNameSuggester suggester;
+struct Score {
     int right = 0;
     std::string misses;
+
+    double Percent() const { return 100.0 * right / static_cast<double>(std::size(kKnownNames)); }
+};
+
+// How many of the table a way of suggesting gets right; whatever is not right must be
+// no suggestion at all, or romaji: never Japanese.
+template <typename Suggest>
+Score ScoreTable(Suggest suggest) {
+    Score score;
     for (const KnownName& name : kKnownNames) {
-        const auto suggestion = suggester.Suggest(name.japanese, name.kind);
-        // Whatever is not right must be no suggestion at all, or romaji: never Japanese.
+        const std::optional<std::string> suggestion = suggest(name.japanese, name.kind);
         if (suggestion) {
             EXPECT_TRUE(IsAscii(*suggestion)) << name.japanese << " -> " << *suggestion;
         }
         if (suggestion && Comparable(*suggestion) == Comparable(name.romaji)) {
-            ++right;
+            ++score.right;
         } else {
-            misses += std::string("  ") + name.japanese + ": " + suggestion.value_or("(none)") +
-                      ", known as " + name.romaji + "\n";
+            score.misses += std::string("  ") + name.japanese + ": " +
+                            suggestion.value_or("(none)") + ", known as " + name.romaji + "\n";
         }
     }
-    const double percent = 100.0 * right / static_cast<double>(std::size(kKnownNames));
-    std::printf("%d of %zu right (%.1f%%); the others:\n%s", right, std::size(kKnownNames), percent,
-                misses.c_str());
-    // The misses are the dictionary's: given names read another way (達郎 Tatsuo),
-    // words it divides otherwise (Erimomisaki), English written in katakana.
-    EXPECT_GE(percent, kLeastPercentRight);
+    return score;
+}
+
+TEST(SuggestionQuality, MostWellKnownNamesComeOutAsTheirEstablishedRomaji) {
+    ASSERT_GE(std::size(kKnownNames), 60u);
+    EnglishNameSuggester suggester;
+    const Score suggested =
+        ScoreTable([&](const char* text, NameKind kind) { return suggester.Suggest(text, kind); });
+    const Score by_readings =
+        ScoreTable([&](const char* text, NameKind kind) { return suggester.Romanise(text, kind); });
+    std::printf("suggested: %d of %zu right (%.1f%%); the others:\n%s", suggested.right,
+                std::size(kKnownNames), suggested.Percent(), suggested.misses.c_str());
+    std::printf("by the dictionary's readings alone: %d of %zu right (%.1f%%); the others:\n%s",
+                by_readings.right, std::size(kKnownNames), by_readings.Percent(),
+                by_readings.misses.c_str());
+    // The dictionary's misses: given names read another way (達郎 Tatsuo), words it
+    // divides otherwise (Erimomisaki), English written in katakana.
+    EXPECT_GE(suggested.Percent(), kLeastPercentRight);
+    EXPECT_GE(by_readings.Percent(), kLeastPercentRightByReadings);
 }
 
 }  // namespace

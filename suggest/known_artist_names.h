@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace musictidy {
+
+// The name a well-known Japanese artist is known by in Latin letters, where the
+// dictionary's reading would be wrong or plain romaji is not their name: 山下達郎
+// "Yamashita Tatsuro" (not Tatsuo), 加藤ミリヤ "Kato Miliyah", スピッツ "Spitz".
+// Personal names family name first, as the tags have them. The artist is matched
+// with spaces and middle dots left out, full-width letters and digits as ASCII and
+// letters in any case: "山下 達郎" and "ザ・ブルーハーツ" are found too.
+std::optional<std::string_view> KnownArtistRomaji(std::string_view artist);
+
+}  // namespace musictidy
