@@ -64,6 +64,16 @@ bool IsSuffix(const Morpheme& morpheme) {
     return morpheme.part_of_speech == "名詞" && morpheme.subdivision == "接尾";
 }
 
+// A filler (え, あの) after other words is the dictionary making do with a word it
+// lacks: 天城越え read as 天城, 越 and the filler え.
+bool HasStrayFiller(const std::vector<Morpheme>& morphemes) {
+    return std::any_of(morphemes.begin() + (morphemes.empty() ? 0 : 1), morphemes.end(),
+                       [](const Morpheme& m) { return m.part_of_speech == "フィラー"; });
+}
+
+// How many readings of a text to look through for one without a stray filler.
+constexpr std::size_t kReadingsToTry = 5;
+
 }  // namespace
 
 std::optional<std::string> EnglishNameSuggester::Suggest(std::string_view text, NameKind kind) {
@@ -98,8 +108,21 @@ std::optional<std::string> EnglishNameSuggester::Suggest(std::string_view text, 
     return suggestion;
 }
 
+std::vector<Morpheme> EnglishNameSuggester::Analyse(std::string_view japanese) {
+    auto best = analyser_.Analyse(japanese);
+    if (!HasStrayFiller(best)) {
+        return best;
+    }
+    for (auto& reading : analyser_.AnalyseBest(japanese, kReadingsToTry)) {
+        if (!HasStrayFiller(reading)) {
+            return std::move(reading);
+        }
+    }
+    return best;
+}
+
 std::optional<std::vector<Morpheme>> EnglishNameSuggester::AnalyseName(std::string_view name) {
-    auto morphemes = analyser_.Analyse(name);
+    auto morphemes = Analyse(name);
     for (std::size_t i = 1; i < morphemes.size(); ++i) {
         // A given name the dictionary only knows in pieces (美嘉 as 美 ヨシ and 嘉
         // ヨシミ) reads as two names: a guess, so no suggestion at all.
@@ -129,7 +152,7 @@ std::optional<std::string> EnglishNameSuggester::RomaniseJapanese(const std::str
         }
     }
     const auto morphemes =
-        kind == NameKind::kArtist ? AnalyseName(japanese) : analyser_.Analyse(japanese);
+        kind == NameKind::kArtist ? AnalyseName(japanese) : std::optional(Analyse(japanese));
     const auto words = morphemes ? RomajiWords(*morphemes, kind) : std::nullopt;
     if (!words) {
         return std::nullopt;

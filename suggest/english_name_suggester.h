@@ -34,6 +34,8 @@ private:
     // A run of Japanese letters romanised; starts_text: nothing but signs before it.
     std::optional<std::string> RomaniseJapanese(const std::string& japanese, NameKind kind,
                                                 bool starts_text, bool known_names);
+    // The likeliest reading of a text that is not a makeshift.
+    std::vector<Morpheme> Analyse(std::string_view japanese);
     // An artist's name analysed, with the readings a name needs; nothing when the
     // dictionary can only guess it.
     std::optional<std::vector<Morpheme>> AnalyseName(std::string_view name);

@@ -37,6 +37,25 @@ std::vector<std::string_view> SplitFeature(std::string_view feature) {
     }
 }
 
+Morpheme MorphemeOf(const MeCab::Node& node) {
+    const auto fields = SplitFeature(node.feature);
+    Morpheme morpheme;
+    morpheme.surface.assign(node.surface, node.length);
+    morpheme.part_of_speech = fields[0];
+    morpheme.subdivision = fields.size() > 1 ? fields[1] : "";
+    if (fields.size() > kNamePartField && fields[kNameClassField] == "人名") {
+        morpheme.name_part = fields[kNamePartField];
+    }
+    morpheme.conjugation_type =
+        fields.size() > kConjugationTypeField ? fields[kConjugationTypeField] : "";
+    if (node.stat != MECAB_UNK_NODE && fields.size() > kPronunciationField &&
+        fields[kReadingField] != "*" && fields[kPronunciationField] != "*") {
+        morpheme.reading = fields[kReadingField];
+        morpheme.pronunciation = fields[kPronunciationField];
+    }
+    return morpheme;
+}
+
 [[noreturn]] void ThrowLoadFailure(const char* detail) {
     throw CommandError(
         "英語名の補完に使う辞書（MeCab の IPADIC、UTF-8 版）を読み込めませんでした。\r\n" +
@@ -90,31 +109,31 @@ MecabAnalyser::MecabAnalyser() {
 MecabAnalyser::~MecabAnalyser() = default;
 
 std::vector<Morpheme> MecabAnalyser::Analyse(std::string_view text) {
-    std::vector<Morpheme> morphemes;
+    auto analyses = AnalyseBest(text, 1);
+    return analyses.empty() ? std::vector<Morpheme>() : std::move(analyses.front());
+}
+
+std::vector<std::vector<Morpheme>> MecabAnalyser::AnalyseBest(std::string_view text,
+                                                              std::size_t count) {
+    std::vector<std::vector<Morpheme>> analyses;
+    lattice_->set_request_type(count > 1 ? MECAB_NBEST : MECAB_ONE_BEST);
     lattice_->set_sentence(text.data(), text.size());
     if (!tagger_->parse(lattice_.get())) {
-        return morphemes;
+        return analyses;
     }
+    do {
+        analyses.push_back(MorphemesOfLattice());
+    } while (analyses.size() < count && lattice_->next());
+    return analyses;
+}
+
+std::vector<Morpheme> MecabAnalyser::MorphemesOfLattice() const {
+    std::vector<Morpheme> morphemes;
     for (const MeCab::Node* node = lattice_->bos_node(); node != nullptr; node = node->next) {
         if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) {
             continue;
         }
-        const auto fields = SplitFeature(node->feature);
-        Morpheme morpheme;
-        morpheme.surface.assign(node->surface, node->length);
-        morpheme.part_of_speech = fields[0];
-        morpheme.subdivision = fields.size() > 1 ? fields[1] : "";
-        if (fields.size() > kNamePartField && fields[kNameClassField] == "人名") {
-            morpheme.name_part = fields[kNamePartField];
-        }
-        morpheme.conjugation_type =
-            fields.size() > kConjugationTypeField ? fields[kConjugationTypeField] : "";
-        if (node->stat != MECAB_UNK_NODE && fields.size() > kPronunciationField &&
-            fields[kReadingField] != "*" && fields[kPronunciationField] != "*") {
-            morpheme.reading = fields[kReadingField];
-            morpheme.pronunciation = fields[kPronunciationField];
-        }
-        morphemes.push_back(std::move(morpheme));
+        morphemes.push_back(MorphemeOf(*node));
     }
     return morphemes;
 }

@@ -28,7 +28,12 @@ public:
     // The words of a Japanese text, in order.
     std::vector<Morpheme> Analyse(std::string_view text);
 
+    // Up to count ways of dividing and reading the text, the likeliest first.
+    std::vector<std::vector<Morpheme>> AnalyseBest(std::string_view text, std::size_t count);
+
 private:
+    std::vector<Morpheme> MorphemesOfLattice() const;
+
     struct ModelDeleter {
         void operator()(MeCab::Model* model) const;
     };

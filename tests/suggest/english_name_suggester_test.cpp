@@ -95,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"いきものがかり", kArtist, "Ikimonogakari"},
                       TextCase{"竹内まりや", kArtist, "Takeuchi Mariya"},
                       TextCase{"負けないで", kTitle, "Makenaide"},
-                      TextCase{"愛してる", kTitle, "Aishiteru"}));
+                      TextCase{"愛してる", kTitle, "Aishiteru"},
+                      // Not the dictionary's makeshift with a filler (Amagi Etsu E):
+                      // the likeliest reading without one.
+                      TextCase{"天城越え", kTitle, "Amagi Koe"}));
 
 INSTANTIATE_TEST_SUITE_P(
     DigitsAndAsciiWords, SuggestionRules,
