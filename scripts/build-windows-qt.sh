@@ -26,12 +26,15 @@ upstream=${upstream%%-*}
 
 # Only what the window and its tests use. Debian's repack drops the bundled Wacom header,
 # so tablet events are off; the windows platform plugin of 6.4 needs OpenGL (dynamic:
-# opengl32 is loaded at run time, if ever). The third-party libraries are Qt's bundled ones.
+# opengl32 is loaded at run time, if ever). Without Direct2D, Qt's Gui leaves out the
+# DirectWrite font database that the plugin's directwrite3 code asks for, so that is off
+# too (GDI and FreeType draw the text). The third-party libraries are Qt's bundled ones.
 options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF
          -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
          -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
          -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF -DFEATURE_vulkan=OFF
-         -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+         -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF
+         -DFEATURE_directwrite3=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
          -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
          -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF
          -DFEATURE_system_doubleconversion=OFF)

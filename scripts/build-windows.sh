@@ -20,13 +20,7 @@ skipped="$build_dir/window-skipped"
 
 window=(-DMUSICTIDY_BUILD_APP=OFF -UMUSICTIDY_WINDOWS_QT -UCMAKE_PROJECT_musictidy_INCLUDE)
 rm -f "$skipped"
-# The window's Windows build has not yet been seen through under Wine: it is built
-# only when asked for (--window, or MUSICTIDY_WINDOWS_WINDOW=1), not by windows-test.
-if ! $need_window && [ "${MUSICTIDY_WINDOWS_WINDOW:-0}" != 1 ]; then
-    mkdir -p "$build_dir"
-    echo "the window's Windows build is opt-in until it passes under Wine (MUSICTIDY_WINDOWS_WINDOW=1)" >"$skipped"
-    echo "The window and its tests are left out: $(cat "$skipped")."
-elif qt=$("$root/scripts/build-windows-qt.sh" --check 2>/dev/null); then
+if qt=$("$root/scripts/build-windows-qt.sh" --check 2>/dev/null); then
     echo "Qt for Windows: $qt (the window and its tests are built)"
     window=(-DMUSICTIDY_BUILD_APP=ON -DMUSICTIDY_WINDOWS_QT="$qt"
             -DCMAKE_PROJECT_musictidy_INCLUDE="$root/cmake/windows-qt.cmake")

@@ -45,7 +45,10 @@ export WINEPREFIX="$scratch/prefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
+# Japanese Windows; file names in UTF-8 whether or not the machine has generated the
+# ja_JP.UTF-8 locale (without it Wine would take names as ASCII and miss every other).
 export LANG=ja_JP.UTF-8
+export LC_CTYPE=C.UTF-8
 wine=/usr/lib/wine/wine64
 program_pid=""
 cleanup() {
@@ -57,6 +60,7 @@ cleanup() {
 trap cleanup EXIT
 
 echo "Preparing a Wine prefix in $WINEPREFIX"
+mkdir -p "$WINEPREFIX"
 wineserver -p </dev/null >/dev/null 2>&1
 wineboot -i </dev/null >"$scratch/wineboot.log" 2>&1 || {
     cat "$scratch/wineboot.log" >&2
@@ -74,12 +78,28 @@ for font in "MS UI Gothic" "MS Gothic" "MS PGothic" "Meiryo" "Meiryo UI" "Yu Got
         /d "$japanese" /f >/dev/null 2>&1
 done
 
+# The program's window: a top-level window of musictidy.exe that is shown (Wine keeps
+# hidden helper windows too), matched on its class: xwininfo cannot print its title,
+# フォルダ抽出, without a Japanese locale.
+shown_window() {
+    local id
+    for id in $(LC_ALL=C.UTF-8 xwininfo -root -tree 2>/dev/null |
+                grep '("musictidy.exe" "musictidy.exe")' | awk '{print $1}'); do
+        if LC_ALL=C.UTF-8 xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' &&
+            LC_ALL=C.UTF-8 xwininfo -id "$id" | grep -qE 'Width: [0-9]{3,}'; then
+            LC_ALL=C.UTF-8 xwininfo -id "$id" 2>/dev/null | grep -E 'Window id|Width|Height'
+            return 0
+        fi
+    done
+    return 1
+}
+
 # The program itself: its window must appear.
 "$wine" "$build_dir/bin/musictidy.exe" </dev/null >"$scratch/musictidy.log" 2>&1 &
 program_pid=$!
 shown=false
 for _ in $(seq 1 120); do
-    if xwininfo -root -tree 2>/dev/null | grep -q '"Musictidy"'; then
+    if shown_window >/dev/null; then
         shown=true
         break
     fi
@@ -91,7 +111,7 @@ if ! $shown; then
     exit 1
 fi
 echo "musictidy.exe shows its window under Wine:"
-xwininfo -root -tree | grep '"Musictidy"' | head -n 1
+shown_window
 if command -v import >/dev/null; then
     sleep 2
     import -window root "$build_dir/musictidy-under-wine.png"

@@ -1,4 +1,5 @@
 #include <QAbstractItemView>
+#include <QDir>
 #include <QProgressBar>
 #include <QTableView>
 #include <stdexcept>
@@ -159,10 +160,18 @@ TEST_F(CommandRun, ButtonsRunTheirCommandsWithTheWorkingFolderAndPickedFiles) {
         QTest::mouseClick(Button(name), Qt::LeftButton);
     }
 
-    const std::vector<std::string> expected = {
-        "open", "scan /tmp/音楽", "save /tmp/音楽/一覧.csv", "load cancelled", "rename", "sort"};
+    // Qt's dialogs answer with '/'; the commands get the system's separators.
+    const auto native = [](const char* path) {
+        return QDir::toNativeSeparators(QString::fromUtf8(path)).toStdString();
+    };
+    const std::vector<std::string> expected = {"open",
+                                               "scan " + native("/tmp/音楽"),
+                                               "save " + native("/tmp/音楽/一覧.csv"),
+                                               "load cancelled",
+                                               "rename",
+                                               "sort"};
     EXPECT_EQ(calls, expected);
-    EXPECT_EQ(form->SelectedFolder(), "/tmp/音楽");
+    EXPECT_EQ(form->SelectedFolder(), native("/tmp/音楽"));
     ASSERT_EQ(dialogs->save_requests.size(), 1u);
     EXPECT_EQ(dialogs->save_requests[0].name_filter, QString::fromUtf8("CSVファイル (*.csv)"));
     EXPECT_EQ(dialogs->save_requests[0].default_suffix, QStringLiteral("csv"));

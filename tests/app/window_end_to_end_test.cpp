@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/path_text.h"
 #include "support/mp3_fixture.h"
 #include "support/temp_dir.h"
 #include "support/tree_snapshot.h"
@@ -39,12 +40,15 @@ struct TypedRow {
 class WindowEndToEnd : public WindowTest {
 protected:
     void SetUp() override {
-        WriteBytes(music_ / "J-Pop" / "01 さくら.mp3", Mp3WithId3v2Artists({"いきものがかり"}, 3));
-        WriteBytes(music_ / "J-Pop" / "アルバム" / "02 ありがとう.mp3",
+        // Names through PathFromUtf8: a narrow literal would be taken in the ANSI code
+        // page on Windows.
+        WriteBytes(music_ / PathFromUtf8("J-Pop/01 さくら.mp3"),
+                   Mp3WithId3v2Artists({"いきものがかり"}, 3));
+        WriteBytes(music_ / PathFromUtf8("J-Pop/アルバム/02 ありがとう.mp3"),
                    Mp3WithId3v2Artists({"いきものがかり", "Guest"}, 4));
-        WriteBytes(music_ / "Rock" / "Live" / "03 地獄のハイウェイ.MP3",
+        WriteBytes(music_ / PathFromUtf8("Rock/Live/03 地獄のハイウェイ.MP3"),
                    Mp3WithId3v1Artist("AC/DC"));
-        WriteBytes(music_ / "Rock" / "歌詞.txt", "not music");
+        WriteBytes(music_ / PathFromUtf8("Rock/歌詞.txt"), "not music");
         WriteBytes(music_ / "Rock" / "cover.jpg", "not music either");
         std::filesystem::create_directories(dest_);
     }
@@ -106,8 +110,8 @@ protected:
     void Click(const char* button) { QTest::mouseClick(Button(button), Qt::LeftButton); }
 
     TempDir work_;
-    const std::filesystem::path music_ = work_.path() / "音楽";
-    const std::filesystem::path dest_ = work_.path() / "整理済み";
+    const std::filesystem::path music_ = work_.path() / PathFromUtf8("音楽");
+    const std::filesystem::path dest_ = work_.path() / PathFromUtf8("整理済み");
     const QString list_file_ = QString::fromStdString(work_.Child("MusicList.csv"));
 };
 
@@ -194,7 +198,7 @@ TEST_F(WindowEndToEnd, OpenScanSaveTypeLoadRenameSortKeepsEveryFile) {
         EXPECT_EQ(GridText(row, 3), QString::fromUtf8(typed[i].english_name));
         EXPECT_EQ(form->List().Cell(1, row), renamed[i]);
     }
-    EXPECT_TRUE(std::filesystem::exists(music_ / "J-Pop" / "アルバム" / "02 Arigatou.mp3"));
+    EXPECT_TRUE(std::filesystem::exists(music_ / PathFromUtf8("J-Pop/アルバム/02 Arigatou.mp3")));
     const auto after_rename = CellsOf(form->List());
 
     // Sort by artist.

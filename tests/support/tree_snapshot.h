@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -9,14 +10,19 @@
 
 namespace musictidy::testing {
 
-// Every regular file below a folder: its path relative to the folder -> its bytes.
+// Every regular file below a folder: its path relative to the folder, with '/' between
+// folders on Windows too -> its bytes.
 using TreeSnapshot = std::map<std::string, std::string>;
 
 inline TreeSnapshot SnapshotTree(const std::filesystem::path& root) {
     TreeSnapshot snapshot;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         if (entry.is_regular_file()) {
-            snapshot[Utf8FromPath(entry.path().lexically_relative(root))] = ReadBytes(entry.path());
+            std::string relative = Utf8FromPath(entry.path().lexically_relative(root));
+#ifdef _WIN32
+            std::replace(relative.begin(), relative.end(), '\\', '/');
+#endif
+            snapshot[relative] = ReadBytes(entry.path());
         }
     }
     return snapshot;

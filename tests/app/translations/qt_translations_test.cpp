@@ -84,6 +84,14 @@ TEST(QtTranslations, TheWindowsFileDialogsSpeakJapaneseInAJapaneseSession) {
     }
 }
 
+// The Linux program finds every language in Qt's translations folder; the Windows
+// program, a single .exe, carries Japanese alone, and other languages keep Qt's English.
+#ifdef _WIN32
+constexpr bool kEveryLanguage = false;
+#else
+constexpr bool kEveryLanguage = true;
+#endif
+
 TEST(QtTranslations, FollowTheLocaleAndEndWithTheTranslator) {
     const struct {
         QLocale locale;
@@ -91,10 +99,13 @@ TEST(QtTranslations, FollowTheLocaleAndEndWithTheTranslator) {
         bool translated;
     } cases[] = {
         {QLocale(QLocale::Japanese, QLocale::Japan), "キャンセル", true},
-        {QLocale(QLocale::German, QLocale::Germany), "Abbrechen", true},
-        {QLocale(QLocale::French, QLocale::France), "Annuler", true},
-        {QLocale(QLocale::Chinese, QLocale::China), "取消", true},
-        {QLocale(QLocale::English, QLocale::UnitedStates), "Cancel", true},
+        {QLocale(QLocale::German, QLocale::Germany), kEveryLanguage ? "Abbrechen" : "Cancel",
+         kEveryLanguage},
+        {QLocale(QLocale::French, QLocale::France), kEveryLanguage ? "Annuler" : "Cancel",
+         kEveryLanguage},
+        {QLocale(QLocale::Chinese, QLocale::China), kEveryLanguage ? "取消" : "Cancel",
+         kEveryLanguage},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "Cancel", kEveryLanguage},
         {QLocale::c(), "Cancel", false},
     };
     QtDialogs dialogs;
