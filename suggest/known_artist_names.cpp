@@ -9,11 +9,6 @@ namespace musictidy {
 
 namespace {
 
-struct KnownArtist {
-    std::string_view japanese;
-    std::string_view romaji;
-};
-
 // Singers and bands that a Japanese collection of the last decades is likely to hold,
 // with the Latin name they use or, for personal names, the Hepburn of their reading in
 // this program's convention (no macrons; ou, oo and uu short; n' before a vowel).
@@ -251,6 +246,10 @@ const std::unordered_map<std::string, std::string_view>& KnownArtistsByKey() {
 }
 
 }  // namespace
+
+std::span<const KnownArtist> KnownArtists() {
+    return kKnownArtists;
+}
 
 std::optional<std::string_view> KnownArtistRomaji(std::string_view artist) {
     const auto& known = KnownArtistsByKey();

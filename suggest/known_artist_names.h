@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace musictidy {
@@ -12,5 +13,13 @@ namespace musictidy {
 // with spaces and middle dots left out, full-width letters and digits as ASCII and
 // letters in any case: "山下 達郎" and "ザ・ブルーハーツ" are found too.
 std::optional<std::string_view> KnownArtistRomaji(std::string_view artist);
+
+struct KnownArtist {
+    std::string_view japanese;
+    std::string_view romaji;
+};
+
+// Every artist the program knows, as written in its table.
+std::span<const KnownArtist> KnownArtists();
 
 }  // namespace musictidy
