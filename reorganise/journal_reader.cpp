@@ -73,6 +73,12 @@ Journal ReadJournal(const std::string& path) {
     return journal;
 }
 
+bool JournalNeverBegun(const std::string& path) {
+    const FileReadResult file = ReadWholeFile(path);
+    const std::string first_line = std::string(kJournalFirstLine) + '\n';
+    return file.ok() && file.bytes.size() < first_line.size() && first_line.starts_with(file.bytes);
+}
+
 std::vector<std::string> JournalFiles(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code error;

@@ -23,6 +23,10 @@ struct Journal {
 // Reads a journal. Throws CommandError when it cannot be read or is no journal.
 Journal ReadJournal(const std::string& path);
 
+// Whether a journal holds no more than the beginning of its first line: its run was
+// stopped right after making it, before it could record anything.
+bool JournalNeverBegun(const std::string& path);
+
 // The journal files in `folder`, oldest first; none when there is no such folder.
 std::vector<std::string> JournalFiles(const std::string& folder);
 

@@ -138,10 +138,14 @@ UndoCounts UndoCommand(const std::string& journal_path, CommandUi& ui, const Und
 std::string LatestJournal() {
     const std::string folder = JournalFolder();
     const std::vector<std::string> journals = JournalFiles(folder);
-    if (journals.empty()) {
+    // A run stopped between making its journal and writing the journal's first line
+    // moved nothing: the run before it is the one to undo.
+    const auto latest = std::find_if(journals.rbegin(), journals.rend(),
+                                     [](const auto& path) { return !JournalNeverBegun(path); });
+    if (latest == journals.rend()) {
         throw CommandError("No run to undo: no journal in " + folder);
     }
-    return journals.back();
+    return *latest;
 }
 
 }  // namespace musictidy

@@ -133,7 +133,8 @@ std::size_t MovesRecorded(const std::vector<std::string>& journals_before) {
     for (const std::string& path : JournalFiles(JournalFolder())) {
         if (std::find(journals_before.begin(), journals_before.end(), path) ==
             journals_before.end()) {
-            return ReadJournal(path).moves.size();
+            // Made, but its first line not written yet: nothing recorded so far.
+            return JournalNeverBegun(path) ? 0 : ReadJournal(path).moves.size();
         }
     }
     return 0;

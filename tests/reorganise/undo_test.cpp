@@ -14,6 +14,7 @@
 
 #include "journal_watch.h"
 #include "platform/command_error.h"
+#include "platform/path_rules.h"
 #include "reorganise/journal_format.h"
 #include "reorganise/journal_reader.h"
 #include "reorganise/rename_command.h"
@@ -196,6 +197,29 @@ TEST(Undo, ASecondUndoIsRefusedAndChangesNothing) {
         EXPECT_THAT(error.Message(), HasSubstr("undone already"));
     }
     EXPECT_EQ(TreeOf(dir.path()), tree);
+}
+
+TEST(Undo, TheLatestRunIsTheLastThatBeganItsJournal) {
+    TempDir dir;
+    WriteBytes(dir.path() / "a.mp3", "a");
+    MusicList list = ListOf({{dir.text(), "a.mp3", "B", ""}});
+    const JournalWatch watch;
+    ScriptedUi ui;
+    RenameCommand(list, ui);
+    ASSERT_EQ(watch.New().size(), 1u);
+    const std::string rename_journal = watch.New()[0];
+    // Runs killed between making their journal and writing its first line.
+    const fs::path folder(std::string(FolderOf(rename_journal)));
+    const fs::path unbegun[] = {folder / "99991231T235959.998Z-sort.tsv",
+                                folder / "99991231T235959.999Z-sort.tsv"};
+    WriteBytes(unbegun[0], "");
+    WriteBytes(unbegun[1], "musictidy jou");
+    EXPECT_EQ(LatestJournal(), rename_journal);
+    EXPECT_TRUE(JournalNeverBegun(unbegun[1].string()));
+    EXPECT_FALSE(JournalNeverBegun(rename_journal));
+    for (const fs::path& path : unbegun) {
+        fs::remove(path);
+    }
 }
 
 TEST(Undo, DryRunsAndRunsThatMoveNothingLeaveNoJournal) {
