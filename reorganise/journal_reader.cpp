@@ -74,9 +74,15 @@ Journal ReadJournal(const std::string& path) {
 }
 
 bool JournalNeverBegun(const std::string& path) {
-    const FileReadResult file = ReadWholeFile(path);
     const std::string first_line = std::string(kJournalFirstLine) + '\n';
-    return file.ok() && file.bytes.size() < first_line.size() && first_line.starts_with(file.bytes);
+    // Only a file shorter than the first line is read: a run's journal can be large.
+    std::error_code error;
+    const auto size = std::filesystem::file_size(PathFromUtf8(path), error);
+    if (error || size >= first_line.size()) {
+        return false;
+    }
+    const FileReadResult file = ReadWholeFile(path);
+    return file.ok() && first_line.starts_with(file.bytes);
 }
 
 std::vector<std::string> JournalFiles(const std::string& folder) {

@@ -179,19 +179,26 @@ TEST(Undo, MakesAgainTheOldFolderDeletedSinceTheRun) {
     EXPECT_EQ(TreeOf(dir.path()), original);
 }
 
-TEST(Undo, ASecondUndoIsRefusedAndChangesNothing) {
-    TempDir dir;
+// Renames dir/a.mp3 to B.mp3; the journal of that run, or nothing when it made none.
+std::string RenameOneFile(const TempDir& dir) {
     WriteBytes(dir.path() / "a.mp3", "a");
     MusicList list = ListOf({{dir.text(), "a.mp3", "B", ""}});
     const JournalWatch watch;
     ScriptedUi ui;
     RenameCommand(list, ui);
-    ASSERT_EQ(watch.New().size(), 1u);
-    Undo(watch.New()[0]);
+    const auto journals = watch.New();
+    return journals.size() == 1 ? journals[0] : std::string();
+}
+
+TEST(Undo, ASecondUndoIsRefusedAndChangesNothing) {
+    TempDir dir;
+    const std::string journal = RenameOneFile(dir);
+    ASSERT_FALSE(journal.empty());
+    Undo(journal);
     fs::rename(dir.path() / "a.mp3", dir.path() / "B.mp3");  // as if renamed once more
     const auto tree = TreeOf(dir.path());
     try {
-        Undo(watch.New()[0]);
+        Undo(journal);
         ADD_FAILURE() << "a second undo ran";
     } catch (const CommandError& error) {
         EXPECT_THAT(error.Message(), HasSubstr("undone already"));
@@ -201,13 +208,8 @@ TEST(Undo, ASecondUndoIsRefusedAndChangesNothing) {
 
 TEST(Undo, TheLatestRunIsTheLastThatBeganItsJournal) {
     TempDir dir;
-    WriteBytes(dir.path() / "a.mp3", "a");
-    MusicList list = ListOf({{dir.text(), "a.mp3", "B", ""}});
-    const JournalWatch watch;
-    ScriptedUi ui;
-    RenameCommand(list, ui);
-    ASSERT_EQ(watch.New().size(), 1u);
-    const std::string rename_journal = watch.New()[0];
+    const std::string rename_journal = RenameOneFile(dir);
+    ASSERT_FALSE(rename_journal.empty());
     // Runs killed between making their journal and writing its first line.
     const fs::path folder(std::string(FolderOf(rename_journal)));
     const fs::path unbegun[] = {folder / "99991231T235959.998Z-sort.tsv",
