@@ -10,32 +10,18 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=$(realpath "${1:-$root/build-windows}")
 shift || true
 
+source "$root/scripts/wine-prefix.sh"
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/musictidy-wine.XXXXXX")
 other_volume=""
-export WINEPREFIX="$scratch/prefix"
-export WINEDEBUG=-all
-# No Mono or Gecko installers: nothing here needs .NET or HTML.
-export WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEARCH=win64
 unset DISPLAY WAYLAND_DISPLAY
 
 cleanup() {
-    wineserver -k >/dev/null 2>&1 || true
-    wineserver -w >/dev/null 2>&1 || true
+    wine_prefix_stop
     rm -rf "$scratch"
     [ -z "$other_volume" ] || rm -rf "$other_volume"
 }
 trap cleanup EXIT
-
-echo "Preparing a Wine prefix in $WINEPREFIX"
-mkdir -p "$WINEPREFIX"
-# Started apart, and with no pipe of ours held open, so ctest never waits for them.
-wineserver -p </dev/null >/dev/null 2>&1
-wineboot -i </dev/null >"$scratch/wineboot.log" 2>&1 || {
-    cat "$scratch/wineboot.log" >&2
-    exit 1
-}
-wineserver -p </dev/null >/dev/null 2>&1 || true
+wine_prefix_start "$scratch"
 
 if [ -d /dev/shm ] && other_volume=$(mktemp -d /dev/shm/musictidy-volume.XXXXXX); then
     ln -s "$other_volume" "$WINEPREFIX/dosdevices/m:"

@@ -40,11 +40,8 @@ fi
 # On the Xvfb display.
 build_dir=$2
 output=$3
+source "$root/scripts/wine-prefix.sh"
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/musictidy-wine-screenshot.XXXXXX")
-export WINEPREFIX="$scratch/prefix"
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEARCH=win64
 # Japanese Windows; file names in UTF-8 whether or not the machine has generated the
 # ja_JP.UTF-8 locale (without it Wine would take names as ASCII and miss every other).
 export LANG=ja_JP.UTF-8
@@ -53,19 +50,11 @@ wine=/usr/lib/wine/wine64
 program_pid=""
 cleanup() {
     [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
-    wineserver -k >/dev/null 2>&1 || true
-    wineserver -w >/dev/null 2>&1 || true
+    wine_prefix_stop
     rm -rf "$scratch"
 }
 trap cleanup EXIT
-
-echo "Preparing a Wine prefix in $WINEPREFIX"
-mkdir -p "$WINEPREFIX"
-wineserver -p </dev/null >/dev/null 2>&1
-wineboot -i </dev/null >"$scratch/wineboot.log" 2>&1 || {
-    cat "$scratch/wineboot.log" >&2
-    exit 1
-}
+wine_prefix_start "$scratch"
 # The fonts a Japanese Windows draws its texts with, replaced by Debian's Noto CJK.
 japanese=$(fc-match -f '%{family[0]}' 'Noto Sans CJK JP:lang=ja')
 case "$japanese" in
