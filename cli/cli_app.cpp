@@ -147,13 +147,26 @@ public:
         const std::string journal =
             arguments.operands.empty() ? LatestJournal() : arguments.operands[0];
         ConsoleUi ui({}, out_, progress_);
-        const UndoCounts counts = UndoCommand(
-            journal, ui,
-            {.dry_run = arguments.dry_run, .report_line = [this, &ui](const std::string& line) {
-                 ui.FinishProgress();
-                 out_ << ToTerminalLines(line) << '\n';
-             }});
-        return counts.failed > 0 ? kExitFailure : kExitOk;
+        const UndoCounts counts =
+            UndoCommand(journal, ui,
+                        {.dry_run = arguments.dry_run,
+                         .report_line =
+                             [this, &ui](const std::string& line) {
+                                 ui.FinishProgress();
+                                 out_ << ToTerminalLines(line) << '\n';
+                             },
+                         .confirm =
+                             [this, &arguments](const Journal& run) {
+                                 out_ << (arguments.dry_run ? "Would undo: " : "Undoing: ")
+                                      << JournalRunText(run);
+                                 if (const int back = run.MovesBack(); back > 0) {
+                                     out_ << " (" << back << " taken back already)";
+                                 }
+                                 out_ << '\n' << ToTerminalLines("[" + run.path + "]") << '\n';
+                                 out_.flush();
+                                 return true;
+                             }});
+        return counts.failed > 0 || counts.skipped > 0 ? kExitFailure : kExitOk;
     }
 
     int History() {
@@ -166,10 +179,13 @@ public:
         for (const std::string& path : journals) {
             try {
                 const Journal journal = ReadJournal(path);
-                out_ << journal.started << '\t' << journal.command << '\t' << journal.moves.size()
-                     << (journal.moves.size() == 1 ? " move" : " moves") << '\t'
-                     << (journal.undone.empty() ? "not undone" : "undone " + journal.undone) << '\t'
-                     << path << '\n';
+                const std::size_t moves = journal.moves.size();
+                out_ << journal.started << '\t' << journal.command << '\t'
+                     << (journal.never_recorded
+                             ? std::string("?")
+                             : std::to_string(moves) + (moves == 1 ? " move" : " moves"))
+                     << '\t' << JournalStateText(journal, JournalInUse(path)) << '\t' << path
+                     << '\n';
             } catch (const CommandError&) {
                 out_ << "?\t?\t?\tunreadable\t" << path << '\n';
             }

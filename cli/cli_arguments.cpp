@@ -43,13 +43,16 @@ constexpr CommandSyntax kCommands[] = {
     {"undo", CliArguments::Command::kUndo, 1, false, true, false,
      "musictidy-cli undo [JOURNAL] [--dry-run]\n"
      "  Takes back the run of rename or sort that JOURNAL recorded (the latest run when none\n"
-     "  is named): moves each file back, newest first, never replacing anything, then\n"
-     "  removes the folders that run created where they are empty. A run is undone once.\n"
+     "  is named), after saying which run it is: moves each file back, newest first, never\n"
+     "  replacing anything, then removes the folders that run created where they are empty.\n"
+     "  A file that another file has replaced since is left alone. What could not be taken\n"
+     "  back stays recorded: a later undo tries only that. A run still going is refused.\n"
+     "  Exits with 1 when any file was skipped or failed.\n"
      "  --dry-run  shows what would happen, one line per file, and changes nothing.\n"},
     {"history", CliArguments::Command::kHistory, 0, false, false, false,
      "musictidy-cli history\n"
-     "  Lists the recorded runs, oldest first: time, command, files moved, whether undone,\n"
-     "  and the journal file.\n"},
+     "  Lists the recorded runs, oldest first: time, command, files moved, their state\n"
+     "  (not undone, partly undone (N of M), undone, running, not recorded) and the journal.\n"},
 };
 
 const CommandSyntax* FindCommand(const std::string& name) {

@@ -39,7 +39,8 @@ struct FileMoveSeams {
 void MoveFileNoReplace(const std::string& source, const std::string& target,
                        const FileMoveSeams* seams = nullptr);
 
-enum class MoveResult { kMoved, kTargetExists };
+// kCopied: moved across file systems, as a new file with an identity of its own.
+enum class MoveResult { kMoved, kCopied, kTargetExists };
 
 // The same move for a caller that has just made sure the source is a regular file
 // (a command checks that for every row anyway): it skips that check, and an

@@ -223,7 +223,7 @@ MoveResult Move(const std::string& source, const std::string& target, const File
         return MoveResult::kTargetExists;
     }
     CopyThenDelete(absolute_source, absolute_target, seams);
-    return MoveResult::kMoved;
+    return MoveResult::kCopied;
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ int RemoveEmptyFolder(const std::string& path) {
     if (HoldsInvalidPathCharacter(path)) {
         return ENOENT;
     }
-    return rmdir(path.c_str()) == 0 ? 0 : errno;
+    return rmdir(NativePath(path).c_str()) == 0 ? 0 : errno;
 }
 
 }  // namespace musictidy

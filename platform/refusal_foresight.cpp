@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "platform/command_error.h"
+#include "platform/name_bytes.h"
+#include "platform/native_path.h"
 #include "platform/path_rules.h"
 #include "platform/path_text.h"
 #include "platform/system_error_text.h"
@@ -32,13 +34,20 @@ std::string Absolute(const std::string& path) {
     return error ? path : Utf8FromPath(absolute);
 }
 
+// A name's length as the file system counts it: in its own bytes.
+long NativeLength(std::string_view name) {
+    return static_cast<long>(HoldsEscapedBytes(name) ? NameBytesFromText(name).size()
+                                                     : name.size());
+}
+
 long NameMax(const std::string& folder) {
-    const long limit = pathconf(folder.c_str(), _PC_NAME_MAX);
+    const long limit = pathconf(NativePath(folder).c_str(), _PC_NAME_MAX);
     return limit > 0 ? limit : NAME_MAX;
 }
 
 int WriteRefusal(const std::string& folder) {
-    return faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0 ? 0 : errno;
+    return faccessat(AT_FDCWD, NativePath(folder).c_str(), W_OK | X_OK, AT_EACCESS) == 0 ? 0
+                                                                                         : errno;
 }
 
 // The folder's parent, by the path text ("/a/b" gives "/a", "/a" gives "/").
@@ -56,14 +65,15 @@ int FolderCreationRefusal(const std::string& absolute, const PlannedFolder& plan
     std::vector<std::string> missing_names;
     std::string existing = absolute;
     struct stat info {};
-    while (existing != "/" && !planned_folder(existing) && lstat(existing.c_str(), &info) != 0) {
+    while (existing != "/" && !planned_folder(existing) &&
+           lstat(NativePath(existing).c_str(), &info) != 0) {
         missing_names.emplace_back(NamePartOf(existing));
         existing = ParentOf(existing);
     }
     if (planned_folder(existing)) {
         return 0;
     }
-    if (stat(existing.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+    if (stat(NativePath(existing).c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
         return ENOTDIR;
     }
     if (missing_names.empty()) {
@@ -71,7 +81,7 @@ int FolderCreationRefusal(const std::string& absolute, const PlannedFolder& plan
     }
     const long name_max = NameMax(existing);
     for (const std::string& name : missing_names) {
-        if (static_cast<long>(name.size()) > name_max) {
+        if (NativeLength(name) > name_max) {
             return ENAMETOOLONG;
         }
     }
@@ -82,7 +92,7 @@ int FolderCreationRefusal(const std::string& absolute, const PlannedFolder& plan
 std::string NearestFolder(std::string folder, const PlannedFolder& planned_folder) {
     struct stat info {};
     while (folder != "/" && !(planned_folder && planned_folder(folder)) &&
-           stat(folder.c_str(), &info) != 0) {
+           stat(NativePath(folder).c_str(), &info) != 0) {
         folder = ParentOf(folder);
     }
     return folder;
@@ -97,11 +107,11 @@ int MoveRefusal(const std::string& source, const std::string& target,
     if (planned_folder(target_folder)) {
         // Made by an earlier row of the plan: its names were foreseen then.
         const std::string below = NearestFolder(ParentOf(target_folder), {});
-        if (static_cast<long>(NamePartOf(target).size()) > NameMax(below)) {
+        if (NativeLength(NamePartOf(target)) > NameMax(below)) {
             return ENAMETOOLONG;
         }
     } else {
-        if (static_cast<long>(NamePartOf(target).size()) > NameMax(target_folder)) {
+        if (NativeLength(NamePartOf(target)) > NameMax(target_folder)) {
             return ENAMETOOLONG;
         }
         if (const int refused = WriteRefusal(target_folder)) {

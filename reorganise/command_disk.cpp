@@ -38,7 +38,22 @@ bool CommandDisk::FileExists(const std::string& path) const {
     if (planning_ && planned_sources_.contains(path)) {
         return false;
     }
-    return musictidy::FileExists(path);
+    if (planning_) {
+        return musictidy::FileExists(path);
+    }
+    const std::optional<FileIdentity> identity = RegularFileIdentity(path);
+    if (identity) {
+        found_path_ = path;
+        found_identity_ = *identity;
+    }
+    return identity.has_value();
+}
+
+std::optional<FileIdentity> CommandDisk::IdentityOf(const std::string& source) const {
+    if (source == found_path_) {
+        return found_identity_;
+    }
+    return RegularFileIdentity(source);
 }
 
 bool CommandDisk::FolderExists(const std::string& path) {
@@ -91,12 +106,24 @@ void CommandDisk::RemoveEmptyFolders(const std::vector<std::string>& folders) {
 
 bool CommandDisk::MoveFileUnlessOccupied(const std::string& source, const std::string& target) {
     if (!planning_) {
-        if (MoveCheckedFileNoReplace(source, target) != MoveResult::kMoved) {
+        if (journal_ == nullptr) {
+            return MoveCheckedFileNoReplace(source, target) != MoveResult::kTargetExists;
+        }
+        // Recorded before it is made: a kill during the move leaves it recorded.
+        journal_->MoveStarting(source, target, IdentityOf(source));
+        MoveResult result = MoveResult::kTargetExists;
+        try {
+            result = MoveCheckedFileNoReplace(source, target);
+        } catch (...) {
+            journal_->MoveNotMade();
+            throw;
+        }
+        if (result == MoveResult::kTargetExists) {
+            journal_->MoveNotMade();
             return false;
         }
-        if (journal_ != nullptr) {
-            journal_->FileMoved(source, target);
-        }
+        journal_->MoveMade(result == MoveResult::kCopied ? RegularFileIdentity(target)
+                                                         : std::nullopt);
         return true;
     }
     if (EntryExists(target)) {

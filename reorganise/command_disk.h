@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
+
+#include "platform/file_identity.h"
 
 namespace musictidy {
 
@@ -20,6 +23,8 @@ public:
 
     bool Planning() const noexcept { return planning_; }
 
+    // Acting, the identity of the file last found is kept for its move, which
+    // records it: the one look at the file serves both.
     bool FileExists(const std::string& path) const;
     bool FolderExists(const std::string& path);
     // Anything at all at the path, a dangling symbolic link too.
@@ -43,8 +48,13 @@ private:
     // A folder an earlier row of the plan would make, not on the disk yet.
     bool PlannedOnly(const std::string& folder) const;
 
+    // The identity of the file at `found_path_` that FileExists saw last.
+    std::optional<FileIdentity> IdentityOf(const std::string& source) const;
+
     bool planning_;
     RunJournal* journal_;
+    mutable std::string found_path_;
+    mutable FileIdentity found_identity_;
     std::unordered_set<std::string> planned_targets_;
     std::unordered_set<std::string> planned_sources_;
     std::unordered_set<std::string> planned_removed_folders_;

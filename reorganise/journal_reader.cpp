@@ -1,12 +1,13 @@
 #include "reorganise/journal_reader.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
-#include <string_view>
 #include <system_error>
 
 #include "platform/command_error.h"
 #include "platform/path_text.h"
+#include "platform/record_file.h"
 #include "platform/system_error_text.h"
 #include "platform/text_file.h"
 #include "reorganise/journal_format.h"
@@ -27,6 +28,24 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
     }
 }
 
+void ReadMove(const std::vector<std::string_view>& fields, Journal& journal) {
+    JournalMove move{UnescapeJournalField(fields[1]), UnescapeJournalField(fields[2]), {}, false};
+    if (fields.size() >= 4 && !fields[3].empty()) {
+        move.identity = FileIdentityFromText(std::string(fields[3]));
+    }
+    journal.moves.push_back(std::move(move));
+}
+
+void ReadBack(std::string_view field, Journal& journal) {
+    std::size_t number = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), number);
+    if (error == std::errc() && end == field.data() + field.size() && number >= 1 &&
+        number <= journal.moves.size()) {
+        journal.moves[number - 1].back = true;
+    }
+}
+
+// Records of a kind this reader does not know, or with too few fields, are passed over.
 void ReadRecord(const std::vector<std::string_view>& fields, Journal& journal) {
     const std::string_view kind = fields[0];
     if (fields.size() < 2) {
@@ -38,34 +57,55 @@ void ReadRecord(const std::vector<std::string_view>& fields, Journal& journal) {
         journal.started = UnescapeJournalField(fields[1]);
     } else if (kind == "undone") {
         journal.undone = UnescapeJournalField(fields[1]);
+    } else if (kind == "unrecorded") {
+        journal.unrecorded = UnescapeJournalField(fields[1]);
     } else if (kind == "folder") {
         journal.created_folders.push_back(UnescapeJournalField(fields[1]));
+    } else if (kind == "back") {
+        ReadBack(fields[1], journal);
     } else if (kind == "move" && fields.size() >= 3) {
-        journal.moves.push_back({UnescapeJournalField(fields[1]), UnescapeJournalField(fields[2])});
+        ReadMove(fields, journal);
     }
 }
 
 // "20261215T123456.789Z-rename-2" sorts after "20261215T123456.789Z-rename".
 std::string Stem(const std::string& name) {
-    return name.substr(0, name.size() - kJournalSuffix.size());
+    const std::string_view suffix =
+        name.ends_with(kJournalSuffix) ? kJournalSuffix : kUnrecordedSuffix;
+    return name.substr(0, name.size() - suffix.size());
+}
+
+// The mark a run leaves when it could not begin its journal.
+Journal UnrecordedRun(const std::string& path) {
+    Journal journal;
+    journal.path = path;
+    journal.never_recorded = true;
+    const std::string stem = Stem(Utf8FromPath(PathFromUtf8(path).filename()));
+    const std::size_t dash = stem.find('-');
+    journal.started = stem.substr(0, dash);
+    journal.command = dash == std::string::npos ? std::string() : stem.substr(dash + 1);
+    return journal;
 }
 
 }  // namespace
 
-Journal ReadJournal(const std::string& path) {
-    const FileReadResult file = ReadWholeFile(path);
-    if (!file.ok()) {
-        throw CommandError(SystemErrorText(file.error) + "\r\n[" + path + "]");
-    }
-    std::string_view text = file.bytes;
+int Journal::MovesBack() const {
+    return static_cast<int>(std::count_if(moves.begin(), moves.end(),
+                                          [](const JournalMove& move) { return move.back; }));
+}
+
+Journal ParseJournal(const std::string& path, std::string_view text, bool cut_short) {
     const std::size_t first_end = text.find('\n');
-    if (first_end == std::string_view::npos || text.substr(0, first_end) != kJournalFirstLine) {
+    const std::string_view first_line = text.substr(0, first_end);
+    if (first_end == std::string_view::npos ||
+        (first_line != kJournalFirstLine && first_line != kFirstJournalFirstLine)) {
         throw CommandError("not a musictidy journal: " + path);
     }
     Journal journal;
     journal.path = path;
+    journal.format = first_line == kJournalFirstLine ? 2 : 1;
+    journal.cut_short = cut_short;
     text.remove_prefix(first_end + 1);
-    // Only whole lines: a record cut short by a crash has no line end yet.
     for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
         ReadRecord(SplitFields(text.substr(0, end)), journal);
         text.remove_prefix(end + 1);
@@ -73,16 +113,25 @@ Journal ReadJournal(const std::string& path) {
     return journal;
 }
 
-bool JournalNeverBegun(const std::string& path) {
-    const std::string first_line = std::string(kJournalFirstLine) + '\n';
-    // Only a file shorter than the first line is read: a run's journal can be large.
-    std::error_code error;
-    const auto size = std::filesystem::file_size(PathFromUtf8(path), error);
-    if (error || size >= first_line.size()) {
-        return false;
+Journal ReadJournal(const std::string& path) {
+    if (path.ends_with(kUnrecordedSuffix)) {
+        return UnrecordedRun(path);
     }
     const FileReadResult file = ReadWholeFile(path);
-    return file.ok() && first_line.starts_with(file.bytes);
+    if (!file.ok()) {
+        throw CommandError(SystemErrorText(file.error) + "\r\n[" + path + "]");
+    }
+    const std::string_view bytes = file.bytes;
+    return ParseJournal(path, bytes.substr(0, WholeRecordsLength(bytes)),
+                        HoldsCutShortRecord(bytes));
+}
+
+bool JournalInUse(const std::string& path) {
+    if (path.ends_with(kUnrecordedSuffix)) {
+        return false;
+    }
+    const RecordFile file(path, RecordFile::Mode::kOpenExisting);
+    return file.InUse();
 }
 
 std::vector<std::string> JournalFiles(const std::string& folder) {
@@ -91,8 +140,10 @@ std::vector<std::string> JournalFiles(const std::string& folder) {
     for (std::filesystem::directory_iterator it(PathFromUtf8(folder), error), end;
          !error && it != end; it.increment(error)) {
         const std::string name = Utf8FromPath(it->path().filename());
-        if (name.size() > kJournalSuffix.size() && name.ends_with(kJournalSuffix) &&
-            !name.starts_with('.')) {
+        const bool journal = name.size() > kJournalSuffix.size() && name.ends_with(kJournalSuffix);
+        const bool mark =
+            name.size() > kUnrecordedSuffix.size() && name.ends_with(kUnrecordedSuffix);
+        if ((journal || mark) && !name.starts_with('.')) {
             names.push_back(name);
         }
     }
@@ -104,6 +155,32 @@ std::vector<std::string> JournalFiles(const std::string& folder) {
         paths.push_back(Utf8FromPath(PathFromUtf8(folder) / PathFromUtf8(name)));
     }
     return paths;
+}
+
+std::string JournalRunText(const Journal& journal) {
+    if (journal.never_recorded) {
+        return journal.command + ", " + journal.started + ", not recorded";
+    }
+    const std::size_t count = journal.moves.size();
+    return journal.command + ", " + journal.started + ", " + std::to_string(count) +
+           (count == 1 ? " move" : " moves");
+}
+
+std::string JournalStateText(const Journal& journal, bool in_use) {
+    if (journal.never_recorded) {
+        return "not recorded";
+    }
+    if (in_use) {
+        return "running";
+    }
+    if (!journal.undone.empty()) {
+        return "undone " + journal.undone;
+    }
+    if (const int back = journal.MovesBack(); back > 0) {
+        return "partly undone (" + std::to_string(back) + " of " +
+               std::to_string(journal.moves.size()) + ")";
+    }
+    return "not undone";
 }
 
 }  // namespace musictidy

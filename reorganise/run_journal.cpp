@@ -5,13 +5,14 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/append_only_file.h"
 #include "platform/clock_text.h"
 #include "platform/command_error.h"
 #include "platform/file_system.h"
 #include "platform/path_rules.h"
 #include "platform/path_text.h"
+#include "platform/record_file.h"
 #include "platform/system_error_text.h"
+#include "platform/temporary_name.h"
 #include "reorganise/journal_format.h"
 #ifdef _WIN32
 #include "platform/windows_path.h"
@@ -49,7 +50,18 @@ std::string Record(std::string_view kind, const std::string& field) {
     return std::string(kind) + '\t' + EscapeJournalField(field) + '\n';
 }
 
+void RemoveQuietly(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove(PathFromUtf8(path), ignored);
+}
+
 }  // namespace
+
+std::string MoveRecord(const std::string& old_path, const std::string& new_path,
+                       const std::optional<FileIdentity>& identity) {
+    return "move\t" + EscapeJournalField(old_path) + '\t' + EscapeJournalField(new_path) + '\t' +
+           (identity ? FileIdentityText(*identity) : std::string());
+}
 
 RunJournal::RunJournal(std::string command, std::string folder)
     : command_(std::move(command)), folder_(std::move(folder)) {}
@@ -59,12 +71,22 @@ RunJournal::~RunJournal() {
 }
 
 void RunJournal::Finish() {
-    if (file_) {
-        if (const int error = file_->Close(); error != 0 && failure_.empty()) {
-            Fail(SystemErrorText(error) + "\r\n[" + path_ + "]");
-        }
-        file_.reset();
+    if (!file_) {
+        return;
     }
+    if (moves_made_ == 0 && failure_.empty()) {
+        // Every move it began was refused: there is nothing to undo. Removed while
+        // still locked, so no undo finds it meanwhile.
+        RemoveQuietly(path_);
+        file_->Close();
+        file_.reset();
+        path_.clear();
+        return;
+    }
+    if (const int error = file_->Close(); error != 0 && failure_.empty()) {
+        Fail(SystemErrorText(error) + "\r\n[" + path_ + "]");
+    }
+    file_.reset();
 }
 
 void RunJournal::FolderCreated(const std::string& folder) {
@@ -78,14 +100,31 @@ void RunJournal::FolderCreated(const std::string& folder) {
     Append(Record("folder", AbsolutePath(folder)));
 }
 
-void RunJournal::FileMoved(const std::string& old_path, const std::string& new_path) {
+void RunJournal::MoveStarting(const std::string& old_path, const std::string& new_path,
+                              const std::optional<FileIdentity>& identity) {
+    pending_ = false;
     if (!failure_.empty() || (!file_ && (!path_.empty() || !Open()))) {
         return;
     }
-    Append("move\t" + EscapeJournalField(AbsolutePath(old_path)) + '\t' +
-           EscapeJournalField(AbsolutePath(new_path)) + '\n');
-    if (!failure_.empty()) {
+    pending_old_ = AbsolutePath(old_path);
+    pending_new_ = AbsolutePath(new_path);
+    Append(MoveRecord(pending_old_, pending_new_, identity) + '\n');
+    pending_ = failure_.empty();
+}
+
+void RunJournal::MoveMade(const std::optional<FileIdentity>& copied) {
+    if (!pending_) {
         return;
+    }
+    pending_ = false;
+    ++moves_made_;
+    if (copied) {
+        // The copy is a file of its own: its identity replaces the source's.
+        file_->RetractLast();
+        Append(MoveRecord(pending_old_, pending_new_, copied) + '\n');
+        if (!failure_.empty()) {
+            return;
+        }
     }
     const auto now = std::chrono::steady_clock::now();
     if (now - last_flush_ >= kFlushInterval) {
@@ -94,6 +133,13 @@ void RunJournal::FileMoved(const std::string& old_path, const std::string& new_p
             return;
         }
         last_flush_ = now;
+    }
+}
+
+void RunJournal::MoveNotMade() {
+    if (pending_) {
+        file_->RetractLast();
+        pending_ = false;
     }
 }
 
@@ -110,43 +156,54 @@ bool RunJournal::Open() {
     }
     const RunTimeTexts started = RunTimeNow();
     const std::string stem = AppendToFolder(folder_, started.sortable + "-" + command_);
-    // Two runs in the same millisecond each get a name of their own: the file is
-    // only ever made new, never opened when it exists.
-    for (int attempt = 1; attempt <= 100; ++attempt) {
-        std::string path = stem;
-        if (attempt > 1) {
-            path.append("-").append(std::to_string(attempt));
-        }
-        path.append(kJournalSuffix);
-        auto file = std::make_unique<AppendOnlyFile>(path, AppendOnlyFile::Mode::kCreateNew);
-        if (file->OpenError() == kNameTaken) {
-            continue;
-        }
-        if (file->OpenError() != 0) {
-            Fail(SystemErrorText(file->OpenError()) + "\r\n[" + path + "]");
-            return false;
-        }
-        file_ = std::move(file);
-        path_ = path;
-        break;
-    }
-    if (!file_) {
-        Fail(SystemErrorText(kNameTaken) + "\r\n[" + stem + "]");
+    // Made under a hidden name, locked and begun there, then given its name: an undo
+    // never finds it unlocked, nor without its first records.
+    const std::string hidden = AppendToFolder(folder_, TemporaryFileName());
+    auto file = std::make_unique<RecordFile>(hidden, RecordFile::Mode::kCreateNew);
+    if (file->OpenError() != 0) {
+        Fail(SystemErrorText(file->OpenError()) + "\r\n[" + hidden + "]");
+        LeaveUnrecordedMark(stem);
         return false;
     }
-    last_flush_ = std::chrono::steady_clock::now();
     std::string head = std::string(kJournalFirstLine) + '\n' + Record("command", command_) +
                        Record("started", started.local);
     for (const std::string& folder : waiting_folders_) {
         head += Record("folder", folder);
     }
     waiting_folders_.clear();
-    Append(head);
-    return failure_.empty();
+    int error = file->Append(head);
+    // Two runs in the same millisecond each get a name of their own.
+    for (int attempt = 1; error == 0 && attempt <= 100; ++attempt) {
+        std::string path = stem;
+        if (attempt > 1) {
+            path.append("-").append(std::to_string(attempt));
+        }
+        path.append(kJournalSuffix);
+        error = file->Publish(path);
+        if (error == 0) {
+            path_ = path;
+            break;
+        }
+        if (error != kNameTaken) {
+            break;
+        }
+    }
+    if (path_.empty()) {
+        file->Close();
+        RemoveQuietly(hidden);
+        Fail(SystemErrorText(error != 0 ? error : kNameTaken) + "\r\n[" + stem + "]");
+        LeaveUnrecordedMark(stem);
+        return false;
+    }
+    file_ = std::move(file);
+    last_flush_ = std::chrono::steady_clock::now();
+    return true;
 }
 
 void RunJournal::Append(const std::string& record) {
     if (const int error = file_->Append(record); error != 0) {
+        // Where the journal holds no more, its last record says so.
+        file_->AppendFinal(Record("unrecorded", RunTimeNow().local));
         Fail(SystemErrorText(error) + "\r\n[" + path_ + "]");
     }
 }
@@ -155,18 +212,9 @@ void RunJournal::Fail(const std::string& reason) {
     failure_ = "元に戻すための記録を書き込めませんでした。この実行は元に戻せません。\r\n" + reason;
 }
 
-void MarkJournalUndone(const std::string& journal_path) {
-    AppendOnlyFile file(journal_path, AppendOnlyFile::Mode::kOpenExisting);
-    int error = file.OpenError();
-    if (error == 0) {
-        error = file.Append(Record("undone", RunTimeNow().local));
-    }
-    if (error == 0) {
-        error = file.Close();
-    }
-    if (error != 0) {
-        throw CommandError(SystemErrorText(error) + "\r\n[" + journal_path + "]");
-    }
+void RunJournal::LeaveUnrecordedMark(const std::string& stem) {
+    // An empty file needs no room for data: on a full disk it may still be made.
+    RecordFile mark(stem + std::string(kUnrecordedSuffix), RecordFile::Mode::kCreateNew);
 }
 
 }  // namespace musictidy

@@ -2,22 +2,29 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/file_identity.h"
+
 namespace musictidy {
 
-class AppendOnlyFile;
+class RecordFile;
 
 // The undo journal of one real run, written as the run goes (see journal_format.h).
-// Nothing is written until the first move, so a run that moves nothing leaves no
-// journal; folders the run creates before that are kept until then. Each move is
-// handed to the system before the next one starts, so a crash of the program loses
-// none; the journal is flushed to the disk at the first move 100 ms or more after
-// the last flush, and at the end, so a power cut loses about the last 100 ms at
-// most, while flushes (which also force the moves' own changes to the disk) stay
-// at ten a second or fewer. A journal that cannot be written never stops the
-// run: it stops recording, and FailureMessage() says so.
+// Nothing is written until the first move, and a run that moves nothing leaves no
+// journal; folders the run creates before that are kept until then. The journal
+// appears under its name only once it is locked and begun, and stays locked until
+// Finish(), so an undo cannot take a run back while it still moves files.
+//
+// Each move is recorded before it is made (a store into the mapped file, no system
+// call) and taken back when it is not made, so a kill at any point leaves every
+// move that was made in the journal. The journal is flushed to the disk at the
+// first move 100 ms or more after the last flush, and at the end, so a power cut
+// loses about the last 100 ms at most. A journal that cannot be written never
+// stops the run: it stops recording, says so in the journal where it still can,
+// and FailureMessage() says so to the user.
 class RunJournal {
 public:
     // `command` names the run ("rename", "sort"); the journal goes into `folder`.
@@ -27,8 +34,15 @@ public:
     ~RunJournal();
 
     void FolderCreated(const std::string& folder);
-    void FileMoved(const std::string& old_path, const std::string& new_path);
-    // Puts the journal on the disk and closes it, at the end of the run.
+    // Before a move: records it, with the identity of the file (which a rename
+    // keeps). Exactly one of MoveMade and MoveNotMade follows.
+    void MoveStarting(const std::string& old_path, const std::string& new_path,
+                      const std::optional<FileIdentity>& identity);
+    // The move was made; `copied` is the new file's identity when the move copied
+    // the file to another file system.
+    void MoveMade(const std::optional<FileIdentity>& copied);
+    void MoveNotMade();
+    // Puts the journal on the disk, unlocks and closes it, at the end of the run.
     void Finish();
 
     // The journal's path, once it is written; empty before.
@@ -41,17 +55,23 @@ private:
     bool Open();
     void Append(const std::string& record);
     void Fail(const std::string& reason);
+    void LeaveUnrecordedMark(const std::string& stem);
 
     std::string command_;
     std::string folder_;
     std::string path_;
     std::string failure_;
-    std::unique_ptr<AppendOnlyFile> file_;
+    std::unique_ptr<RecordFile> file_;
     std::vector<std::string> waiting_folders_;
+    std::string pending_old_;  // the move between MoveStarting and MoveMade
+    std::string pending_new_;
+    bool pending_ = false;
+    int moves_made_ = 0;
     std::chrono::steady_clock::time_point last_flush_;
 };
 
-// Adds the "undone" record to an existing journal. Throws CommandError.
-void MarkJournalUndone(const std::string& journal_path);
+// The journal's move record, without its line end.
+std::string MoveRecord(const std::string& old_path, const std::string& new_path,
+                       const std::optional<FileIdentity>& identity);
 
 }  // namespace musictidy

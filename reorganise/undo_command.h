@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/command_ui.h"
+#include "reorganise/journal_reader.h"
 
 namespace musictidy {
 
@@ -13,27 +14,40 @@ struct UndoCounts {
     int failed = 0;
     int skipped = 0;
     int folders_removed = 0;
+    int not_back = 0;        // moves of the run still not taken back after this undo
+    bool cancelled = false;  // the user said no before anything moved
 };
 
 struct UndoOptions {
     // Changes nothing and leaves the journal as it is; reports what would happen.
     bool dry_run = false;
     // One line for each file and folder: "restore NEW -> OLD", "create folder F"
-    // and "remove folder F" (dry runs only), "skip NEW: reason", "fail NEW: message",
-    // "keep folder F: reason".
+    // and "remove folder F" (dry runs only), "back OLD: already there", "skip NEW:
+    // reason", "fail NEW: message", "keep folder F: reason"; and "note: ..." about
+    // the journal itself.
     std::function<void(const std::string& line)> report_line;
+    // Told which run is about to be taken back, before anything moves; answering
+    // false ends the undo with nothing changed.
+    std::function<bool(const Journal& journal)> confirm;
 };
 
-// Undo: takes the run a journal recorded back. Moves each file from its new place
-// to its old one, newest first, with the move that never replaces anything (making
-// its old folder again if it was deleted since); passes
-// over, with the reason, a file no longer at its new place or whose old place is
-// taken again; then removes the folders the run created, where they are empty;
-// shows a summary like Rename's and marks the journal undone. Throws CommandError,
-// before anything moves, when the journal cannot be read or was undone already.
+// Undo: takes the run a journal recorded back, holding the journal's lock so that
+// neither the run nor another undo can act on it meanwhile. Moves each file from
+// its new place to its old one, newest first, with the move that never replaces
+// anything (making its old folder again if it was deleted since), and records each
+// move it took back in the journal, so a later undo takes back only the rest.
+// Passes over, with the reason, a file no longer at its new place, one replaced
+// there by another file (by its recorded identity), or one whose old place is
+// taken again; a file found back at its old place already counts as taken back.
+// Then removes the folders the run created, where they are empty; shows a summary
+// like Rename's; and marks the journal undone once every move is back. Throws
+// CommandError, before anything moves, when the journal cannot be read, is in use
+// by a run or another undo, was undone already, or records a run that could not
+// be recorded.
 UndoCounts UndoCommand(const std::string& journal_path, CommandUi& ui, const UndoOptions& options);
 
-// The newest journal in the journal folder; throws CommandError when there is none.
+// The journal of the newest run; throws CommandError when there is none, or when
+// the newest run could not record one (an older run is then named explicitly).
 std::string LatestJournal();
 
 }  // namespace musictidy

@@ -13,8 +13,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -129,56 +132,83 @@ pid_t StartCli(const std::vector<std::string>& args) {
     return child;
 }
 
-std::size_t MovesRecorded(const std::vector<std::string>& journals_before) {
+// The newest journal not in `journals_before`, read as it is now: moves recorded
+// and moves taken back so far; nothing before the run has made it.
+std::optional<Journal> NewJournal(const std::vector<std::string>& journals_before) {
     for (const std::string& path : JournalFiles(JournalFolder())) {
         if (std::find(journals_before.begin(), journals_before.end(), path) ==
             journals_before.end()) {
-            // Made, but its first line not written yet: nothing recorded so far.
-            return JournalNeverBegun(path) ? 0 : ReadJournal(path).moves.size();
+            return ReadJournal(path);
         }
     }
-    return 0;
+    return std::nullopt;
 }
 
-TEST(CliUndo, ARunKilledPartWayIsUndoneFromItsJournal) {
-    TempDir work;
-    const fs::path music = work.path() / "music";
-    std::vector<std::string> names;
-    for (int i = 0; i < 4000; ++i) {
-        names.push_back("song " + std::to_string(i) + ".mp3");
-        WriteBytes(music / names.back(), "bytes of " + names.back());
-    }
-    const FileHashes original = Collection(music);
-    const std::string list = work.Child("list.csv");
-    WriteBytes(list, PlainList(music.string(), names, "Artist"));
-    const auto journals_before = JournalFiles(JournalFolder());
-
-    const pid_t child = StartCli({"sort", list, work.Child("sorted")});
+// Starts the CLI, waits until `progress` of its journal reaches `count`, kills it.
+void KillWhen(const std::vector<std::string>& args, const std::vector<std::string>& journals_before,
+              const std::function<std::size_t(const Journal&)>& progress, std::size_t count) {
+    const pid_t child = StartCli(args);
     ASSERT_GT(child, 0);
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (MovesRecorded(journals_before) < 200 && std::chrono::steady_clock::now() < give_up) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    for (;;) {
+        const std::optional<Journal> journal = NewJournal(journals_before);
+        if ((journal && progress(*journal) >= count) ||
+            std::chrono::steady_clock::now() > give_up) {
+            break;
+        }
+        std::this_thread::yield();
     }
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended before it could be killed";
-    const std::size_t recorded = MovesRecorded(journals_before);
-    ASSERT_GE(recorded, 200u);
-    ASSERT_LT(recorded, names.size());
+}
 
-    const CliRun undo = RunCliCaptured({"undo"});
-    ASSERT_EQ(undo.exit_code, 0) << undo.err;
-    EXPECT_THAT(undo.out, HasSubstr("成功: " + std::to_string(recorded) + " 件\n"));
-    // A kill between a move and its record can leave that one file unrecorded:
-    // it stays, whole, in the artist folder; nothing is lost or altered.
-    FileHashes after = Collection(music);
-    const FileHashes left = Collection(work.path() / "sorted");
-    EXPECT_LE(left.size(), 1u);
-    for (const auto& [path, print] : left) {
-        after[path.substr(path.find('/') + 1)] = print;
+// A sort killed at a point, then its undo killed part-way: a third undo brings every
+// file back by its content, and nothing is left in the artist folder.
+TEST(CliUndo, RunsAndUndosKilledPartWayAreUndoneFromTheJournal) {
+    for (const std::size_t kill_point : {1u, 40u, 700u}) {
+        SCOPED_TRACE("killed after " + std::to_string(kill_point) + " moves");
+        TempDir work;
+        const fs::path music = work.path() / "music";
+        std::vector<std::string> names;
+        for (int i = 0; i < 3000; ++i) {
+            names.push_back("song " + std::to_string(i) + ".mp3");
+            WriteBytes(music / names.back(), "bytes of " + names.back());
+        }
+        const FileHashes original = Collection(music);
+        const std::string list = work.Child("list.csv");
+        WriteBytes(list, PlainList(music.string(), names, "Artist"));
+        const auto journals_before = JournalFiles(JournalFolder());
+
+        KillWhen(
+            {"sort", list, work.Child("sorted")}, journals_before,
+            [](const Journal& journal) { return journal.moves.size(); }, kill_point);
+        const std::optional<Journal> killed = NewJournal(journals_before);
+        ASSERT_TRUE(killed.has_value());
+        const std::size_t recorded = killed->moves.size();
+        ASSERT_GE(recorded, kill_point);
+        ASSERT_LT(recorded, names.size());
+        // Every file the run moved is recorded: none is in the artist folder unrecorded.
+        EXPECT_LE(Collection(work.path() / "sorted").size(), recorded);
+
+        if (recorded >= 40) {
+            KillWhen(
+                {"undo"}, journals_before,
+                [](const Journal& journal) {
+                    return static_cast<std::size_t>(journal.MovesBack());
+                },
+                recorded / 4);
+            EXPECT_THAT(RunCliCaptured({"history"}).out, HasSubstr("\tpartly undone ("));
+        }
+        const CliRun undo = RunCliCaptured({"undo"});
+        ASSERT_EQ(undo.exit_code, 0) << undo.out << undo.err;
+        EXPECT_THAT(undo.out, HasSubstr("失敗: 0 件\nスキップ: 0 件\n"));
+        EXPECT_EQ(Collection(music), original);
+        EXPECT_EQ(Collection(work.path() / "sorted"), FileHashes{});
+        EXPECT_THAT(RunCliCaptured({"history"}).out,
+                    HasSubstr("\tsort\t" + std::to_string(recorded) + " moves\tundone "));
     }
-    EXPECT_EQ(after, original);
 }
 
 TEST(CliUndo, ASortAcrossFileSystemsIsUndoneByCopyingBack) {

@@ -46,9 +46,10 @@ UndoRun Undo(const std::string& journal, bool dry_run = false) {
     UndoRun run;
     ScriptedUi ui;
     run.counts =
-        UndoCommand(journal, ui, {.dry_run = dry_run, .report_line = [&](const std::string& line) {
-                                      run.lines.push_back(line);
-                                  }});
+        UndoCommand(journal, ui,
+                    {.dry_run = dry_run,
+                     .report_line = [&](const std::string& line) { run.lines.push_back(line); },
+                     .confirm = {}});
     run.messages = ui.messages;
     return run;
 }
@@ -206,19 +207,21 @@ TEST(Undo, ASecondUndoIsRefusedAndChangesNothing) {
     EXPECT_EQ(TreeOf(dir.path()), tree);
 }
 
-TEST(Undo, TheLatestRunIsTheLastThatBeganItsJournal) {
+TEST(Undo, TheLatestRunIsTheLastThatMovedAFile) {
     TempDir dir;
     const std::string rename_journal = RenameOneFile(dir);
     ASSERT_FALSE(rename_journal.empty());
-    // Runs killed between making their journal and writing its first line.
+    // Runs killed before their first move: a first-format journal without its first
+    // line, and one that holds its beginning and the zero bytes reserved after it.
     const fs::path folder(std::string(FolderOf(rename_journal)));
-    const fs::path unbegun[] = {folder / "99991231T235959.998Z-sort.tsv",
+    const fs::path unbegun[] = {folder / "99991231T235959.997Z-sort.tsv",
+                                folder / "99991231T235959.998Z-sort.tsv",
                                 folder / "99991231T235959.999Z-sort.tsv"};
     WriteBytes(unbegun[0], "");
     WriteBytes(unbegun[1], "musictidy jou");
+    WriteBytes(unbegun[2],
+               std::string(kJournalFirstLine) + "\ncommand\tsort\n" + std::string(4000, '\0'));
     EXPECT_EQ(LatestJournal(), rename_journal);
-    EXPECT_TRUE(JournalNeverBegun(unbegun[1].string()));
-    EXPECT_FALSE(JournalNeverBegun(rename_journal));
     for (const fs::path& path : unbegun) {
         fs::remove(path);
     }
