@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -12,12 +13,15 @@
 
 #include "child_process.h"
 #include "file_hashes.h"
+#include "platform/command_error.h"
 #include "platform/path_text.h"
 #include "platform/system_error_text.h"
 #include "reorganise/journal_format.h"
 #include "reorganise/journal_reader.h"
+#include "reorganise/rename_command.h"
 #include "reorganise/reorganise_fixture.h"
 #include "reorganise/sort_command.h"
+#include "reorganise/undo_command.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 
@@ -58,9 +62,11 @@ TEST(JournalFaults, AFullDiskStopsTheJournalNotTheRun) {
         ui.folder_answers.push_back(dir.Child("dest"));
         SortByArtistCommand(list, ui);
         const auto journals = JournalFiles(JournalFolder());
-        const std::size_t recorded = journals.empty() ? 0 : ReadJournal(journals[0]).moves.size();
+        const Journal journal = journals.empty() ? Journal{} : ReadJournal(journals[0]);
         FieldWriter fields;
-        fields.Add("ran").Add(std::to_string(recorded)).Add(std::to_string(ui.messages.size()));
+        fields.Add("ran").Add(std::to_string(journal.moves.size()));
+        fields.Add(journal.unrecorded.empty() ? "recorded to the end" : "says where it stopped");
+        fields.Add(std::to_string(ui.messages.size()));
         for (const std::string& message : ui.messages) {
             fields.Add(message);
         }
@@ -72,6 +78,7 @@ TEST(JournalFaults, AFullDiskStopsTheJournalNotTheRun) {
         GTEST_SKIP() << fields.Next();
     }
     const std::size_t recorded = std::stoull(fields.Next());
+    EXPECT_EQ(fields.Next(), "says where it stopped");
     std::vector<std::string> messages(std::stoull(fields.Next()));
     for (std::string& message : messages) {
         message = fields.Next();
@@ -89,6 +96,61 @@ TEST(JournalFaults, AFullDiskStopsTheJournalNotTheRun) {
         moved[path] = print;
     }
     EXPECT_EQ(moved, before);
+}
+
+// A disk so full that not even the journal's first lines fit: the run goes on, and
+// the empty mark it leaves keeps a plain undo from taking back the run before it.
+TEST(JournalFaults, ARunThatCannotBeginItsJournalIsNeverPassedOverByUndo) {
+    TempDir dir;
+    const fs::path state = dir.path() / "state";
+    fs::create_directories(state);
+    WriteBytes(dir.path() / "src/a.mp3", "song");
+    const MusicList list = ListOf({{dir.Child("src"), "a.mp3", "B", ""}});
+
+    const testing::ChildOutcome outcome = RunInChild([&]() -> std::string {
+        if (const auto refused = testing::MountPrivateTmpfs(Utf8FromPath(state), "size=64k");
+            !refused.empty()) {
+            return FieldWriter().Add("skip").Add(refused).Text();
+        }
+        setenv("XDG_STATE_HOME", Utf8FromPath(state).c_str(), 1);
+        fs::create_directories(JournalFolder());
+        // Fill the disk to its last byte.
+        {
+            FILE* filler = std::fopen((state / "filler").c_str(), "wb");
+            const std::string block(4096, 'x');
+            while (filler != nullptr &&
+                   std::fwrite(block.data(), 1, block.size(), filler) == block.size() &&
+                   std::fflush(filler) == 0) {
+            }
+            if (filler != nullptr) {
+                std::fclose(filler);
+            }
+        }
+        ScriptedUi ui;
+        MusicList renamed = list;
+        const RenameCounts counts = RenameCommand(renamed, ui);
+        FieldWriter fields;
+        fields.Add("ran").Add(std::to_string(counts.succeeded));
+        for (const std::string& path : JournalFiles(JournalFolder())) {
+            fields.Add(Utf8FromPath(PathFromUtf8(path).filename()));
+        }
+        try {
+            LatestJournal();
+            fields.Add("undo would take back an older run");
+        } catch (const CommandError& error) {
+            fields.Add(error.Message());
+        }
+        return fields.Text();
+    });
+    ASSERT_TRUE(outcome.finished) << outcome.text;
+    FieldReader fields(outcome.text);
+    if (fields.Next() == "skip") {
+        GTEST_SKIP() << fields.Next();
+    }
+    EXPECT_EQ(fields.Next(), "1");
+    EXPECT_THAT(fields.Next(), ::testing::EndsWith("-rename.unrecorded"));
+    EXPECT_THAT(fields.Next(), ::testing::HasSubstr("記録を書き込めなかったため、元に戻せません"));
+    EXPECT_TRUE(fs::exists(dir.path() / "src/B.mp3"));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "reorganise_fixture.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
+#include "undo_run.h"
 
 namespace musictidy {
 namespace {
@@ -33,26 +34,10 @@ using testing::ListOf;
 using testing::ScriptedUi;
 using testing::TempDir;
 using testing::TreeOf;
+using testing::Undo;
+using testing::UndoRun;
 using testing::WriteBytes;
 namespace fs = std::filesystem;
-
-struct UndoRun {
-    UndoCounts counts;
-    std::vector<std::string> lines;
-    std::vector<std::string> messages;
-};
-
-UndoRun Undo(const std::string& journal, bool dry_run = false) {
-    UndoRun run;
-    ScriptedUi ui;
-    run.counts =
-        UndoCommand(journal, ui,
-                    {.dry_run = dry_run,
-                     .report_line = [&](const std::string& line) { run.lines.push_back(line); },
-                     .confirm = {}});
-    run.messages = ui.messages;
-    return run;
-}
 
 TEST(Undo, RenameIsTakenBackFileByFile) {
     TempDir dir;
