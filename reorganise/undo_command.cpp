@@ -208,9 +208,10 @@ UndoCounts UndoCommand(const std::string& journal_path, CommandUi& ui, const Und
         journal = ParseJournal(journal_path, file->WholeLines(), file->HadCutShortLine());
     }
     const int not_back = static_cast<int>(journal.moves.size()) - journal.MovesBack();
-    if (!journal.undone.empty() || (not_back == 0 && journal.MovesBack() > 0)) {
-        throw CommandError("This run was undone already (" +
-                           (journal.undone.empty() ? std::string("every move") : journal.undone) +
+    // An undo stopped after its last move but before it said so goes on from there:
+    // only the folders and the record are left to do.
+    if (!journal.undone.empty()) {
+        throw CommandError("This run was undone already (" + journal.undone +
                            "); nothing was changed. An older run is undone by naming its journal "
                            "(see musictidy-cli history).\r\n[" +
                            journal_path + "]");
