@@ -47,8 +47,20 @@ bool SameFile(const FileIdentity& recorded, const FileIdentity& found, bool numb
 }
 
 std::string FileIdentityText(const FileIdentity& identity) {
-    return std::to_string(identity.device) + ' ' + std::to_string(identity.file) + ' ' +
-           std::to_string(identity.size) + ' ' + std::to_string(identity.modified_ns);
+    std::string text;
+    AppendFileIdentityText(text, identity);
+    return text;
+}
+
+void AppendFileIdentityText(std::string& out, const FileIdentity& identity) {
+    char buffer[4 * 21];
+    char* end = buffer;
+    for (const std::uint64_t number : {identity.device, identity.file, identity.size}) {
+        end = std::to_chars(end, buffer + sizeof buffer, number).ptr;
+        *end++ = ' ';
+    }
+    end = std::to_chars(end, buffer + sizeof buffer, identity.modified_ns).ptr;
+    out.append(buffer, static_cast<std::size_t>(end - buffer));
 }
 
 std::optional<FileIdentity> FileIdentityFromText(const std::string& text) {

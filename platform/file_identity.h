@@ -36,6 +36,7 @@ bool SameFile(const FileIdentity& recorded, const FileIdentity& found, bool numb
 // "device file size modified_ns" in decimal, and back; nothing when the text is
 // not of that form.
 std::string FileIdentityText(const FileIdentity& identity);
+void AppendFileIdentityText(std::string& out, const FileIdentity& identity);
 std::optional<FileIdentity> FileIdentityFromText(const std::string& text);
 
 }  // namespace musictidy

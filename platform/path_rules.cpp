@@ -129,18 +129,17 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) noexcept {
 }
 
 bool HoldsInvalidPathCharacter(std::string_view path) noexcept {
-    for (const char c : path) {
 #ifdef _WIN32
+    for (const char c : path) {
         if (static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '<' || c == '>' || c == '|') {
             return true;
         }
-#else
-        if (c == '\0') {
-            return true;
-        }
-#endif
     }
     return false;
+#else
+    // Asked for every path of every move: memchr looks at many bytes at once.
+    return path.find('\0') != std::string_view::npos;
+#endif
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "reorganise/journal_format.h"
 
+#include <array>
+
 #include "platform/path_rules.h"
 #include "platform/state_folder.h"
 
@@ -26,18 +28,32 @@ int HexValue(char c) {
 
 std::string EscapeJournalField(std::string_view field) {
     std::string out;
-    out.reserve(field.size());
-    for (const char c : field) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || c == '%') {
-            out.push_back('%');
-            out.push_back(kHexDigits[byte >> 4]);
-            out.push_back(kHexDigits[byte & 0x0F]);
-        } else {
-            out.push_back(c);
+    AppendEscapedJournalField(out, field);
+    return out;
+}
+
+void AppendEscapedJournalField(std::string& out, std::string_view field) {
+    // Runs of bytes that stand as they are go in whole: a record is written for
+    // every move.
+    static constexpr auto kEscaped = [] {
+        std::array<bool, 256> escaped{};
+        for (std::size_t byte = 0; byte < 0x20; ++byte) {
+            escaped[byte] = true;
+        }
+        escaped['%'] = true;
+        return escaped;
+    }();
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(field[i]);
+        if (kEscaped[byte]) {
+            out.append(field.data() + start, i - start);
+            const char escape[] = {'%', kHexDigits[byte >> 4], kHexDigits[byte & 0x0F]};
+            out.append(escape, sizeof escape);
+            start = i + 1;
         }
     }
-    return out;
+    out.append(field.data() + start, field.size() - start);
 }
 
 std::string UnescapeJournalField(std::string_view field) {

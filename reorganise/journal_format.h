@@ -38,6 +38,7 @@ inline constexpr std::string_view kJournalSuffix = ".tsv";
 inline constexpr std::string_view kUnrecordedSuffix = ".unrecorded";
 
 std::string EscapeJournalField(std::string_view field);
+void AppendEscapedJournalField(std::string& out, std::string_view field);
 std::string UnescapeJournalField(std::string_view field);
 
 // Where journals go: the program's state folder + "journal"; empty when there is

@@ -79,20 +79,20 @@ public:
             if (!plan.skip_reason.empty()) {
                 ++skip_count_;
                 missing_count_ += plan.missing ? 1 : 0;
-                Report("skip " + plan.old_path + ": " + plan.skip_reason);
+                Report("skip ", plan.old_path, ": ", plan.skip_reason);
                 return;
             }
             if (!disk_.MoveFileUnlessOccupied(plan.old_path, plan.new_path)) {
                 // Never replace anything: a folder or a link of that name counts too.
                 ++skip_count_;
-                Report("skip " + plan.old_path + ": " + plan.new_path + " already exists");
+                Report("skip ", plan.old_path, ": ", plan.new_path, " already exists");
                 return;
             }
             if (!disk_.Planning()) {
                 list_.SetCell(1, row, std::string(NamePartOf(plan.new_path)));
             }
             ++success_count_;
-            Report("rename " + plan.old_path + " -> " + plan.new_path);
+            Report("rename ", plan.old_path, " -> ", plan.new_path);
         } catch (const CommandError& error) {
             Failed(old_path, error.Message());
         } catch (const std::exception& error) {
@@ -125,11 +125,16 @@ private:
     void Failed(const std::string& old_path, const std::string& message) {
         ++fail_count_;
         last_error_ = message;
-        Report("fail " + old_path + ": " + message);
+        Report("fail ", old_path, ": ", message);
     }
 
-    void Report(const std::string& line) const {
+    // The line is built only for a dry run that reports: a real run moves
+    // thousands of files and shows none of them.
+    template <typename... Parts>
+    void Report(const Parts&... parts) const {
         if (dry_run_ != nullptr && dry_run_->report_line) {
+            std::string line;
+            (line += ... += parts);
             dry_run_->report_line(line);
         }
     }

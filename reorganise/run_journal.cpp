@@ -13,6 +13,7 @@
 #include "platform/record_file.h"
 #include "platform/system_error_text.h"
 #include "platform/temporary_name.h"
+#include "reorganise/background_flush.h"
 #include "reorganise/journal_format.h"
 #ifdef _WIN32
 #include "platform/windows_path.h"
@@ -22,8 +23,6 @@ namespace musictidy {
 
 namespace {
 
-// A flush puts the file system's other pending changes on the disk too (the
-// moves themselves): at most ten a second keep it from slowing a run down.
 constexpr auto kFlushInterval = std::chrono::milliseconds(100);
 
 #ifdef _WIN32
@@ -31,6 +30,14 @@ constexpr int kNameTaken = 80;  // ERROR_FILE_EXISTS
 #else
 constexpr int kNameTaken = EEXIST;
 #endif
+
+bool IsAbsolute(const std::string& path) {
+#ifdef _WIN32
+    return false;  // Windows' own rules decide ("C:a" is not)
+#else
+    return path.starts_with('/');
+#endif
+}
 
 // An undo may run from another folder: every path is kept absolute.
 std::string AbsolutePath(const std::string& path) {
@@ -57,10 +64,17 @@ void RemoveQuietly(const std::string& path) {
 
 }  // namespace
 
-std::string MoveRecord(const std::string& old_path, const std::string& new_path,
-                       const std::optional<FileIdentity>& identity) {
-    return "move\t" + EscapeJournalField(old_path) + '\t' + EscapeJournalField(new_path) + '\t' +
-           (identity ? FileIdentityText(*identity) : std::string());
+void WriteMoveRecord(std::string& record, const std::string& old_path, const std::string& new_path,
+                     const std::optional<FileIdentity>& identity) {
+    record.assign("move\t");
+    AppendEscapedJournalField(record, old_path);
+    record.push_back('\t');
+    AppendEscapedJournalField(record, new_path);
+    record.push_back('\t');
+    if (identity) {
+        AppendFileIdentityText(record, *identity);
+    }
+    record.push_back('\n');
 }
 
 RunJournal::RunJournal(std::string command, std::string folder)
@@ -73,6 +87,13 @@ RunJournal::~RunJournal() {
 void RunJournal::Finish() {
     if (!file_) {
         return;
+    }
+    if (flush_) {
+        flush_->Stop();
+        if (flush_->Error() != 0 && failure_.empty()) {
+            Fail(SystemErrorText(flush_->Error()) + "\r\n[" + path_ + "]");
+        }
+        flush_.reset();
     }
     if (moves_made_ == 0 && failure_.empty()) {
         // Every move it began was refused: there is nothing to undo. Removed while
@@ -106,9 +127,11 @@ void RunJournal::MoveStarting(const std::string& old_path, const std::string& ne
     if (!failure_.empty() || (!file_ && (!path_.empty() || !Open()))) {
         return;
     }
-    pending_old_ = AbsolutePath(old_path);
-    pending_new_ = AbsolutePath(new_path);
-    Append(MoveRecord(pending_old_, pending_new_, identity) + '\n');
+    // Assigned, not built anew: the strings keep their room from move to move.
+    pending_old_.assign(IsAbsolute(old_path) ? old_path : AbsolutePath(old_path));
+    pending_new_.assign(IsAbsolute(new_path) ? new_path : AbsolutePath(new_path));
+    WriteMoveRecord(record_, pending_old_, pending_new_, identity);
+    Append(record_);
     pending_ = failure_.empty();
 }
 
@@ -121,18 +144,15 @@ void RunJournal::MoveMade(const std::optional<FileIdentity>& copied) {
     if (copied) {
         // The copy is a file of its own: its identity replaces the source's.
         file_->RetractLast();
-        Append(MoveRecord(pending_old_, pending_new_, copied) + '\n');
+        WriteMoveRecord(record_, pending_old_, pending_new_, copied);
+        Append(record_);
         if (!failure_.empty()) {
             return;
         }
     }
-    const auto now = std::chrono::steady_clock::now();
-    if (now - last_flush_ >= kFlushInterval) {
-        if (const int error = file_->FlushToDisk(); error != 0) {
-            Fail(SystemErrorText(error) + "\r\n[" + path_ + "]");
-            return;
-        }
-        last_flush_ = now;
+    flush_->Written();
+    if (flush_->Error() != 0) {
+        Fail(SystemErrorText(flush_->Error()) + "\r\n[" + path_ + "]");
     }
 }
 
@@ -196,7 +216,8 @@ bool RunJournal::Open() {
         return false;
     }
     file_ = std::move(file);
-    last_flush_ = std::chrono::steady_clock::now();
+    flush_ = std::make_unique<BackgroundFlush>([file = file_.get()] { return file->FlushToDisk(); },
+                                               kFlushInterval);
     return true;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +9,7 @@
 
 namespace musictidy {
 
+class BackgroundFlush;
 class RecordFile;
 
 // The undo journal of one real run, written as the run goes (see journal_format.h).
@@ -20,9 +20,10 @@ class RecordFile;
 //
 // Each move is recorded before it is made (a store into the mapped file, no system
 // call) and taken back when it is not made, so a kill at any point leaves every
-// move that was made in the journal. The journal is flushed to the disk at the
-// first move 100 ms or more after the last flush, and at the end, so a power cut
-// loses about the last 100 ms at most. A journal that cannot be written never
+// move that was made in the journal. The journal is flushed to the disk every
+// 100 ms while moves are recorded, on a thread of its own so the moves never wait
+// for the disk, and at the end: a power cut loses about the last 100 ms at most. A
+// journal that cannot be written never
 // stops the run: it stops recording, says so in the journal where it still can,
 // and FailureMessage() says so to the user.
 class RunJournal {
@@ -62,16 +63,17 @@ private:
     std::string path_;
     std::string failure_;
     std::unique_ptr<RecordFile> file_;
+    std::unique_ptr<BackgroundFlush> flush_;
     std::vector<std::string> waiting_folders_;
     std::string pending_old_;  // the move between MoveStarting and MoveMade
     std::string pending_new_;
+    std::string record_;  // kept between moves, so a record costs no allocation
     bool pending_ = false;
     int moves_made_ = 0;
-    std::chrono::steady_clock::time_point last_flush_;
 };
 
-// The journal's move record, without its line end.
-std::string MoveRecord(const std::string& old_path, const std::string& new_path,
-                       const std::optional<FileIdentity>& identity);
+// Puts the journal's move record, with its line end, into `record`.
+void WriteMoveRecord(std::string& record, const std::string& old_path, const std::string& new_path,
+                     const std::optional<FileIdentity>& identity);
 
 }  // namespace musictidy

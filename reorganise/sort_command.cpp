@@ -32,7 +32,7 @@ public:
         const std::string& file_name = list.Cell(1, row);
         if (source_folder.empty() || file_name.empty()) {
             ++counts_.incomplete;
-            Report("skip " + JoinPath(source_folder, file_name) + ": no folder or file name");
+            Report("skip ", JoinPath(source_folder, file_name), ": no folder or file name");
             return;
         }
         const std::string artist = CleanArtistFolderName(list.Cell(4, row));
@@ -43,13 +43,13 @@ public:
             // leads elsewhere ("../x", "/x") must never move a file no row lists.
             if (fallback_name.empty() || LeadsOutOfItsFolder(fallback_name)) {
                 ++counts_.missing;
-                Report("skip " + source_file + ": no such file");
+                Report("skip ", source_file, ": no such file");
                 return;
             }
             source_file = JoinPath(source_folder, fallback_name);
             if (!disk_.FileExists(source_file)) {
                 ++counts_.missing;
-                Report("skip " + source_file + ": no such file");
+                Report("skip ", source_file, ": no such file");
                 return;
             }
         }
@@ -72,11 +72,11 @@ public:
         }
         if (!moved) {
             ++counts_.taken;
-            Report("skip " + source_file + ": " + target_file + " already exists");
+            Report("skip ", source_file, ": ", target_file, " already exists");
             return;
         }
         ++counts_.moved;
-        Report("move " + source_file + " -> " + target_file);
+        Report("move ", source_file, " -> ", target_file);
     }
 
     SortCounts Counts() const { return counts_; }
@@ -87,8 +87,13 @@ public:
     }
 
 private:
-    void Report(const std::string& line) const {
+    // The line is built only for a dry run that reports: a real run moves
+    // thousands of files and shows none of them.
+    template <typename... Parts>
+    void Report(const Parts&... parts) const {
         if (dry_run_ != nullptr && dry_run_->report_line) {
+            std::string line;
+            (line += ... += parts);
             dry_run_->report_line(line);
         }
     }

@@ -115,11 +115,41 @@ void BM_SortBareRenameat2(benchmark::State& state) {
     });
 }
 
-// Each command runs right after its reference, so both see the same disk state.
-BENCHMARK(BM_RenameBareRenameat2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(BM_RenameCommand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(BM_SortBareRenameat2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(BM_SortCommand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+// The bare loop with the one look at each listed file that every command makes
+// (is it a regular file?): the least a command can cost.
+void BM_SortBareStatAndRenameat2(benchmark::State& state) {
+    RunOnFreshLibraries(state, [](benchmark::State& s, Library& library) {
+        std::vector<bool> made(kArtistCount, false);
+        for (int i = 0; i < kFileCount; ++i) {
+            const std::string source = library.source + "/" + FileName(i);
+            struct stat info {};
+            if (stat(source.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+                s.SkipWithError("stat failed");
+            }
+            const std::string folder = library.destination + "/" + Artist(i);
+            if (!made[static_cast<std::size_t>(i % kArtistCount)]) {
+                mkdir(folder.c_str(), 0777);
+                made[static_cast<std::size_t>(i % kArtistCount)] = true;
+            }
+            MoveOrFail(s, source, folder + "/" + FileName(i));
+        }
+    });
+}
+
+// Each command runs right after its reference, so both see the same disk state; a
+// shared machine's speed drifts, so each is run five times and the median counts.
+#define MUSICTIDY_MOVE_BENCHMARK(name)  \
+    BENCHMARK(name)                     \
+        ->Unit(benchmark::kMillisecond) \
+        ->UseRealTime()                 \
+        ->Iterations(3)                 \
+        ->Repetitions(5)                \
+        ->ReportAggregatesOnly(true)
+MUSICTIDY_MOVE_BENCHMARK(BM_RenameBareRenameat2);
+MUSICTIDY_MOVE_BENCHMARK(BM_RenameCommand);
+MUSICTIDY_MOVE_BENCHMARK(BM_SortBareRenameat2);
+MUSICTIDY_MOVE_BENCHMARK(BM_SortBareStatAndRenameat2);
+MUSICTIDY_MOVE_BENCHMARK(BM_SortCommand);
 
 }  // namespace
 }  // namespace musictidy
