@@ -1,5 +1,6 @@
-// Writes the artist reader's seed files (small MP3 files with every kind of
-// artist tag) into the folder named by the first argument.
+// Writes the artist reader's seed files (small MP3 and M4A files with every kind
+// of artist tag) into the folder named by the first argument, and the M4A files
+// alone into the second, when one is named (the MP4 box walk's seeds).
 
 #include <filesystem>
 #include <fstream>
@@ -9,13 +10,14 @@
 #include <vector>
 
 #include "scan/tag_layouts.h"
+#include "support/m4a_fixture.h"
 #include "support/mp3_fixture.h"
 
 namespace fixture = musictidy::testing;
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: make_artist_corpus FOLDER\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: make_artist_corpus FOLDER [M4A_FOLDER]\n";
         return 2;
     }
     const std::filesystem::path folder = argv[1];
@@ -78,8 +80,32 @@ int main(int argc, char** argv) {
         {"v1_shift_jis.mp3", fixture::MpegFrames(one_frame) +
                                  fixture::Id3v1TagWithRawArtist("\x87\x40\x94\xD4\x81\x60")},
     };
+    const std::vector<std::pair<std::string, std::string>> m4a_seeds = {
+        {"m4a_fast_start.m4a", fixture::M4aFile({.artists = {"Perfume"}, .audio_bytes = 64})},
+        {"m4a_moov_last_cover.m4a", fixture::M4aFile({.artists = {"宇多田ヒカル", "B"},
+                                                      .cover_bytes = 200,
+                                                      .moov_after_audio = true,
+                                                      .audio_bytes = 64})},
+        {"m4a_large_sizes_utf16.m4a",
+         fixture::M4aFile(
+             {.artists = {"サザン"}, .large_sizes = true, .utf16 = true, .audio_bytes = 64})},
+        {"m4a_quicktime_meta.m4a",
+         fixture::M4aFile({.artists = {"Spitz"}, .quicktime_meta = true, .audio_bytes = 64})},
+        {"m4a_shift_jis_album_artist.m4a",
+         fixture::M4aFile({.album_artist = "Various",
+                           .raw_artist = "\x83\x58\x83\x73\x83\x62\x83\x63",
+                           .audio_bytes = 64})},
+        {"m4a_no_tags.m4a", fixture::M4aFileWithoutTags()},
+    };
     for (const auto& [name, bytes] : seeds) {
         std::ofstream(folder / name, std::ios::binary) << bytes;
+    }
+    for (const auto& [name, bytes] : m4a_seeds) {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+        if (argc == 3) {
+            std::filesystem::create_directories(argv[2]);
+            std::ofstream(std::filesystem::path(argv[2]) / name, std::ios::binary) << bytes;
+        }
     }
     return 0;
 }

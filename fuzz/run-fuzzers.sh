@@ -9,7 +9,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
 build=$(cd "${1:?usage: run-fuzzers.sh BUILD_DIR OPTION...}" && pwd)
 shift
-targets=(list_file_reader_fuzz list_file_round_trip_fuzz name_cleaning_fuzz artist_reader_fuzz)
+targets=(list_file_reader_fuzz list_file_round_trip_fuzz name_cleaning_fuzz artist_reader_fuzz
+    mp4_box_walk_fuzz)
 
 # No suppressions: the targets load no window libraries, TagLib is not instrumented,
 # and every UBSan check is built unrecoverable. Allocation stacks are not kept: over

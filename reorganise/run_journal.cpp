@@ -31,7 +31,7 @@ constexpr int kNameTaken = 80;  // ERROR_FILE_EXISTS
 constexpr int kNameTaken = EEXIST;
 #endif
 
-bool IsAbsolute(const std::string& path) {
+bool IsAbsolute([[maybe_unused]] const std::string& path) {
 #ifdef _WIN32
     return false;  // Windows' own rules decide ("C:a" is not)
 #else

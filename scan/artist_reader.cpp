@@ -7,6 +7,7 @@
 #include "scan/id3_artist.h"
 #include "scan/id3v2_frame_walk.h"
 #include "scan/memory_byte_source.h"
+#include "scan/mp4_artist.h"
 
 namespace musictidy {
 
@@ -32,6 +33,11 @@ std::string ArtistReader::Read(ByteSource& source) {
 std::string ArtistReader::ReadOrThrow(ByteSource& source) {
     window_.Open(source);
     const std::uint64_t size = source.Size();
+    // What the file holds decides, not its name: an MP3 named ".m4a" still gives
+    // its ID3 artist.
+    if (LooksLikeMp4(window_)) {
+        return ArtistFromMp4(window_, size, text_);
+    }
     if (const auto header = Id3v2TagHeader::Parse(window_.FileBytes(0, kId3v2HeaderSize))) {
         window_.SetTagBody(
             kId3v2HeaderSize, header->body_length,

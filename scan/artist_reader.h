@@ -7,10 +7,11 @@
 #include "scan/legacy_text_decoder.h"
 #include "scan/tag_window.h"
 
-// The artist of an MP3 file as UTF-8 text: every value of its ID3v2 artist frame
-// (TPE1, or v2.2's TP1) joined with "; " (no separator before the first non-empty
-// text), or, when that gives nothing, the artist of its ID3v1 tag. Empty when the
-// file has neither, cannot be read, or is malformed.
+// The artist of an MP3 or M4A file as UTF-8 text; an M4A file (by its content,
+// whatever its name) is read as mp4_artist.h says. Of an MP3 file: every value of its ID3v2 artist
+// frame (TPE1, or v2.2's TP1) joined with "; " (no separator before the first non-empty text), or,
+// when that gives nothing, the artist of its ID3v1 tag. Empty when the file has neither, cannot be
+// read, or is malformed.
 //
 // Only what the artist needs is read: the first few KiB of the file, the frame
 // headers of the ID3v2 tag up to its artist frame (every other frame, a cover

@@ -23,15 +23,20 @@ constexpr const char* kHeaderTexts[] = {"フォルダ", "ファイル名", "タ�
 // How often the window gets to repaint while the folders are walked.
 constexpr auto kEventInterval = std::chrono::milliseconds(40);
 
-bool IsMp3Name(std::string_view name) {
-    constexpr std::string_view kExtension = ".mp3";
-    return name.size() >= kExtension.size() &&
-           EqualIgnoringAsciiCase(name.substr(name.size() - kExtension.size()), kExtension);
+// What the scan lists: MP3 and, as the button's caption says, M4A files.
+bool IsMusicName(std::string_view name) {
+    for (const std::string_view extension : {std::string_view(".mp3"), std::string_view(".m4a")}) {
+        if (name.size() >= extension.size() &&
+            EqualIgnoringAsciiCase(name.substr(name.size() - extension.size()), extension)) {
+            return true;
+        }
+    }
+    return false;
 }
 
-std::vector<std::string> FindMp3Files(const std::string& folder, CommandUi& ui) {
+std::vector<std::string> FindMusicFiles(const std::string& folder, CommandUi& ui) {
     auto last_events = std::chrono::steady_clock::now();
-    return ListFilesBelow(folder, IsMp3Name, [&] {
+    return ListFilesBelow(folder, IsMusicName, [&] {
         const auto now = std::chrono::steady_clock::now();
         if (now - last_events >= kEventInterval) {
             ui.ProcessEvents();
@@ -59,7 +64,7 @@ void Mp3ScanCommand(const std::string& selected_folder, MusicList& list, Command
     ui.SetProgressRange(1);
     ui.ProcessEvents();
 
-    const std::vector<std::string> files = FindMp3Files(selected_folder, ui);
+    const std::vector<std::string> files = FindMusicFiles(selected_folder, ui);
     const int count = static_cast<int>(std::min<std::size_t>(files.size(), INT_MAX - 1));
 
     ui.SetProgressRange(std::max(count, 1));

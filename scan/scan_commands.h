@@ -11,8 +11,9 @@ namespace musictidy {
 // becomes its path and the choice is shown; on cancel nothing changes.
 void OpenFolderCommand(CommandUi& ui, std::string& selected_folder);
 
-// MP3 scan: lists every MP3 file under the working folder in the music list,
-// one row per file with its artist.
+// MP3 scan: lists every MP3 and M4A file (".mp3", ".m4a", in any case) under the
+// working folder in the music list, in the walk's order, one row per file with
+// its artist.
 void Mp3ScanCommand(const std::string& selected_folder, MusicList& list, CommandUi& ui);
 
 }  // namespace musictidy

@@ -14,6 +14,7 @@
 
 #include "cli/cli_app.h"
 #include "support/cli_run.h"
+#include "support/m4a_fixture.h"
 #include "support/mp3_fixture.h"
 #include "support/temp_dir.h"
 #include "support/tree_snapshot.h"
@@ -53,7 +54,8 @@ protected:
         WriteBytes(music_ / "Rock" / "Live" / "03 ボヘミアン.MP3",
                    testing::Mp3WithId3v1Artist("Queen"));
         WriteBytes(music_ / "Rock" / "notes.txt", "not music");
-        WriteBytes(music_ / "Rock" / "cover.m4a", "not listed");
+        WriteBytes(music_ / "Rock" / "04 チェリー.m4a",
+                   testing::M4aFile({.artists = {"スピッツ"}, .cover_bytes = 200 * 1024}));
     }
 
     TempDir work_;
@@ -68,12 +70,14 @@ TEST_F(CliEndToEnd, ScanFillRenameSortKeepsEveryFile) {
     const CliRun scan = RunCliCaptured({"scan", Utf8FromPath(music_), "-o", list_});
     ASSERT_EQ(scan.exit_code, 0) << scan.err;
     EXPECT_EQ(scan.out, "選択したフォルダ：" + Utf8FromPath(music_) +
-                            "\n検索件数：3\nCSVファイルを保存しました。\n");
+                            "\n検索件数：4\nCSVファイルを保存しました。\n");
     std::string csv = ReadBytes(list_);
     EXPECT_NE(csv.find("\"いきものがかり; Guest\""), std::string::npos);
+    EXPECT_NE(csv.find("\"04 チェリー\",\"\",\"\",\"スピッツ\""), std::string::npos);
     FillEnglishColumns(csv, "01 さくら.mp3", "01 Sakura", "Ikimonogakari");
     FillEnglishColumns(csv, "02 ありがとう.mp3", "02 Arigatou.mp3", "Ikimonogakari");
     FillEnglishColumns(csv, "03 ボヘミアン.MP3", "03 Bohemian Rhapsody", "AC/DC");
+    FillEnglishColumns(csv, "04 チェリー.m4a", "04 Cherry", "Spitz");
     WriteBytes(list_, csv);
 
     // A dry run prints the plan and touches nothing, the list file included.
@@ -89,7 +93,7 @@ TEST_F(CliEndToEnd, ScanFillRenameSortKeepsEveryFile) {
 
     const CliRun rename = RunCliCaptured({"rename", list_});
     ASSERT_EQ(rename.exit_code, 0) << rename.err;
-    EXPECT_NE(rename.out.find("ファイル名の変更が終了しました。\n成功: 3 件\n失敗: 0 件\n"
+    EXPECT_NE(rename.out.find("ファイル名の変更が終了しました。\n成功: 4 件\n失敗: 0 件\n"
                               "スキップ: 0 件\n"),
               std::string::npos)
         << rename.out;
@@ -102,10 +106,10 @@ TEST_F(CliEndToEnd, ScanFillRenameSortKeepsEveryFile) {
 
     const CliRun sort = RunCliCaptured({"sort", list_, Utf8FromPath(dest_)});
     ASSERT_EQ(sort.exit_code, 0) << sort.err;
-    EXPECT_EQ(sort.out, "CSVファイルを読み込みました。\nデータ件数：3件\n保存先：" +
+    EXPECT_EQ(sort.out, "CSVファイルを読み込みました。\nデータ件数：4件\n保存先：" +
                             Utf8FromPath(dest_) +
-                            "\n一覧の行数：3\nアーティスト別の整理が完了しました。\n"
-                            "Moved: 3\nSkipped, no such file: 0\nSkipped, target exists: 0\n");
+                            "\n一覧の行数：4\nアーティスト別の整理が完了しました。\n"
+                            "Moved: 4\nSkipped, no such file: 0\nSkipped, target exists: 0\n");
     EXPECT_EQ(sort.err, "");
 
     const auto sorted = SnapshotTree(dest_);
@@ -113,6 +117,7 @@ TEST_F(CliEndToEnd, ScanFillRenameSortKeepsEveryFile) {
         {"Ikimonogakari/01 Sakura.mp3", original.at("J-Pop/01 さくら.mp3")},
         {"Ikimonogakari/02 Arigatou.mp3", original.at("J-Pop/02 ありがとう.mp3")},
         {"AC_DC/03 Bohemian Rhapsody.MP3", original.at("Rock/Live/03 ボヘミアン.MP3")},
+        {"Spitz/04 Cherry.m4a", original.at("Rock/04 チェリー.m4a")},
     };
     EXPECT_EQ(sorted, expected_places);
     auto everything = SnapshotTree(music_);
@@ -141,7 +146,7 @@ TEST_F(CliEndToEnd, FailuresExitOneWithTheMessageOnStandardError) {
     WriteBytes(list_, csv);
     const CliRun rename = RunCliCaptured({"rename", list_});
     EXPECT_EQ(rename.exit_code, 1);
-    EXPECT_NE(rename.out.find("成功: 1 件\n失敗: 1 件\nスキップ: 1 件\n最後のエラー: "),
+    EXPECT_NE(rename.out.find("成功: 1 件\n失敗: 1 件\nスキップ: 2 件\n最後のエラー: "),
               std::string::npos)
         << rename.out;
     EXPECT_NE(ReadBytes(list_).find("\"02 Arigatou.mp3\""), std::string::npos);

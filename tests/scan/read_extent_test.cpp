@@ -11,6 +11,7 @@
 #include "scan/tag_window.h"
 #include "support/mp3_fixture.h"
 #include "tag_layouts.h"
+#include "watched_source.h"
 
 // What the artist reader asks of a file: never a cover picture it can pass over,
 // and never more than its read budget, whatever the tag declares.
@@ -20,46 +21,6 @@ namespace {
 using namespace testing;
 
 constexpr std::size_t kMegabyte = 1024 * 1024;
-
-struct Read {
-    std::uint64_t offset;
-    std::size_t length;
-};
-
-// A byte source that notes every read asked of it.
-class WatchedSource : public ByteSource {
-public:
-    explicit WatchedSource(ByteSource& inner) : inner_(inner) {}
-
-    std::uint64_t Size() const override { return inner_.Size(); }
-    std::size_t ReadAt(std::uint64_t offset, char* into, std::size_t length) override {
-        reads_.push_back({offset, length});
-        return inner_.ReadAt(offset, into, length);
-    }
-
-    std::uint64_t BytesAsked() const {
-        std::uint64_t total = 0;
-        for (const auto& read : reads_) {
-            total += read.length;
-        }
-        return total;
-    }
-
-    // The bytes asked for in [begin, end).
-    std::uint64_t BytesAskedWithin(std::uint64_t begin, std::uint64_t end) const {
-        std::uint64_t total = 0;
-        for (const auto& read : reads_) {
-            const std::uint64_t from = std::max(begin, read.offset);
-            const std::uint64_t to = std::min(end, read.offset + read.length);
-            total += to > from ? to - from : 0;
-        }
-        return total;
-    }
-
-private:
-    ByteSource& inner_;
-    std::vector<Read> reads_;
-};
 
 std::string ArtistFrame(int version) {
     return Id3v2TextFrame(version == 2 ? "TP1" : "TPE1", {"Artist"}, version,

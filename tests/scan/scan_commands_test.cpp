@@ -9,6 +9,7 @@
 #include "platform/directory_walk.h"
 #include "platform/path_rules.h"
 #include "platform/path_text.h"
+#include "support/m4a_fixture.h"
 #include "support/mp3_fixture.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
@@ -67,7 +68,12 @@ TEST(Mp3ScanCommand, FillsOneRowPerFileWithItsArtist) {
                         Mp3WithId3v2Artists({"山田"}, 3));
     testing::WriteBytes(root.path() / "sub" / "v1.mp3", Mp3WithId3v1Artist("Old One"));
     testing::WriteBytes(root.path() / "none.mp3", Mp3WithoutTags());
-    testing::WriteBytes(root.path() / "skip.m4a", Mp3WithoutTags());
+    testing::WriteBytes(
+        root.path() / "sub" / "c.M4A",
+        testing::M4aFile(
+            {.artists = {"Perfume"}, .cover_bytes = 300 * 1024, .moov_after_audio = true}));
+    testing::WriteBytes(root.path() / "mp3 bytes.m4a", Mp3WithId3v2Artists({"Mislabelled"}, 3));
+    testing::WriteBytes(root.path() / "notes.txt", "not music");
 
     // A list from an earlier scan or load: more rows, typed English names, a header of its own.
     MusicList list;
@@ -82,22 +88,23 @@ TEST(Mp3ScanCommand, FillsOneRowPerFileWithItsArtist) {
 
     const std::vector<std::string> files = ListFilesBelow(
         root.text(), [](std::string_view) { return true; }, [] {});
-    std::vector<std::string> mp3_files;
+    // MP3 and M4A files in the walk's own order, interleaved.
+    std::vector<std::string> music_files;
     for (const auto& file : files) {
-        if (ExtensionOf(file) != ".m4a") {
-            mp3_files.push_back(file);
+        if (ExtensionOf(file) != ".txt") {
+            music_files.push_back(file);
         }
     }
-    ASSERT_EQ(mp3_files.size(), 4u);
-    ASSERT_EQ(list.RowCount(), 5);
+    ASSERT_EQ(music_files.size(), 6u);
+    ASSERT_EQ(list.RowCount(), 7);
     ASSERT_EQ(list.ColumnCount(), 6);
 
     std::vector<std::string> header = kHeader;
     header.push_back("old header");
     EXPECT_EQ(Row(list, 0), header);
     const std::string sub = root.Child("sub");
-    for (int row = 1; row <= 4; ++row) {
-        const std::string& path = mp3_files[static_cast<std::size_t>(row - 1)];
+    for (int row = 1; row <= 6; ++row) {
+        const std::string& path = music_files[static_cast<std::size_t>(row - 1)];
         const std::string name(NamePartOf(path));
         std::string artist;
         if (name == "b.mp3") {
@@ -106,8 +113,13 @@ TEST(Mp3ScanCommand, FillsOneRowPerFileWithItsArtist) {
             artist = "山田";
         } else if (name == "v1.mp3") {
             artist = "Old One";
+        } else if (name == "c.M4A") {
+            artist = "Perfume";
+        } else if (name == "mp3 bytes.m4a") {
+            artist = "Mislabelled";  // read by what the file holds
         }
-        const std::string folder = name == "b.mp3" || name == "none.mp3" ? root.text() : sub;
+        const bool in_sub = name == "山.b.MP3" || name == "v1.mp3" || name == "c.M4A";
+        const std::string folder = in_sub ? sub : root.text();
         const std::string title = std::string(WithoutExtension(name));
         EXPECT_EQ(Row(list, row), (std::vector<std::string>{folder, name, title, "", "", artist}));
     }
@@ -115,15 +127,16 @@ TEST(Mp3ScanCommand, FillsOneRowPerFileWithItsArtist) {
     for (int column = 0; column < 6; ++column) {
         EXPECT_EQ(list.ColumnWidth(column), widths[column]);
     }
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"検索件数：4"});
-    EXPECT_EQ(ui.progress_maximum, 4);
-    EXPECT_EQ(ui.progress_position, 4);
-    EXPECT_GE(ui.events_processed, 5);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"検索件数：6"});
+    EXPECT_EQ(ui.progress_maximum, 6);
+    EXPECT_EQ(ui.progress_position, 6);
+    EXPECT_GE(ui.events_processed, 7);
 }
 
-TEST(Mp3ScanCommand, ATreeWithoutMp3FilesLeavesOnlyTheHeader) {
+TEST(Mp3ScanCommand, ATreeWithoutMusicFilesLeavesOnlyTheHeader) {
     const TempDir root;
-    testing::WriteBytes(root.path() / "x.mp3" / "song.m4a", "x");
+    testing::WriteBytes(root.path() / "x.mp3" / "song.m4a.bak", "x");
+    testing::WriteBytes(root.path() / "y.m4a" / "song.m4ax", "x");
     MusicList list;
     list.SetRowCount(3);
     ScriptedUi ui;
