@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "model/row_outcome.h"
+
 namespace musictidy {
 
 // What a file dialog offers: one filter, the suffix added to a typed name
@@ -38,6 +40,21 @@ public:
     // looks hung. Cheap to call often: an implementation may skip calls that
     // come sooner than it needs.
     virtual void ProcessEvents() = 0;
+
+    // Work is under way whose size is not known yet (a folder walk): the bar says
+    // so until the next SetProgressRange.
+    virtual void SetProgressBusy() {}
+
+    // Whether the user asked the command to stop. A command that can stop asks it
+    // after ProcessEvents and stops after the file in hand.
+    virtual bool StopRequested() { return false; }
+
+    // How one row of a rename or sort ended (in a dry run, would end).
+    virtual void RowEnded(const RowOutcome& /*outcome*/) {}
 };
+
+// Thrown by a command that stopped at the user's request and leaves nothing of
+// its own to show (a scan or a load: the list is to be as it was before).
+struct CommandStopped {};
 
 }  // namespace musictidy

@@ -20,7 +20,7 @@ struct RenamePlan {
     std::string old_path;
     std::string new_path;
     std::string skip_reason;  // empty when the row is renamed
-    bool missing = false;     // skipped because no file is at the old path
+    RowOutcome::Reason reason = RowOutcome::Reason::kNone;
 };
 
 // Column 0, the separator unless column 0 already ends with it, then column 1. Only
@@ -38,25 +38,29 @@ RenamePlan PlanRow(const MusicList& list, int row, const CommandDisk& disk) {
     const std::string_view extension = ExtensionOf(plan.old_path);
     if (!EqualIgnoringAsciiCase(extension, ".mp3") && !EqualIgnoringAsciiCase(extension, ".m4a")) {
         plan.skip_reason = "not an MP3 or M4A file";
+        plan.reason = RowOutcome::Reason::kNotMusic;
         return plan;
     }
     if (!disk.FileExists(plan.old_path)) {
         plan.skip_reason = "no such file";
-        plan.missing = true;
+        plan.reason = RowOutcome::Reason::kNotFound;
         return plan;
     }
     if (Trim(list.Cell(3, row)).empty()) {
         plan.skip_reason = "no English file name";
+        plan.reason = RowOutcome::Reason::kNoEnglishName;
         return plan;
     }
     const std::string new_name = CleanEnglishFileName(list.Cell(3, row));
     if (new_name.empty()) {
         plan.skip_reason = "nothing left of the English file name once cleaned";
+        plan.reason = RowOutcome::Reason::kNoEnglishName;
         return plan;
     }
     plan.new_path = std::string(FolderPartOf(plan.old_path)) + new_name + std::string(extension);
     if (EqualIgnoringAsciiCase(plan.new_path, plan.old_path)) {
         plan.skip_reason = "same name";
+        plan.reason = RowOutcome::Reason::kSameName;
     }
     // Whether the new name is taken is asked of the move itself, which refuses
     // atomically: a name taken a moment before the move is a skip too.
@@ -65,38 +69,43 @@ RenamePlan PlanRow(const MusicList& list, int row, const CommandDisk& disk) {
 
 class RenameRun {
 public:
-    RenameRun(MusicList& list, const DryRun* dry_run)
+    RenameRun(MusicList& list, CommandUi& ui, const DryRun* dry_run)
         : list_(list),
           dry_run_(dry_run),
+          ui_(ui),
           journal_("rename", JournalFolder()),
           disk_(dry_run != nullptr, dry_run != nullptr ? nullptr : &journal_) {}
 
     void Row(int row) {
         std::string old_path;
+        std::string new_path;
         try {
             const RenamePlan plan = PlanRow(list_, row, disk_);
             old_path = plan.old_path;
+            new_path = plan.new_path;
             if (!plan.skip_reason.empty()) {
-                ++skip_count_;
-                missing_count_ += plan.missing ? 1 : 0;
+                Skipped(row, plan, plan.skip_reason, plan.reason);
                 Report("skip ", plan.old_path, ": ", plan.skip_reason);
                 return;
             }
             if (!disk_.MoveFileUnlessOccupied(plan.old_path, plan.new_path)) {
                 // Never replace anything: a folder or a link of that name counts too.
-                ++skip_count_;
+                Skipped(row, plan, plan.new_path + " already exists",
+                        RowOutcome::Reason::kTargetExists);
                 Report("skip ", plan.old_path, ": ", plan.new_path, " already exists");
                 return;
             }
             if (!disk_.Planning()) {
                 list_.SetCell(1, row, std::string(NamePartOf(plan.new_path)));
             }
-            ++success_count_;
+            ++counts_.succeeded;
+            Tell({row, RowOutcome::Kind::kDone, RowOutcome::Reason::kNone, plan.old_path,
+                  plan.new_path, {}});
             Report("rename ", plan.old_path, " -> ", plan.new_path);
         } catch (const CommandError& error) {
-            Failed(old_path, error.Message());
+            Failed(row, old_path, new_path, error.Message());
         } catch (const std::exception& error) {
-            Failed(old_path, error.what());
+            Failed(row, old_path, new_path, error.what());
         }
     }
 
@@ -106,27 +115,40 @@ public:
         return journal_.FailureMessage();
     }
 
-    RenameCounts Counts() const {
-        return {success_count_, fail_count_, skip_count_, missing_count_};
-    }
+    RenameCounts& Counts() { return counts_; }
 
     std::string Summary() const {
         std::string text =
-            "ファイル名の変更が終了しました。\r\n成功: " + std::to_string(success_count_) +
-            " 件\r\n失敗: " + std::to_string(fail_count_) +
-            " 件\r\nスキップ: " + std::to_string(skip_count_) + " 件";
-        if (fail_count_ > 0) {
+            "ファイル名の変更が終了しました。\r\n成功: " + std::to_string(counts_.succeeded) +
+            " 件\r\n失敗: " + std::to_string(counts_.failed) +
+            " 件\r\nスキップ: " + std::to_string(counts_.skipped) + " 件";
+        if (counts_.failed > 0) {
             text += "\r\n最後のエラー: " + last_error_;
         }
         return text;
     }
 
 private:
-    void Failed(const std::string& old_path, const std::string& message) {
-        ++fail_count_;
+    void Skipped(int row, const RenamePlan& plan, const std::string& why,
+                 RowOutcome::Reason reason) {
+        ++counts_.skipped;
+        counts_.missing += reason == RowOutcome::Reason::kNotFound ? 1 : 0;
+        counts_.taken += reason == RowOutcome::Reason::kTargetExists ? 1 : 0;
+        counts_.same_name += reason == RowOutcome::Reason::kSameName ? 1 : 0;
+        counts_.no_english_name += reason == RowOutcome::Reason::kNoEnglishName ? 1 : 0;
+        Tell({row, RowOutcome::Kind::kSkipped, reason, plan.old_path, plan.new_path, why});
+    }
+
+    void Failed(int row, const std::string& old_path, const std::string& new_path,
+                const std::string& message) {
+        ++counts_.failed;
         last_error_ = message;
+        Tell({row, RowOutcome::Kind::kFailed, RowOutcome::Reason::kFailed, old_path, new_path,
+              message});
         Report("fail ", old_path, ": ", message);
     }
+
+    void Tell(const RowOutcome& outcome) const { ui_.RowEnded(outcome); }
 
     // The line is built only for a dry run that reports: a real run moves
     // thousands of files and shows none of them.
@@ -141,22 +163,24 @@ private:
 
     MusicList& list_;
     const DryRun* dry_run_;
+    CommandUi& ui_;
     RunJournal journal_;  // written only by a real run that moves a file
     CommandDisk disk_;
-    int success_count_ = 0;
-    int fail_count_ = 0;
-    int skip_count_ = 0;
-    int missing_count_ = 0;
+    RenameCounts counts_;
     std::string last_error_;
 };
 
 RenameCounts Rename(MusicList& list, CommandUi& ui, const DryRun* dry_run) {
     const int row_count = list.RowCount();
     ui.SetProgressRange(std::max(row_count - 1, 1));
-    RenameRun run(list, dry_run);
+    RenameRun run(list, ui, dry_run);
     for (int row = 1; row < row_count; ++row) {
         ui.SetProgressPosition(row);
         ui.ProcessEvents();
+        if (ui.StopRequested()) {
+            run.Counts().stopped_at = row;
+            break;
+        }
         run.Row(row);
     }
     ui.ShowMessage(run.Summary());
@@ -175,5 +199,6 @@ RenameCounts RenameCommand(MusicList& list, CommandUi& ui) {
 RenameCounts RenameCommand(MusicList& list, CommandUi& ui, const DryRun& dry_run) {
     return Rename(list, ui, &dry_run);
 }
+
 
 }  // namespace musictidy

@@ -11,15 +11,24 @@ struct RenameCounts {
     int succeeded = 0;
     int failed = 0;
     int skipped = 0;
-    int missing = 0;  // of the skipped rows, those whose file was not there
+    // Of the skipped rows: the file was not there; the new name was taken; it was
+    // the old name; there was no English name (or nothing left of it once cleaned).
+    // The rest were no MP3 or M4A file.
+    int missing = 0;
+    int taken = 0;
+    int same_name = 0;
+    int no_english_name = 0;
+    int stopped_at = 0;  // the row the user stopped the run before; 0 when it ran to its end
 };
 
 // Rename: gives each listed MP3/M4A file the English name of its row, keeping
 // folder and extension, writes the new names into column 1 and shows a summary.
-// A row's failure is counted and the command goes on with the next row.
+// A row's failure is counted and the command goes on with the next row. Asked to
+// stop, it stops before the next row and shows the summary of what it did.
 RenameCounts RenameCommand(MusicList& list, CommandUi& ui);
 
 // The same checks and summary, reporting each row's line and changing nothing.
 RenameCounts RenameCommand(MusicList& list, CommandUi& ui, const DryRun& dry_run);
+
 
 }  // namespace musictidy

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/command_error.h"
 #include "platform/path_rules.h"
 #include "reorganise/command_disk.h"
 #include "reorganise/journal_format.h"
@@ -21,17 +22,31 @@ bool LeadsOutOfItsFolder(std::string_view name) {
 
 class SortRun {
 public:
-    SortRun(std::string destination, const DryRun* dry_run)
+    SortRun(std::string destination, CommandUi& ui, const DryRun* dry_run)
         : destination_(std::move(destination)),
           dry_run_(dry_run),
+          ui_(ui),
           journal_("sort", JournalFolder()),
           disk_(dry_run != nullptr, dry_run != nullptr ? nullptr : &journal_) {}
 
     void Row(const MusicList& list, int row) {
+        try {
+            RowOrThrow(list, row);
+        } catch (const CommandError& error) {
+            // The failure ends the command; the row still says how it ended.
+            Tell({row, RowOutcome::Kind::kFailed, RowOutcome::Reason::kFailed,
+                  list.Cell(0, row) + kPathSeparator + list.Cell(1, row), {}, error.Message()});
+            throw;
+        }
+    }
+
+    void RowOrThrow(const MusicList& list, int row) {
         const std::string& source_folder = list.Cell(0, row);
         const std::string& file_name = list.Cell(1, row);
         if (source_folder.empty() || file_name.empty()) {
             ++counts_.incomplete;
+            Tell({row, RowOutcome::Kind::kSkipped, RowOutcome::Reason::kIncomplete,
+                  source_folder + file_name, {}, "no folder or file name"});
             Report("skip ", JoinPath(source_folder, file_name), ": no folder or file name");
             return;
         }
@@ -42,14 +57,12 @@ public:
             // The English name stands for a file in the row's own folder: one that
             // leads elsewhere ("../x", "/x") must never move a file no row lists.
             if (fallback_name.empty() || LeadsOutOfItsFolder(fallback_name)) {
-                ++counts_.missing;
-                Report("skip ", source_file, ": no such file");
+                Missing(row, source_file);
                 return;
             }
             source_file = JoinPath(source_folder, fallback_name);
             if (!disk_.FileExists(source_file)) {
-                ++counts_.missing;
-                Report("skip ", source_file, ": no such file");
+                Missing(row, source_file);
                 return;
             }
         }
@@ -72,14 +85,19 @@ public:
         }
         if (!moved) {
             ++counts_.taken;
+            Tell({row, RowOutcome::Kind::kSkipped, RowOutcome::Reason::kTargetExists, source_file,
+                  target_file, target_file + " already exists"});
             Report("skip ", source_file, ": ", target_file, " already exists");
             return;
         }
         ++counts_.moved;
+        Tell({row, RowOutcome::Kind::kDone, RowOutcome::Reason::kNone, source_file, target_file,
+              {}});
         Report("move ", source_file, " -> ", target_file);
     }
 
-    SortCounts Counts() const { return counts_; }
+    SortCounts& Counts() { return counts_; }
+
     // Empty unless the journal could not be written: then why no undo is possible.
     const std::string& JournalFailure() {
         journal_.Finish();
@@ -87,6 +105,15 @@ public:
     }
 
 private:
+    void Missing(int row, const std::string& source_file) {
+        ++counts_.missing;
+        Tell({row, RowOutcome::Kind::kSkipped, RowOutcome::Reason::kNotFound, source_file, {},
+              "no such file"});
+        Report("skip ", source_file, ": no such file");
+    }
+
+    void Tell(const RowOutcome& outcome) const { ui_.RowEnded(outcome); }
+
     // The line is built only for a dry run that reports: a real run moves
     // thousands of files and shows none of them.
     template <typename... Parts>
@@ -100,6 +127,7 @@ private:
 
     const std::string destination_;
     const DryRun* dry_run_;
+    CommandUi& ui_;
     RunJournal journal_;  // written only by a real run that moves a file
     CommandDisk disk_;
     SortCounts counts_;
@@ -115,11 +143,15 @@ SortCounts Sort(const MusicList& list, CommandUi& ui, const DryRun* dry_run) {
     const int maximum = std::max(row_count - 1, 1);
     ui.SetProgressRange(maximum);
     ui.ShowMessage("一覧の行数：" + std::to_string(row_count - 1));
-    SortRun run(*destination, dry_run);
+    SortRun run(*destination, ui, dry_run);
     try {
         for (int row = 1; row < row_count; ++row) {
             ui.SetProgressPosition(row);
             ui.ProcessEvents();
+            if (ui.StopRequested()) {
+                run.Counts().stopped_at = row;
+                break;
+            }
             run.Row(list, row);
         }
     } catch (...) {
@@ -130,8 +162,13 @@ SortCounts Sort(const MusicList& list, CommandUi& ui, const DryRun* dry_run) {
         }
         throw;
     }
-    ui.SetProgressPosition(maximum);
-    ui.ShowMessage("アーティスト別の整理が完了しました。");
+    if (run.Counts().stopped_at > 0) {
+        // Not complete: the user stopped it. The files moved so far stay moved.
+        ui.ShowMessage("アーティスト別の整理を中止しました。");
+    } else {
+        ui.SetProgressPosition(maximum);
+        ui.ShowMessage("アーティスト別の整理が完了しました。");
+    }
     if (!run.JournalFailure().empty()) {
         ui.ShowMessage(run.JournalFailure());
     }
@@ -147,5 +184,6 @@ SortCounts SortByArtistCommand(const MusicList& list, CommandUi& ui) {
 SortCounts SortByArtistCommand(const MusicList& list, CommandUi& ui, const DryRun& dry_run) {
     return Sort(list, ui, &dry_run);
 }
+
 
 }  // namespace musictidy

@@ -12,13 +12,17 @@ struct SortCounts {
     int incomplete = 0;  // no folder or no file name in the row
     int missing = 0;     // no such file, nor one named by the English name
     int taken = 0;       // something already at the target
+    int stopped_at = 0;  // the row the user stopped the run before; 0 when it ran to its end
 };
 
 // Sort by artist: moves each listed file into a folder named after its English
 // artist under a destination the user picks. The first failure ends the command.
+// Asked to stop, it stops before the next row and says it stopped instead of
+// that it is complete.
 SortCounts SortByArtistCommand(const MusicList& list, CommandUi& ui);
 
 // The same checks and messages, reporting each row's line and changing nothing.
 SortCounts SortByArtistCommand(const MusicList& list, CommandUi& ui, const DryRun& dry_run);
+
 
 }  // namespace musictidy

@@ -39,7 +39,7 @@ public:
                 // or one an undo made but could not record, is found at its old place.
                 if (move.identity && IsFileRecorded(move.identity, move.old_path)) {
                     Report("back " + move.old_path + ": already there");
-                    Back(number);
+                    Back(move, number);
                     return;
                 }
                 Skip(move.new_path, "no longer there");
@@ -65,7 +65,7 @@ public:
             if (options_.dry_run) {
                 Report("restore " + move.new_path + " -> " + move.old_path);
             }
-            Back(number);
+            Back(move, number);
         } catch (const CommandError& error) {
             Failed(move.new_path, error.Message());
         } catch (const std::exception& error) {
@@ -123,10 +123,13 @@ public:
     }
 
 private:
-    void Back(std::size_t number) {
+    void Back(const JournalMove& move, std::size_t number) {
         ++counts_.succeeded;
         if (journal_ != nullptr) {
             Record("back\t" + std::to_string(number) + '\n');
+        }
+        if (options_.moved_back && !options_.dry_run) {
+            options_.moved_back(move);
         }
     }
 
@@ -244,6 +247,9 @@ UndoCounts UndoCommand(const std::string& journal_path, CommandUi& ui, const Und
         }
         ui.SetProgressPosition(++done);
         ui.ProcessEvents();
+        if (ui.StopRequested()) {
+            break;  // what is back is recorded; a later undo takes back the rest
+        }
         run.MoveBack(move, number);
     }
     for (auto folder = journal.created_folders.rbegin(); folder != journal.created_folders.rend();

@@ -28,7 +28,9 @@ struct UndoOptions {
     std::function<void(const std::string& line)> report_line;
     // Told which run is about to be taken back, before anything moves; answering
     // false ends the undo with nothing changed.
-    std::function<bool(const Journal& journal)> confirm;
+    std::function<bool(const Journal& journal)> confirm = {};
+    // Told of each move that is back (a real undo only): the window's list follows.
+    std::function<void(const JournalMove& move)> moved_back = {};
 };
 
 // Undo: takes the run a journal recorded back, holding the journal's lock so that
@@ -39,6 +41,7 @@ struct UndoOptions {
 // Passes over, with the reason, a file no longer at its new place, one replaced
 // there by another file (by its recorded identity), or one whose old place is
 // taken again; a file found back at its old place already counts as taken back.
+// Asked to stop, it stops after the file in hand, with what it took back recorded.
 // Then removes the folders the run created, where they are empty; shows a summary
 // like Rename's; and marks the journal undone once every move is back. Throws
 // CommandError, before anything moves, when the journal cannot be read, is in use

@@ -41,6 +41,9 @@ std::vector<std::string> FindMusicFiles(const std::string& folder, CommandUi& ui
         if (now - last_events >= kEventInterval) {
             ui.ProcessEvents();
             last_events = now;
+            if (ui.StopRequested()) {
+                throw CommandStopped{};
+            }
         }
     });
 }
@@ -62,6 +65,7 @@ void Mp3ScanCommand(const std::string& selected_folder, MusicList& list, Command
         return;
     }
     ui.SetProgressRange(1);
+    ui.SetProgressBusy();  // until the walk has counted the files
     ui.ProcessEvents();
 
     const std::vector<std::string> files = FindMusicFiles(selected_folder, ui);
@@ -96,6 +100,9 @@ void Mp3ScanCommand(const std::string& selected_folder, MusicList& list, Command
         list.SetCell(5, row, std::move(artist));
         ui.SetProgressPosition(i + 1);
         ui.ProcessEvents();
+        if (ui.StopRequested()) {
+            throw CommandStopped{};
+        }
     }
     for (int column = 0; column < static_cast<int>(std::size(kColumnWidths)); ++column) {
         list.SetColumnWidth(column, kColumnWidths[column]);

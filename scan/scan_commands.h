@@ -13,7 +13,8 @@ void OpenFolderCommand(CommandUi& ui, std::string& selected_folder);
 
 // MP3 scan: lists every MP3 and M4A file (".mp3", ".m4a", in any case) under the
 // working folder in the music list, in the walk's order, one row per file with
-// its artist.
+// its artist. Asked to stop, it throws CommandStopped after the file in hand,
+// leaving the list part-written: the caller puts back the list it had.
 void Mp3ScanCommand(const std::string& selected_folder, MusicList& list, CommandUi& ui);
 
 }  // namespace musictidy
