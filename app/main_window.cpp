@@ -6,6 +6,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShortcut>
+#include <QTimer>
 #include <algorithm>
 #include <cstdint>
 #include <exception>
@@ -13,12 +15,16 @@
 #include <optional>
 
 #include "app/error_box_text.h"
+#include "app/list_keeper.h"
+#include "app/list_replacement.h"
 #include "app/music_grid_view.h"
 #include "app/music_list_model.h"
 #include "app/program_title.h"
 #include "app/qt_command_ui.h"
 #include "app/qt_dialogs.h"
 #include "platform/command_error.h"
+#include "platform/state_folder.h"
+#include "reorganise/outcome_summary.h"
 #ifdef MUSICTIDY_HAVE_SUGGEST
 #include "app/suggest_action.h"
 #endif
@@ -26,6 +32,9 @@
 namespace musictidy {
 
 namespace {
+
+// The list is kept for the next session at most this often while it is edited.
+constexpr int kKeepIntervalMs = 3000;
 
 // The window's design, in pixels at 96 DPI.
 constexpr int kClientWidth = 735;
@@ -76,6 +85,10 @@ TForm1::~TForm1() {
     // down, into a music list that is already gone: what was typed goes in now.
     if (StringGrid1 != nullptr) {
         StringGrid1->CommitOpenEdit();
+    }
+    // The history empties itself as the model goes: the grid is gone by then.
+    if (FGridModel != nullptr) {
+        disconnect(&FGridModel->History(), nullptr, this, nullptr);
     }
 }
 
@@ -135,10 +148,25 @@ void TForm1::FormCreate() {
     });
     connect(StringGrid1->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int width) { ColumnResized(column, width); });
+    // A double click on a column's border fits the column to its texts.
+    connect(StringGrid1->horizontalHeader(), &QHeaderView::sectionHandleDoubleClicked, this,
+            [this](int column) { StringGrid1->resizeColumnToContents(column); });
+    // An undone scan or load brings its list's column widths back too.
+    connect(&FGridModel->History(), &QUndoStack::indexChanged, this, [this] { SyncGrid(); });
 #ifdef MUSICTIDY_HAVE_SUGGEST
     StringGrid1->AddContextAction(MakeSuggestAction(
         *StringGrid1, [this](RowRange rows) { SuggestEnglishNames(rows.first, rows.last); }));
 #endif
+    AddContextActions();
+
+    FStopShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    FStopShortcut->setEnabled(false);
+    connect(FStopShortcut, &QShortcut::activated, this, [this] { AskToStop(); });
+
+    FKeeper = std::make_unique<ListKeeper>(ProgramStateFolder());
+    FKeepTimer = new QTimer(this);
+    connect(FKeepTimer, &QTimer::timeout, this, [this] { KeepList(); });
+    FKeepTimer->start(kKeepIntervalMs);
     SyncGrid();
 }
 
@@ -147,7 +175,8 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button6Click() {
-    RunCommand([this](CommandUi& ui) { FCommands.mp3_scan(FSelectedFolder, FMusicList, ui); });
+    RunCommand([this](CommandUi& ui) { FCommands.mp3_scan(FSelectedFolder, FMusicList, ui); },
+               {.replaces_list = true, .label = QStringLiteral("MP3・M4a抽出")});
 }
 
 void TForm1::Button3Click() {
@@ -155,15 +184,17 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Button4Click() {
-    RunCommand([this](CommandUi& ui) { FCommands.load_list(FMusicList, ui); });
+    RunCommand([this](CommandUi& ui) { FCommands.load_list(FMusicList, ui); },
+               {.replaces_list = true, .label = QStringLiteral("CSV読込")});
 }
 
 void TForm1::Button5Click() {
-    RunCommand([this](CommandUi& ui) { FCommands.rename(FMusicList, ui); });
+    RunCommand([this](CommandUi& ui) { FCommands.rename(FMusicList, ui); }, {.moves_files = true});
 }
 
 void TForm1::Button10Click() {
-    RunCommand([this](CommandUi& ui) { FCommands.sort_by_artist(FMusicList, ui); });
+    RunCommand([this](CommandUi& ui) { FCommands.sort_by_artist(FMusicList, ui); },
+               {.moves_files = true});
 }
 
 void TForm1::Button7Click() {
@@ -184,42 +215,110 @@ void TForm1::SuggestEnglishNames(int first_row, int last_row) {
             FGridModel->EditCells(QStringLiteral("英語名を補完"), english.top, english.left,
                                   std::move(after));
         },
-        true);
+        {.keeps_history = true});
 }
 #endif
 
-void TForm1::RunCommand(const std::function<void(CommandUi&)>& command, bool keeps_history) {
+void TForm1::RunCommand(const std::function<void(CommandUi&)>& command, const RunStyle& style) {
     if (FRunning) {
         return;
     }
     FRunning = true;
+    FStopRequested = false;
+    FStopShortcut->setEnabled(true);
     SetCommandButtonsEnabled(false);
     // What the user typed into a cell is part of the list the command reads.
     StringGrid1->CommitOpenEdit();
     const std::uint64_t revision = FMusicList.Revision();
+    const int listed_rows = FMusicList.RowCount() - 1;
+    std::optional<MusicList> before;
+    if (style.replaces_list) {
+        before = FMusicList;
+    }
+    FOutcomes.clear();
 
     QtCommandUi ui(*this, *FDialogs, FTitle, *ProgressBar2, [this] { SyncGrid(); });
+    ui.SetStopFlag(&FStopRequested);
+    if (style.moves_files || style.preview) {
+        ui.SetOutcomeSink(&FOutcomes);
+    }
+    ui.SetQuiet(style.preview);
     std::optional<QString> failure;
+    bool stopped = false;
     try {
         command(ui);
+    } catch (const CommandStopped&) {
+        stopped = true;
     } catch (const CommandError& error) {
         failure = QString::fromStdString(error.Message());
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
     }
-    // Undo would write old cells over a list that now describes other files.
-    if (!keeps_history && FMusicList.Revision() != revision) {
+    FStopShortcut->setEnabled(false);
+    if (before && (stopped || failure)) {
+        // A stopped scan or load leaves the list as it was; so does a failed one
+        // whose rows were left part-written.
+        if (stopped) {
+            FGridModel->ReplaceList(*before);
+        } else if (FMusicList.Revision() != revision) {
+            FGridModel->History().push(
+                new ListReplacement(*FGridModel, style.label, std::move(*before)));
+        }
+    } else if (before && FMusicList.Revision() != revision) {
+        FGridModel->History().push(
+            new ListReplacement(*FGridModel, style.label, std::move(*before)));
+    } else if (!style.keeps_history && FMusicList.Revision() != revision) {
+        // Undo would write old cells over a list that now describes other files.
         FGridModel->History().clear();
     }
     SyncGrid();
-    if (failure) {
+    if (failure && !style.preview) {
         FDialogs->ShowMessageBox(this, QMessageBox::Critical, FTitle, ErrorBoxText(*failure));
+    }
+    if (stopped || (FStopRequested && style.moves_files)) {
+        FDialogs->ShowMessageBox(
+            this, QMessageBox::NoIcon, FTitle,
+            style.moves_files
+                ? QStringLiteral("中止しました。ここまでに移動したファイルは、"
+                                 "「ファイル名書換・整理を元に戻す…」で元に戻せます。")
+                : QStringLiteral("中止しました。一覧は元のままです。"));
+    }
+    if (style.moves_files) {
+        ShowRunOutcomes(listed_rows);
     }
 
     SetCommandButtonsEnabled(true);
     FRunning = false;
     if (FCloseRequested) {
         close();
+    }
+}
+
+void TForm1::ShowRunOutcomes(int listed_rows) {
+    const std::string summary = OutcomeSummary(FOutcomes, listed_rows);
+    if (summary.empty()) {
+        return;
+    }
+    if (FDialogs->ShowMessageOfferingDetails(this, FTitle, MessageBoxText(summary))) {
+        FDialogs->ShowOutcomeTable(
+            this, OutcomeTable{FTitle + QStringLiteral(" - 詳細"), MessageBoxText(summary),
+                               OutcomesForTable(FOutcomes), false, false});
+    }
+}
+
+void TForm1::AskToStop() {
+    if (!FRunning || FStopRequested) {
+        return;
+    }
+    if (FDialogs->Ask(this, FTitle, QStringLiteral("中止しますか？"))) {
+        FStopRequested = true;
+    }
+}
+
+void TForm1::KeepList() {
+    if (!FRunning && FKeeper) {
+        StringGrid1->CommitOpenEdit();
+        FKeeper->Keep(FMusicList);
     }
 }
 
@@ -262,11 +361,15 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     if (FRunning) {
-        // The command finishes first; RunCommand closes the window then.
-        FCloseRequested = true;
+        // Asked whether to stop; the command ends (after the file in hand, when
+        // stopped) before the window closes.
+        AskToStop();
+        FCloseRequested = FStopRequested;
         event->ignore();
         return;
     }
+    // The list as it is now, unsaved edits included, for the next session.
+    KeepList();
     event->accept();
 }
 

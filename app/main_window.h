@@ -4,19 +4,40 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/dialog_provider.h"
 #include "app/window_commands.h"
 #include "model/command_ui.h"
 #include "model/music_list.h"
+#include "model/row_outcome.h"
 
 class QProgressBar;
 class QPushButton;
+class QShortcut;
+class QTimer;
 
 namespace musictidy {
 
+class ListKeeper;
 class MusicGridView;
 class MusicListModel;
+
+// How the window runs a command (see TForm1::RunCommand).
+struct RunStyle {
+    // Fills cells and records that as an undo step of its own.
+    bool keeps_history = false;
+    // Replaces the whole list (a scan, a load): one undo step named `label`, and
+    // the list as it was when the user stops it.
+    bool replaces_list = false;
+    // Moves files (rename, sort, undo): each row's outcome is kept, and a message
+    // with the counts follows when rows were skipped or failed.
+    bool moves_files = false;
+    // A preview: messages held back, each row's outcome kept for its table, a
+    // failure shown there rather than in an error box.
+    bool preview = false;
+    QString label = {};
+};
 
 // The program's one window: seven command buttons, the music list's grid and
 // two progress bars. Each button's click handler runs one command.
@@ -35,6 +56,14 @@ public:
     void Button10Click();  // アーティスト別整理
     void Button7Click();   // 終了
 
+    // The grid's context menu beyond editing.
+    void PreviewRename();            // ファイル名書換のプレビュー…
+    void PreviewSort();              // アーティスト別整理のプレビュー…
+    void UndoLatestRun();            // ファイル名書換・整理を元に戻す…
+    void ShowRunHistory();           // 操作の履歴…
+    void RestoreLastSessionsList();  // 前回終了時の一覧を復元
+    void ShowAboutBox();             // このプログラムについて
+
     const MusicList& List() const noexcept { return FMusicList; }
     const std::string& SelectedFolder() const noexcept { return FSelectedFolder; }
     bool RunningCommand() const noexcept { return FRunning; }
@@ -49,7 +78,14 @@ private:
     // The one place that runs a command and shows what it failed with. A command
     // that changes the list ends the undo history, unless it only fills cells and
     // records that as one undo step of its own (`keeps_history`).
-    void RunCommand(const std::function<void(CommandUi&)>& command, bool keeps_history = false);
+    void RunCommand(const std::function<void(CommandUi&)>& command, const RunStyle& style = {});
+    void AddContextActions();
+    // Esc or the close box while a command runs: "中止しますか？".
+    void AskToStop();
+    // The message after a run that skipped or failed rows, with its details.
+    void ShowRunOutcomes(int listed_rows);
+    void UndoRun(const std::string& journal);
+    void KeepList();
     // Fills the empty English cells of `rows` with suggestions, as one undo step.
     void SuggestEnglishNames(int first_row, int last_row);
     void SetCommandButtonsEnabled(bool enabled);
@@ -66,6 +102,9 @@ private:
     bool FRunning = false;
     bool FCloseRequested = false;
     bool FSyncingGrid = false;
+    bool FStopRequested = false;
+    std::vector<RowOutcome> FOutcomes;
+    std::unique_ptr<ListKeeper> FKeeper;
 
     QPushButton* Button1 = nullptr;
     QPushButton* Button3 = nullptr;
@@ -78,6 +117,8 @@ private:
     QProgressBar* ProgressBar2 = nullptr;
     QPushButton* Button6 = nullptr;
     MusicListModel* FGridModel = nullptr;
+    QShortcut* FStopShortcut = nullptr;
+    QTimer* FKeepTimer = nullptr;
 };
 
 }  // namespace musictidy

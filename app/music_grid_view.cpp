@@ -102,8 +102,10 @@ void MusicGridView::CommitOpenEdit() {
     closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
-void MusicGridView::AddContextAction(QAction* action) {
-    AddSeparator();
+void MusicGridView::AddContextAction(QAction* action, bool separated) {
+    if (separated) {
+        AddSeparator();
+    }
     if (action->shortcutContext() == Qt::WindowShortcut) {
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     }

@@ -28,8 +28,9 @@ public:
     void CommitOpenEdit();
 
     // The context menu lists the view's actions: this appends one, after a
-    // separator. Its shortcut works while the grid has the focus.
-    void AddContextAction(QAction* action);
+    // separator unless `separated` is false. Its shortcut works while the grid
+    // has the focus.
+    void AddContextAction(QAction* action, bool separated = true);
 
     // Where the grid tells the user something (a paste that did not fit).
     void SetMessageSink(std::function<void(const QString&)> sink);

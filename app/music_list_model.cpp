@@ -49,6 +49,12 @@ QVariant MusicListModel::data(const QModelIndex& index, int role) const {
             return QString::fromStdString(list_.Cell(index.column(), index.row()));
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+        case Qt::ToolTipRole:
+            // The column titles are cut at their columns' widths ("英語ファイ").
+            if (index.row() == 0 && !list_.Cell(index.column(), 0).empty()) {
+                return QString::fromStdString(list_.Cell(index.column(), 0));
+            }
+            return {};
         default:
             return {};
     }
@@ -104,6 +110,21 @@ void MusicListModel::Refresh() {
             emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
         }
     }
+}
+
+void MusicListModel::ReplaceList(const MusicList& list) {
+    beginResetModel();
+    list_.ReplaceWith(list);
+    rows_ = list_.RowCount();
+    columns_ = list_.ColumnCount();
+    revision_ = list_.Revision();
+    endResetModel();
+}
+
+void MusicListModel::SwapList(MusicList& other) {
+    MusicList shown = list_;
+    ReplaceList(other);
+    other = std::move(shown);
 }
 
 CellBlock MusicListModel::ReadCells(const CellRange& range) const {

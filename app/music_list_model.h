@@ -43,6 +43,12 @@ public:
     // cell writes and records nothing and returns false.
     bool EditCells(const QString& label, int top, int left, CellBlock cells);
 
+    // Replaces the whole list, bypassing the history, and tells the views.
+    void ReplaceList(const MusicList& list);
+    // The same, with the list that was shown left in `other` (an undo step of a
+    // scan or a load).
+    void SwapList(MusicList& other);
+
     // The undo and redo history of the edits above. Commands that change the
     // list behind the model's back must clear it.
     QUndoStack& History() noexcept { return history_; }

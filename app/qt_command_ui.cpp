@@ -82,6 +82,9 @@ std::optional<std::string> QtCommandUi::PickOpenFile(const FileDialogOptions& op
 }
 
 void QtCommandUi::ShowMessage(const std::string& text) {
+    if (quiet_) {
+        return;
+    }
     RefreshGrid();
     dialogs_.ShowMessageBox(&window_, QMessageBox::NoIcon, title_, MessageBoxText(text));
 }
@@ -103,6 +106,20 @@ void QtCommandUi::ProcessEvents() {
     RefreshGrid();
     QCoreApplication::processEvents();
     since_events_.start();
+}
+
+void QtCommandUi::SetProgressBusy() {
+    progress_.setRange(0, 0);
+}
+
+bool QtCommandUi::StopRequested() {
+    return stop_requested_ != nullptr && *stop_requested_;
+}
+
+void QtCommandUi::RowEnded(const RowOutcome& outcome) {
+    if (outcomes_ != nullptr) {
+        outcomes_->push_back(outcome);
+    }
 }
 
 void QtCommandUi::RefreshGrid() {

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "app/dialog_provider.h"
 #include "model/command_ui.h"
@@ -37,6 +38,13 @@ public:
     QtCommandUi(QWidget& window, DialogProvider& dialogs, QString title, QProgressBar& progress,
                 std::function<void()> refresh_grid);
 
+    // Where the user's request to stop is read (the window's Esc and close box).
+    void SetStopFlag(const bool* stop_requested) { stop_requested_ = stop_requested; }
+    // Where each row's outcome is kept, for the message after a run.
+    void SetOutcomeSink(std::vector<RowOutcome>* outcomes) { outcomes_ = outcomes; }
+    // Messages are not shown (a preview's dry run has a table instead).
+    void SetQuiet(bool quiet) { quiet_ = quiet; }
+
     std::optional<std::string> PickFolder() override;
     std::optional<std::string> PickSaveFile(const FileDialogOptions& options) override;
     std::optional<std::string> PickOpenFile(const FileDialogOptions& options) override;
@@ -46,6 +54,10 @@ public:
     // Lets events run at most about 60 times a second, so calling it after
     // every one of 50,000 rows costs next to nothing.
     void ProcessEvents() override;
+    // The bar runs back and forth until the next range.
+    void SetProgressBusy() override;
+    bool StopRequested() override;
+    void RowEnded(const RowOutcome& outcome) override;
 
 private:
     void RefreshGrid();
@@ -57,6 +69,9 @@ private:
     QProgressBar& progress_;
     std::function<void()> refresh_grid_;
     QElapsedTimer since_events_;
+    const bool* stop_requested_ = nullptr;
+    std::vector<RowOutcome>* outcomes_ = nullptr;
+    bool quiet_ = false;
 };
 
 }  // namespace musictidy

@@ -3,6 +3,9 @@
 #include <QFileDialog>
 #include <QPushButton>
 
+#include "app/outcome_table_dialog.h"
+#include "app/run_list_dialog.h"
+
 namespace musictidy {
 
 namespace {
@@ -66,6 +69,47 @@ void QtDialogs::ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QS
                                const QString& text) {
     const std::unique_ptr<QMessageBox> box = MakeMessageBox(parent, icon, title, text);
     box->exec();
+}
+
+bool QtDialogs::Ask(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Question);
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    QPushButton* yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+bool QtDialogs::ShowMessageOfferingDetails(QWidget* parent, const QString& title,
+                                           const QString& text) {
+    const std::unique_ptr<QMessageBox> box =
+        MakeMessageBox(parent, QMessageBox::Warning, title, text);
+    QPushButton* details = box->addButton(QStringLiteral("詳細…"), QMessageBox::ActionRole);
+    box->exec();
+    return box->clickedButton() == details;
+}
+
+bool QtDialogs::ShowOutcomeTable(QWidget* parent, const OutcomeTable& table) {
+    OutcomeTableDialog dialog(parent, table);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<int> QtDialogs::PickRunToUndo(QWidget* parent, const QString& title,
+                                            const std::vector<RunListRow>& runs) {
+    RunListDialog dialog(parent, title, runs);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.Chosen();
+}
+
+void QtDialogs::ShowAbout(QWidget* parent, const QString& title, const QString& text) {
+    ShowMessageBox(parent, QMessageBox::Information, title, text);
 }
 
 }  // namespace musictidy

@@ -20,6 +20,13 @@ public:
     std::optional<QString> PickOpenFile(QWidget* parent, const FileDialogRequest& request) override;
     void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                         const QString& text) override;
+    bool Ask(QWidget* parent, const QString& title, const QString& text) override;
+    bool ShowMessageOfferingDetails(QWidget* parent, const QString& title,
+                                    const QString& text) override;
+    bool ShowOutcomeTable(QWidget* parent, const OutcomeTable& table) override;
+    std::optional<int> PickRunToUndo(QWidget* parent, const QString& title,
+                                     const std::vector<RunListRow>& runs) override;
+    void ShowAbout(QWidget* parent, const QString& title, const QString& text) override;
 };
 
 }  // namespace musictidy

@@ -100,6 +100,28 @@ void SaveListCommand(const MusicList& list, CommandUi& ui) {
     ui.ShowMessage("CSVファイルを保存しました。");
 }
 
+bool KeepList(const MusicList& list, const std::string& path) {
+    return WriteFileAtomically(path, WriteListFile(list)).failure == FileWriteFailure::kNone;
+}
+
+bool ReadKeptList(MusicList& list, const std::string& path) {
+    const FileReadResult file = ReadWholeFile(path);
+    if (!file.ok()) {
+        return false;
+    }
+    try {
+        ListFileReader reader(file.bytes);
+        ListFileLoad ignored;
+        FillList(list, reader, ignored);
+    } catch (const CommandError&) {
+        return false;
+    }
+    for (int column = 0; column < kListFileColumnCount; ++column) {
+        list.SetColumnWidth(column, kLoadedColumnWidths[column]);
+    }
+    return true;
+}
+
 ListFileLoad LoadListCommand(MusicList& list, CommandUi& ui) {
     ListFileLoad load;
     const std::optional<std::string> path = ui.PickOpenFile(CsvDialogOptions(""));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "model/command_ui.h"
@@ -21,5 +22,13 @@ struct ListFileLoad {
 
 // Load CSV: reads a list file the user picks into the music list.
 ListFileLoad LoadListCommand(MusicList& list, CommandUi& ui);
+
+// Writes the list to a file of the program's own (the list kept between
+// sessions), whole or not at all; false when it could not be written.
+bool KeepList(const MusicList& list, const std::string& path);
+
+// Reads such a file back into the list, as Load CSV would; false, with the list
+// unchanged, when there is none or it cannot be read.
+bool ReadKeptList(MusicList& list, const std::string& path);
 
 }  // namespace musictidy

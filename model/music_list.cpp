@@ -1,5 +1,7 @@
 #include "model/music_list.h"
 
+#include <algorithm>
+
 #include <utility>
 
 namespace musictidy {
@@ -81,6 +83,12 @@ void MusicList::SetColumnWidth(int column, int width) {
     }
     column_widths_[static_cast<std::size_t>(column)] = width;
     ++revision_;
+}
+
+void MusicList::ReplaceWith(const MusicList& other) {
+    const std::uint64_t revision = revision_;
+    *this = other;
+    revision_ = std::max(revision, other.revision_) + 1;
 }
 
 }  // namespace musictidy

@@ -33,6 +33,9 @@ public:
     int ColumnWidth(int column) const noexcept;
     void SetColumnWidth(int column, int width);
 
+    // Takes the shape, cells and widths of `other`, as one more change.
+    void ReplaceWith(const MusicList& other);
+
     // Goes up by one at every change, so a view can tell whether to redraw.
     std::uint64_t Revision() const noexcept { return revision_; }
 

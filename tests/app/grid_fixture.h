@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QTableView>
+
 #include <string>
 #include <vector>
+#include "app/music_list_model.h"
 
 #include "support/gcc_bug_105329.h"
 #include "window_fixture.h"
@@ -57,6 +59,8 @@ protected:
         Create(std::move(commands));
         ShowNormal();
         Click("Button4");
+        // The list a test starts from is no undo step of its own.
+        static_cast<MusicListModel*>(Grid()->model())->History().clear();
         Grid()->setFocus();
     }
 

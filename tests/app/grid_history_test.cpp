@@ -121,10 +121,13 @@ TEST_F(GridHistoryEdits, ACellLeftUnchangedIsNoStep) {
     EXPECT_NE(CellsOf(form->List()), typed);
 }
 
-TEST_F(GridHistory, CommandsThatChangeTheListEndTheHistory) {
+// Rename changes the list behind the history: it ends it. A scan or a load that
+// replaces the list is an undo step of its own: Ctrl+Z brings back the list before.
+TEST_F(GridHistory, CommandsThatChangeTheListEndTheHistoryOrAreAStepOfTheirOwn) {
     struct Case {
         const char* button;
         bool changes_list;
+        bool undoable = false;
     };
     WindowCommands commands = UnexpectedCommands();
     commands.mp3_scan = [](const std::string&, MusicList& list, CommandUi&) {
@@ -133,8 +136,8 @@ TEST_F(GridHistory, CommandsThatChangeTheListEndTheHistory) {
     };
     commands.rename = [](MusicList& list, CommandUi&) { list.SetCell(1, 2, "renamed.mp3"); };
     commands.save_list = [](const MusicList&, CommandUi&) {};
-    const Case cases[] = {{"Button6", true},
-                          {"Button4", true},
+    const Case cases[] = {{"Button6", true, true},
+                          {"Button4", true, true},
                           {"Button5", true},
                           {"Button3", false},
                           {"Button4", false}};
@@ -154,7 +157,11 @@ TEST_F(GridHistory, CommandsThatChangeTheListEndTheHistory) {
         const Cells after_command = CellsOf(form->List());
         Grid()->setFocus();
         Press(Qt::Key_Z, Qt::ControlModifier);
-        if (c.changes_list) {
+        if (c.undoable) {
+            EXPECT_EQ(form->List().Cell(3, 1), "pasted");
+            Press(Qt::Key_Y, Qt::ControlModifier);
+            EXPECT_EQ(CellsOf(form->List()), after_command);
+        } else if (c.changes_list) {
             EXPECT_EQ(CellsOf(form->List()), after_command);
         } else {
             EXPECT_EQ(form->List().Cell(3, 1), "r1c3");
@@ -249,6 +256,16 @@ TEST_F(GridHistory, ContextMenuListsTheEditsWithTheirKeys) {
         QStringLiteral("-"),
         QString::fromUtf8("英語名を補完 Ctrl+E"),
 #endif
+        QStringLiteral("-"),
+        QString::fromUtf8("ファイル名書換のプレビュー… Ctrl+Shift+R"),
+        QString::fromUtf8("アーティスト別整理のプレビュー… Ctrl+Shift+A"),
+        QStringLiteral("-"),
+        QString::fromUtf8("ファイル名書換・整理を元に戻す… Ctrl+Alt+Z"),
+        QString::fromUtf8("操作の履歴… Ctrl+H"),
+        QStringLiteral("-"),
+        QString::fromUtf8("前回終了時の一覧を復元 Ctrl+Shift+L"),
+        QStringLiteral("-"),
+        QString::fromUtf8("このプログラムについて F1"),
         QStringLiteral("-"),
         QStringLiteral("Extra "),
     };

@@ -25,6 +25,20 @@ public:
     std::vector<FileDialogRequest> open_requests;
     std::vector<Box> boxes;
 
+    // Questions, answered in order; yes when none is left.
+    std::deque<bool> ask_answers;
+    std::vector<QString> questions;
+    // "詳細…" pressed after a run's counts, in order; no when none is left.
+    std::deque<bool> details_answers;
+    std::vector<QString> detail_offers;
+    // "実行" pressed in a preview's table, in order; no when none is left.
+    std::deque<bool> run_answers;
+    std::vector<OutcomeTable> tables;
+    // The run chosen in the history, in order; none when none is left.
+    std::deque<std::optional<int>> run_picks;
+    std::vector<std::vector<RunListRow>> histories;
+    std::vector<QString> abouts;
+
     std::optional<QString> PickFolder(QWidget*) override { return Take(folder_answers); }
     std::optional<QString> PickSaveFile(QWidget*, const FileDialogRequest& request) override {
         save_requests.push_back(request);
@@ -38,8 +52,42 @@ public:
                         const QString& text) override {
         boxes.push_back(Box{icon, title, text});
     }
+    bool Ask(QWidget*, const QString&, const QString& text) override {
+        questions.push_back(text);
+        return Next(ask_answers, true);
+    }
+    bool ShowMessageOfferingDetails(QWidget*, const QString&, const QString& text) override {
+        detail_offers.push_back(text);
+        return Next(details_answers, false);
+    }
+    bool ShowOutcomeTable(QWidget*, const OutcomeTable& table) override {
+        tables.push_back(table);
+        return Next(run_answers, false);
+    }
+    std::optional<int> PickRunToUndo(QWidget*, const QString&,
+                                     const std::vector<RunListRow>& runs) override {
+        histories.push_back(runs);
+        if (run_picks.empty()) {
+            return std::nullopt;
+        }
+        const std::optional<int> pick = run_picks.front();
+        run_picks.pop_front();
+        return pick;
+    }
+    void ShowAbout(QWidget*, const QString&, const QString& text) override {
+        abouts.push_back(text);
+    }
 
 private:
+    static bool Next(std::deque<bool>& answers, bool otherwise) {
+        if (answers.empty()) {
+            return otherwise;
+        }
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
     static std::optional<QString> Take(std::deque<std::optional<QString>>& answers) {
         if (answers.empty()) {
             return std::nullopt;

@@ -1,0 +1,25 @@
+#include "app/list_replacement.h"
+
+#include <utility>
+
+#include "app/music_list_model.h"
+
+namespace musictidy {
+
+ListReplacement::ListReplacement(MusicListModel& model, const QString& label, MusicList before)
+    : QUndoCommand(label), model_(model), other_(std::move(before)) {}
+
+void ListReplacement::undo() {
+    model_.SwapList(other_);
+}
+
+void ListReplacement::redo() {
+    // Pushed after the command already replaced the list: nothing to do then.
+    if (first_redo_) {
+        first_redo_ = false;
+        return;
+    }
+    model_.SwapList(other_);
+}
+
+}  // namespace musictidy

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QUndoCommand>
+
+#include "model/music_list.h"
+
+namespace musictidy {
+
+class MusicListModel;
+
+// One undo step: the whole list replaced (a scan, a load, a restored list), so
+// Ctrl+Z brings back every typed name at once. It holds the one list that is not
+// shown: the list before while the step is done, the list after once undone.
+class ListReplacement : public QUndoCommand {
+public:
+    // Pushed once the list is already replaced; `before` is the list it replaced.
+    ListReplacement(MusicListModel& model, const QString& label, MusicList before);
+
+    void undo() override;
+    void redo() override;
+
+private:
+    MusicListModel& model_;
+    MusicList other_;
+    bool first_redo_ = true;
+};
+
+}  // namespace musictidy

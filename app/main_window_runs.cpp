@@ -1,0 +1,185 @@
+// The window's context-menu commands around Rename and Sort by artist: their
+// previews, undo and the history of runs, the list kept from the last session,
+// and the about box.
+#include <QAction>
+#include <optional>
+
+#include "app/about_text.h"
+#include "app/fixed_folder_ui.h"
+#include "app/list_follows_undo.h"
+#include "app/list_keeper.h"
+#include "app/main_window.h"
+#include "app/music_grid_view.h"
+#include "app/qt_command_ui.h"
+#include "app/run_texts.h"
+#include "platform/command_error.h"
+#include "reorganise/journal_format.h"
+#include "reorganise/journal_reader.h"
+#include "reorganise/outcome_summary.h"
+#include "reorganise/rename_command.h"
+#include "reorganise/sort_command.h"
+#include "reorganise/undo_command.h"
+
+namespace musictidy {
+
+namespace {
+
+QString PlanCounts(const std::vector<RowOutcome>& rows) {
+    int done = 0;
+    int skipped = 0;
+    int failed = 0;
+    for (const RowOutcome& row : rows) {
+        done += row.kind == RowOutcome::Kind::kDone ? 1 : 0;
+        skipped += row.kind == RowOutcome::Kind::kSkipped ? 1 : 0;
+        failed += row.kind == RowOutcome::Kind::kFailed ? 1 : 0;
+    }
+    return QStringLiteral("移動: %1 件　スキップ: %2 件　失敗: %3 件")
+        .arg(done)
+        .arg(skipped)
+        .arg(failed);
+}
+
+}  // namespace
+
+void TForm1::AddContextActions() {
+    const auto add = [this](const char* name, const char* text, QKeySequence key, bool separated,
+                            void (TForm1::*run)()) {
+        auto* action = new QAction(QString::fromUtf8(text), StringGrid1);
+        action->setObjectName(QString::fromUtf8(name));
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, this, [this, run] { (this->*run)(); });
+        StringGrid1->AddContextAction(action, separated);
+    };
+    add("PreviewRenameAction", "ファイル名書換のプレビュー…",
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), true, &TForm1::PreviewRename);
+    add("PreviewSortAction", "アーティスト別整理のプレビュー…",
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), false, &TForm1::PreviewSort);
+    add("UndoRunAction", "ファイル名書換・整理を元に戻す…",
+        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z), true, &TForm1::UndoLatestRun);
+    add("HistoryAction", "操作の履歴…", QKeySequence(Qt::CTRL | Qt::Key_H), false,
+        &TForm1::ShowRunHistory);
+    add("RestoreListAction", "前回終了時の一覧を復元",
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), true, &TForm1::RestoreLastSessionsList);
+    add("AboutAction", "このプログラムについて", QKeySequence(Qt::Key_F1), true,
+        &TForm1::ShowAboutBox);
+}
+
+void TForm1::PreviewRename() {
+    RunCommand([this](CommandUi& ui) { RenameCommand(FMusicList, ui, DryRun{}); },
+               {.preview = true});
+    const OutcomeTable table{QStringLiteral("ファイル名書換のプレビュー"), PlanCounts(FOutcomes),
+                             OutcomesForTable(FOutcomes), true, true};
+    FOutcomes.clear();
+    if (!FRunning && FDialogs->ShowOutcomeTable(this, table)) {
+        Button5Click();
+    }
+}
+
+void TForm1::PreviewSort() {
+    std::optional<std::string> destination;
+    RunCommand(
+        [this, &destination](CommandUi& ui) {
+            destination = ui.PickFolder();
+            if (destination) {
+                FixedFolderUi chosen(ui, *destination);
+                SortByArtistCommand(FMusicList, chosen, DryRun{});
+            }
+        },
+        {.preview = true});
+    if (!destination || FRunning) {
+        return;
+    }
+    const OutcomeTable table{QStringLiteral("アーティスト別整理のプレビュー：%1")
+                                 .arg(QString::fromStdString(*destination)),
+                             PlanCounts(FOutcomes), OutcomesForTable(FOutcomes), true, true};
+    if (FDialogs->ShowOutcomeTable(this, table)) {
+        // Exactly as the button would, into the destination the preview showed.
+        RunCommand(
+            [this, &destination](CommandUi& ui) {
+                FixedFolderUi chosen(ui, *destination);
+                FCommands.sort_by_artist(FMusicList, chosen);
+            },
+            {.moves_files = true});
+    }
+}
+
+void TForm1::UndoLatestRun() {
+    if (FRunning) {
+        return;
+    }
+    std::string journal;
+    try {
+        journal = LatestJournal();
+    } catch (const CommandError& error) {
+        FDialogs->ShowMessageBox(this, QMessageBox::Critical, FTitle,
+                                 MessageBoxText(error.Message()));
+        return;
+    }
+    UndoRun(journal);
+}
+
+void TForm1::UndoRun(const std::string& journal) {
+    RunCommand(
+        [this, &journal](CommandUi& ui) {
+            std::optional<ListFollowsUndo> follow;
+            UndoOptions options;
+            options.confirm = [this, &follow](const Journal& run) {
+                if (!FDialogs->Ask(this, FTitle, UndoQuestion(run))) {
+                    return false;
+                }
+                follow.emplace(FMusicList, run);
+                return true;
+            };
+            // After a rename is undone the rows name the old files again.
+            options.moved_back = [&follow](const JournalMove& move) { follow->MovedBack(move); };
+            UndoCommand(journal, ui, options);
+        },
+        {.moves_files = true});
+}
+
+void TForm1::ShowRunHistory() {
+    if (FRunning) {
+        return;
+    }
+    const std::vector<std::string> journals = JournalFiles(JournalFolder());
+    std::vector<RunListRow> runs;
+    for (const std::string& path : journals) {
+        try {
+            runs.push_back(RunListRowOf(ReadJournal(path), JournalInUse(path)));
+        } catch (const CommandError&) {
+            runs.push_back(RunListRow{QStringLiteral("?"), QStringLiteral("?"), QStringLiteral("?"),
+                                      QStringLiteral("読み取れません")});
+        }
+    }
+    const std::optional<int> chosen =
+        FDialogs->PickRunToUndo(this, QStringLiteral("操作の履歴"), runs);
+    if (chosen && *chosen >= 0 && *chosen < static_cast<int>(journals.size())) {
+        UndoRun(journals[static_cast<std::size_t>(*chosen)]);
+    }
+}
+
+void TForm1::RestoreLastSessionsList() {
+    if (FRunning) {
+        return;
+    }
+    StringGrid1->CommitOpenEdit();
+    std::optional<MusicList> kept = FKeeper->LastSessionsList(FMusicList);
+    if (!kept) {
+        FDialogs->ShowMessageBox(this, QMessageBox::NoIcon, FTitle,
+                                 QStringLiteral("前回終了時の一覧はありません。"));
+        return;
+    }
+    RunCommand(
+        [this, &kept](CommandUi& ui) {
+            FMusicList.ReplaceWith(*kept);
+            ui.ShowMessage("前回終了時の一覧を復元しました。\r\nデータ件数：" +
+                           std::to_string(FMusicList.RowCount() - 1) + "件");
+        },
+        {.replaces_list = true, .label = QStringLiteral("前回終了時の一覧を復元")});
+}
+
+void TForm1::ShowAboutBox() {
+    FDialogs->ShowAbout(this, QStringLiteral("このプログラムについて"), AboutText());
+}
+
+}  // namespace musictidy

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+
+#include "app/dialog_provider.h"
+
+class QTableWidget;
+
+namespace musictidy {
+
+// A run's rows in a table: the row, the file as it is, its new name or place, and
+// how it ended (or would end), with the counts above and "実行" (for a preview)
+// and "閉じる" below.
+class OutcomeTableDialog : public QDialog {
+public:
+    OutcomeTableDialog(QWidget* parent, const OutcomeTable& table);
+
+    QTableWidget* Table() const noexcept { return table_; }
+
+private:
+    QTableWidget* table_ = nullptr;
+};
+
+}  // namespace musictidy
