@@ -109,7 +109,7 @@ void TForm1::UndoLatestRun() {
     }
     std::string journal;
     try {
-        journal = LatestJournal();
+        journal = LatestJournal(true);
     } catch (const CommandError& error) {
         FDialogs->ShowMessageBox(this, QMessageBox::Critical, FTitle,
                                  MessageBoxText(error.Message()));

@@ -46,9 +46,9 @@ int Rank(RowOutcome::Kind kind) {
 std::string OutcomeSummary(const std::vector<RowOutcome>& outcomes, int listed_rows) {
     std::string text;
     for (const auto& [reason, label] : kReasonTexts) {
-        const auto count =
-            std::count_if(outcomes.begin(), outcomes.end(),
-                          [reason = reason](const RowOutcome& row) { return row.reason == reason; });
+        const auto count = std::count_if(
+            outcomes.begin(), outcomes.end(),
+            [reason = reason](const RowOutcome& row) { return row.reason == reason; });
         if (count > 0) {
             text += std::string("\r\n") + label + ": " + std::to_string(count) + " 件";
         }
@@ -69,9 +69,9 @@ std::string OutcomeSummary(const std::vector<RowOutcome>& outcomes, int listed_r
 }
 
 std::vector<RowOutcome> OutcomesForTable(std::vector<RowOutcome> outcomes) {
-    std::stable_sort(outcomes.begin(), outcomes.end(), [](const RowOutcome& a, const RowOutcome& b) {
-        return Rank(a.kind) < Rank(b.kind);
-    });
+    std::stable_sort(
+        outcomes.begin(), outcomes.end(),
+        [](const RowOutcome& a, const RowOutcome& b) { return Rank(a.kind) < Rank(b.kind); });
     return outcomes;
 }
 

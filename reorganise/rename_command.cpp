@@ -99,8 +99,12 @@ public:
                 list_.SetCell(1, row, std::string(NamePartOf(plan.new_path)));
             }
             ++counts_.succeeded;
-            Tell({row, RowOutcome::Kind::kDone, RowOutcome::Reason::kNone, plan.old_path,
-                  plan.new_path, {}});
+            Tell({row,
+                  RowOutcome::Kind::kDone,
+                  RowOutcome::Reason::kNone,
+                  plan.old_path,
+                  plan.new_path,
+                  {}});
             Report("rename ", plan.old_path, " -> ", plan.new_path);
         } catch (const CommandError& error) {
             Failed(row, old_path, new_path, error.Message());
@@ -199,6 +203,5 @@ RenameCounts RenameCommand(MusicList& list, CommandUi& ui) {
 RenameCounts RenameCommand(MusicList& list, CommandUi& ui, const DryRun& dry_run) {
     return Rename(list, ui, &dry_run);
 }
-
 
 }  // namespace musictidy

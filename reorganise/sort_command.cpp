@@ -34,8 +34,12 @@ public:
             RowOrThrow(list, row);
         } catch (const CommandError& error) {
             // The failure ends the command; the row still says how it ended.
-            Tell({row, RowOutcome::Kind::kFailed, RowOutcome::Reason::kFailed,
-                  list.Cell(0, row) + kPathSeparator + list.Cell(1, row), {}, error.Message()});
+            Tell({row,
+                  RowOutcome::Kind::kFailed,
+                  RowOutcome::Reason::kFailed,
+                  list.Cell(0, row) + kPathSeparator + list.Cell(1, row),
+                  {},
+                  error.Message()});
             throw;
         }
     }
@@ -45,8 +49,12 @@ public:
         const std::string& file_name = list.Cell(1, row);
         if (source_folder.empty() || file_name.empty()) {
             ++counts_.incomplete;
-            Tell({row, RowOutcome::Kind::kSkipped, RowOutcome::Reason::kIncomplete,
-                  source_folder + file_name, {}, "no folder or file name"});
+            Tell({row,
+                  RowOutcome::Kind::kSkipped,
+                  RowOutcome::Reason::kIncomplete,
+                  source_folder + file_name,
+                  {},
+                  "no folder or file name"});
             Report("skip ", JoinPath(source_folder, file_name), ": no folder or file name");
             return;
         }
@@ -91,7 +99,11 @@ public:
             return;
         }
         ++counts_.moved;
-        Tell({row, RowOutcome::Kind::kDone, RowOutcome::Reason::kNone, source_file, target_file,
+        Tell({row,
+              RowOutcome::Kind::kDone,
+              RowOutcome::Reason::kNone,
+              source_file,
+              target_file,
               {}});
         Report("move ", source_file, " -> ", target_file);
     }
@@ -107,7 +119,11 @@ public:
 private:
     void Missing(int row, const std::string& source_file) {
         ++counts_.missing;
-        Tell({row, RowOutcome::Kind::kSkipped, RowOutcome::Reason::kNotFound, source_file, {},
+        Tell({row,
+              RowOutcome::Kind::kSkipped,
+              RowOutcome::Reason::kNotFound,
+              source_file,
+              {},
               "no such file"});
         Report("skip ", source_file, ": no such file");
     }
@@ -184,6 +200,5 @@ SortCounts SortByArtistCommand(const MusicList& list, CommandUi& ui) {
 SortCounts SortByArtistCommand(const MusicList& list, CommandUi& ui, const DryRun& dry_run) {
     return Sort(list, ui, &dry_run);
 }
-
 
 }  // namespace musictidy

@@ -264,7 +264,7 @@ UndoCounts UndoCommand(const std::string& journal_path, CommandUi& ui, const Und
     return run.Counts();
 }
 
-std::string LatestJournal() {
+std::string LatestJournal(bool past_undone_runs) {
     const std::string folder = JournalFolder();
     const std::vector<std::string> journals = JournalFiles(folder);
     for (auto path = journals.rbegin(); path != journals.rend(); ++path) {
@@ -286,7 +286,8 @@ std::string LatestJournal() {
             RefuseUnrecorded(*journal);
         }
         // A run killed between beginning its journal and its first move moved nothing.
-        if (journal->moves.empty() && journal->undone.empty()) {
+        if ((journal->moves.empty() && journal->undone.empty()) ||
+            (past_undone_runs && !journal->undone.empty())) {
             continue;
         }
         return *path;

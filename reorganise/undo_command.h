@@ -51,6 +51,8 @@ UndoCounts UndoCommand(const std::string& journal_path, CommandUi& ui, const Und
 
 // The journal of the newest run; throws CommandError when there is none, or when
 // the newest run could not record one (an older run is then named explicitly).
-std::string LatestJournal();
+// `past_undone_runs`: the newest run not undone yet (the window, which names the
+// run and asks before it undoes it); else a second plain undo is refused.
+std::string LatestJournal(bool past_undone_runs = false);
 
 }  // namespace musictidy
