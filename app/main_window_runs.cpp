@@ -33,7 +33,7 @@ QString PlanCounts(const std::vector<RowOutcome>& rows) {
         skipped += row.kind == RowOutcome::Kind::kSkipped ? 1 : 0;
         failed += row.kind == RowOutcome::Kind::kFailed ? 1 : 0;
     }
-    return QStringLiteral("移動: %1 件　スキップ: %2 件　失敗: %3 件")
+    return QStringLiteral("実行: %1 件　スキップ: %2 件　失敗: %3 件")
         .arg(done)
         .arg(skipped)
         .arg(failed);

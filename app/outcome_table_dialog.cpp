@@ -40,6 +40,8 @@ OutcomeTableDialog::OutcomeTableDialog(QWidget* parent, const OutcomeTable& tabl
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(22);
     table_->setWordWrap(false);
+    // Long paths lose their beginning, not the file's name.
+    table_->setTextElideMode(Qt::ElideLeft);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     // 10,000 rows fill at once: no sorting, no per-row resizing while filling.
     table_->setUpdatesEnabled(false);

@@ -78,7 +78,7 @@ std::vector<RowOutcome> OutcomesForTable(std::vector<RowOutcome> outcomes) {
 std::string OutcomeText(const RowOutcome& outcome, bool dry_run) {
     switch (outcome.kind) {
         case RowOutcome::Kind::kDone:
-            return dry_run ? "移動します" : "移動しました";
+            return dry_run ? "実行します" : "完了";
         case RowOutcome::Kind::kSkipped:
             return std::string("スキップ: ") + ReasonText(outcome.reason);
         case RowOutcome::Kind::kFailed:

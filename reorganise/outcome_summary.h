@@ -17,7 +17,7 @@ std::string OutcomeSummary(const std::vector<RowOutcome>& outcomes, int listed_r
 // the order of the list.
 std::vector<RowOutcome> OutcomesForTable(std::vector<RowOutcome> outcomes);
 
-// "移動します", "スキップ: 見つかりません", ... : one row's outcome for people.
+// "実行します", "スキップ: 英語名が空", ... : one row's outcome for people.
 std::string OutcomeText(const RowOutcome& outcome, bool dry_run);
 
 }  // namespace musictidy

@@ -1,5 +1,7 @@
 // Draws the window with a scanned list into a PNG file, for the README:
-//   window_screenshot OUTPUT.png
+//   window_screenshot OUTPUT.png [MENU.png PREVIEW.png]
+// With the two more names it also draws the screen with the grid's context menu
+// open, and the rename preview's table once English names are typed.
 // A small tree of tagged MP3 files is made in a temporary folder; the window is
 // the real one, with its folder picker answered by a script, and the Open and
 // MP3 scan buttons clicked as a user would. Run it on a real display (or Xvfb)
@@ -17,7 +19,12 @@
 #include <string>
 #include <vector>
 
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+
 #include "app/main_window.h"
+#include "app/outcome_table_dialog.h"
 #include "scripted_dialogs.h"
 #include "support/mp3_fixture.h"
 #include "support/temp_dir.h"
@@ -53,6 +60,52 @@ std::vector<DemoSong> DemoSongs() {
 
 constexpr QSize kWindowSize(1280, 600);
 
+// The real table dialog, drawn into a file instead of waiting for the user.
+class GrabbingDialogs : public ScriptedDialogs {
+public:
+    QString preview_output;
+    bool ShowOutcomeTable(QWidget* parent, const OutcomeTable& table) override {
+        OutcomeTableDialog dialog(parent, table);
+        dialog.show();
+        if (QTest::qWaitForWindowExposed(&dialog)) {
+            QTest::qWait(200);
+            dialog.grab().save(preview_output, "PNG");
+        }
+        return false;
+    }
+};
+
+// The English columns as a user fills them, a few rows left for later.
+void TypeSomeEnglishNames(TForm1& form) {
+    auto* grid = form.findChild<QTableView*>(QStringLiteral("StringGrid1"));
+    const char* const names[][2] = {{"01 Arigatou", "Ikimonogakari"},
+                                    {"02 Blue Bird", "Ikimonogakari"},
+                                    {"First Love", "Utada Hikaru"},
+                                    {"", "Kenshi Yonezu"}};
+    for (int row = 1; row < form.List().RowCount() && row <= 4; ++row) {
+        const auto& [name, artist] = names[row - 1];
+        grid->model()->setData(grid->model()->index(row, 3), QString::fromUtf8(name));
+        grid->model()->setData(grid->model()->index(row, 4), QString::fromUtf8(artist));
+    }
+}
+
+// The whole screen with the grid's context menu open over the window.
+bool GrabContextMenu(TForm1& form, const QString& output) {
+    auto* grid = form.findChild<QTableView*>(QStringLiteral("StringGrid1"));
+    QMenu menu(grid);
+    menu.addActions(grid->actions());
+    const QPoint at = grid->viewport()->mapToGlobal(
+        grid->visualRect(grid->model()->index(3, 3)).center());
+    menu.popup(at);
+    if (!QTest::qWaitForWindowExposed(&menu)) {
+        return false;
+    }
+    QTest::qWait(300);
+    const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(output, "PNG");
+    menu.close();
+    return saved;
+}
+
 // Fits the columns the scan filled to their text, as a double click on a
 // column border does, and shares what is left between the two English columns.
 void FitColumns(TForm1& form) {
@@ -75,8 +128,8 @@ void FitColumns(TForm1& form) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: window_screenshot OUTPUT.png\n");
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: window_screenshot OUTPUT.png [MENU.png PREVIEW.png]\n");
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[1]);
@@ -87,9 +140,12 @@ int main(int argc, char* argv[]) {
         WriteBytes(music / PathFromUtf8(song.path), song.bytes);
     }
 
-    auto scripted = std::make_unique<ScriptedDialogs>();
+    auto scripted = std::make_unique<GrabbingDialogs>();
+    if (argc == 4) {
+        scripted->preview_output = QString::fromLocal8Bit(argv[3]);
+    }
     scripted->folder_answers.push_back(QString::fromStdString(Utf8FromPath(music)));
-    ScriptedDialogs& dialogs = *scripted;
+    GrabbingDialogs& dialogs = *scripted;
     TForm1 form(std::move(scripted));
     form.setWindowState(Qt::WindowNoState);
     form.resize(kWindowSize);
@@ -120,6 +176,16 @@ int main(int argc, char* argv[]) {
     if (!form.grab().save(output, "PNG")) {
         std::fprintf(stderr, "window_screenshot: cannot write %s\n", argv[1]);
         return 1;
+    }
+    if (argc == 4) {
+        form.move(0, 0);
+        TypeSomeEnglishNames(form);
+        QTest::qWait(200);
+        if (!GrabContextMenu(form, QString::fromLocal8Bit(argv[2]))) {
+            std::fprintf(stderr, "window_screenshot: cannot draw the context menu\n");
+            return 1;
+        }
+        form.PreviewRename();
     }
     return 0;
 }
