@@ -25,8 +25,6 @@ namespace {
 // run of 10,000 moves grows its journal a dozen times.
 constexpr std::size_t kFirstCapacity = 4096;
 constexpr std::size_t kLargestGrowth = std::size_t{8} << 20;
-// Kept back for AppendFinal.
-constexpr std::size_t kKeptBack = 512;
 
 int ReadAll(int fd, std::string& bytes) {
     char buffer[1 << 16];
@@ -70,17 +68,7 @@ RecordFile::RecordFile(const std::string& path, Mode mode) : path_(path) {
         Close();
         return;
     }
-    // Records stop at the first zero byte (space a killed writer had reserved),
-    // and at the last line end before it.
-    length_ = WholeRecordsLength(bytes);
-    had_cut_short_line_ = HoldsCutShortRecord(bytes);
-    bytes.resize(length_);
-    whole_lines_ = std::move(bytes);
-    last_start_ = length_;
-}
-
-RecordFile::~RecordFile() {
-    Close();
+    KeepWholeLines(std::move(bytes));
 }
 
 int RecordFile::Reserve(std::size_t capacity) {
@@ -138,14 +126,6 @@ int RecordFile::Store(std::string_view record, std::size_t keep_free) {
     last_start_ = length_;
     length_ += record.size();
     return 0;
-}
-
-int RecordFile::Append(std::string_view record) {
-    return Store(record, kKeptBack);
-}
-
-int RecordFile::AppendFinal(std::string_view record) {
-    return Store(record, 0);
 }
 
 void RecordFile::RetractLast() {

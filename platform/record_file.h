@@ -59,6 +59,10 @@ public:
     int Close();
 
 private:
+    // Room kept back for AppendFinal (POSIX: in the reserved space).
+    static constexpr std::size_t kKeptBack = 512;
+
+    void KeepWholeLines(std::string bytes);
     int Store(std::string_view record, std::size_t keep_free);
     int Reserve(std::size_t capacity);
 

@@ -79,15 +79,7 @@ RecordFile::RecordFile(const std::string& path, Mode mode) : path_(path) {
         }
         bytes.append(buffer, got);
     }
-    length_ = WholeRecordsLength(bytes);
-    had_cut_short_line_ = HoldsCutShortRecord(bytes);
-    bytes.resize(length_);
-    whole_lines_ = std::move(bytes);
-    last_start_ = length_;
-}
-
-RecordFile::~RecordFile() {
-    Close();
+    KeepWholeLines(std::move(bytes));
 }
 
 int RecordFile::Reserve(std::size_t) {
@@ -123,14 +115,6 @@ int RecordFile::Store(std::string_view record, std::size_t) {
     last_start_ = length_;
     length_ += record.size();
     return 0;
-}
-
-int RecordFile::Append(std::string_view record) {
-    return Store(record, 0);
-}
-
-int RecordFile::AppendFinal(std::string_view record) {
-    return Store(record, 0);
 }
 
 void RecordFile::RetractLast() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/forwarding_command_ui.h"
 #include "app/music_list_model.h"
 #include "listfile/list_file_writer.h"
 #include "platform/path_text.h"
@@ -228,30 +229,18 @@ TEST_F(WindowSafety, TheHistoryUndoesAnOlderRun) {
 }
 
 // Presses Esc in the window at the given row of a sort, as a user would while it runs.
-class EscAtRow : public CommandUi {
+class EscAtRow : public ForwardingCommandUi {
 public:
-    EscAtRow(CommandUi& ui, QWidget& window, int row) : ui_(ui), window_(window), row_(row) {}
-    std::optional<std::string> PickFolder() override { return ui_.PickFolder(); }
-    std::optional<std::string> PickSaveFile(const FileDialogOptions& o) override {
-        return ui_.PickSaveFile(o);
-    }
-    std::optional<std::string> PickOpenFile(const FileDialogOptions& o) override {
-        return ui_.PickOpenFile(o);
-    }
-    void ShowMessage(const std::string& text) override { ui_.ShowMessage(text); }
-    void SetProgressRange(int maximum) override { ui_.SetProgressRange(maximum); }
+    EscAtRow(CommandUi& ui, QWidget& window, int row)
+        : ForwardingCommandUi(ui), window_(window), row_(row) {}
     void SetProgressPosition(int position) override {
         if (position == row_) {
             QTest::keyClick(&window_, Qt::Key_Escape);
         }
-        ui_.SetProgressPosition(position);
+        ForwardingCommandUi::SetProgressPosition(position);
     }
-    void ProcessEvents() override { ui_.ProcessEvents(); }
-    bool StopRequested() override { return ui_.StopRequested(); }
-    void RowEnded(const RowOutcome& outcome) override { ui_.RowEnded(outcome); }
 
 private:
-    CommandUi& ui_;
     QWidget& window_;
     int row_;
 };
