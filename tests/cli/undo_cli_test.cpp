@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/record_file.h"
 #include "reliability/file_hashes.h"
 #include "reorganise/journal_format.h"
 #include "reorganise/journal_reader.h"
@@ -132,30 +133,41 @@ pid_t StartCli(const std::vector<std::string>& args) {
     return child;
 }
 
-// The newest journal not in `journals_before`, read as it is now: moves recorded
-// and moves taken back so far; nothing before the run has made it.
-std::optional<Journal> NewJournal(const std::vector<std::string>& journals_before) {
+// The newest journal not in `journals_before`; nothing before the run has made it.
+std::optional<std::string> NewJournalPath(const std::vector<std::string>& journals_before) {
     for (const std::string& path : JournalFiles(JournalFolder())) {
         if (std::find(journals_before.begin(), journals_before.end(), path) ==
             journals_before.end()) {
-            return ReadJournal(path);
+            return path;
         }
     }
     return std::nullopt;
 }
 
-// Starts the CLI, waits until `progress` of its journal reaches `count`, kills it.
-void KillWhen(const std::vector<std::string>& args, const std::vector<std::string>& journals_before,
-              const std::function<std::size_t(const Journal&)>& progress, std::size_t count) {
+// The same journal, read as it is now.
+std::optional<Journal> NewJournal(const std::vector<std::string>& journals_before) {
+    const std::optional<std::string> path = NewJournalPath(journals_before);
+    if (!path) {
+        return std::nullopt;
+    }
+    return ReadJournal(*path);
+}
+
+std::size_t Occurrences(const std::string& bytes, std::string_view needle) {
+    std::size_t count = 0;
+    for (std::size_t at = bytes.find(needle); at != std::string::npos;
+         at = bytes.find(needle, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// Starts the CLI, waits until `ready` says its journal has come far enough, kills it.
+void KillWhen(const std::vector<std::string>& args, const std::function<bool()>& ready) {
     const pid_t child = StartCli(args);
     ASSERT_GT(child, 0);
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    for (;;) {
-        const std::optional<Journal> journal = NewJournal(journals_before);
-        if ((journal && progress(*journal) >= count) ||
-            std::chrono::steady_clock::now() > give_up) {
-            break;
-        }
+    while (!ready() && std::chrono::steady_clock::now() < give_up) {
         std::this_thread::yield();
     }
     kill(child, SIGKILL);
@@ -181,9 +193,12 @@ TEST(CliUndo, RunsAndUndosKilledPartWayAreUndoneFromTheJournal) {
         WriteBytes(list, PlainList(music.string(), names, "Artist"));
         const auto journals_before = JournalFiles(JournalFolder());
 
-        KillWhen(
-            {"sort", list, work.Child("sorted")}, journals_before,
-            [](const Journal& journal) { return journal.moves.size(); }, kill_point);
+        // The journal's records are counted in its bytes: reading it whole each time
+        // would be slower than the run.
+        KillWhen({"sort", list, work.Child("sorted")}, [&] {
+            const std::optional<std::string> path = NewJournalPath(journals_before);
+            return path && Occurrences(ReadBytes(*path), "\nmove\t") >= kill_point;
+        });
         const std::optional<Journal> killed = NewJournal(journals_before);
         ASSERT_TRUE(killed.has_value());
         const std::size_t recorded = killed->moves.size();
@@ -192,13 +207,23 @@ TEST(CliUndo, RunsAndUndosKilledPartWayAreUndoneFromTheJournal) {
         // Every file the run moved is recorded: none is in the artist folder unrecorded.
         EXPECT_LE(Collection(work.path() / "sorted").size(), recorded);
 
-        if (recorded >= 40) {
-            KillWhen(
-                {"undo"}, journals_before,
-                [](const Journal& journal) {
-                    return static_cast<std::size_t>(journal.MovesBack());
-                },
-                recorded / 4);
+        if (recorded >= 500) {
+            // Killed at its first record, which goes right after the sort's last: an
+            // undo of hundreds of moves is still going then. Five bytes are read at
+            // that place each time: reading the whole journal would be slower than the
+            // undo itself under a sanitizer.
+            const std::string journal = killed->path;
+            const auto first_undo_record =
+                static_cast<off_t>(WholeRecordsLength(ReadBytes(journal)));
+            KillWhen({"undo"}, [&] {
+                char head[5] = {};
+                const int fd = open(journal.c_str(), O_RDONLY | O_CLOEXEC);
+                const bool read = fd >= 0 && pread(fd, head, sizeof head, first_undo_record) == 5;
+                if (fd >= 0) {
+                    close(fd);
+                }
+                return read && std::string_view(head, 5) == "back\t";
+            });
             EXPECT_THAT(RunCliCaptured({"history"}).out, HasSubstr("\tpartly undone ("));
         }
         const CliRun undo = RunCliCaptured({"undo"});
