@@ -9,8 +9,8 @@ namespace musictidy {
 // what the real run is about to do, and if so throws the CommandError the real
 // call would throw. Foreseen: a name longer than the folder's file system takes
 // (pathconf _PC_NAME_MAX), a path of PATH_MAX bytes or more, a folder that cannot
-// be written, and a file standing where a folder must be. Windows foresees none
-// of these yet.
+// be written, and a file standing where a folder must be. Windows foresees only a
+// name longer than 255 UTF-16 units yet.
 
 // What MoveCheckedFileNoReplace(source, target) would refuse. The target's
 // folder may be one the dry run plans to create: `planned_folder` tells.
