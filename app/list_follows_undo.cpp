@@ -1,20 +1,9 @@
 #include "app/list_follows_undo.h"
 
 #include "platform/path_rules.h"
+#include "reorganise/rename_command.h"
 
 namespace musictidy {
-
-namespace {
-
-// The file a row names, as a rename reads it.
-std::string ListedPath(const std::string& folder, const std::string& name) {
-    if (!folder.empty() && folder.back() == kPathSeparator) {
-        return folder + name;
-    }
-    return folder + kPathSeparator + name;
-}
-
-}  // namespace
 
 ListFollowsUndo::ListFollowsUndo(MusicList& list, const Journal& journal)
     : list_(list), renames_(journal.command == "rename") {

@@ -59,7 +59,7 @@ RecordFile::RecordFile(const std::string& path, Mode mode) : path_(path) {
         return;
     }
     handle_ = fd;
-    if (mode == Mode::kCreateNew) {
+    if (mode != Mode::kOpenExisting) {
         return;
     }
     std::string bytes;

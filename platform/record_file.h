@@ -25,6 +25,7 @@ public:
     enum class Mode {
         kCreateNew,     // a new file; fails when anything at all is at the path
         kOpenExisting,  // an existing file, read, then added to after its last whole line
+        kLockOnly,      // an existing file, locked and nothing more: is anyone holding it?
     };
 
     RecordFile(const std::string& path, Mode mode);

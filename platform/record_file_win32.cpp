@@ -62,7 +62,7 @@ RecordFile::RecordFile(const std::string& path, Mode mode) : path_(path) {
         return;
     }
     handle_ = reinterpret_cast<std::intptr_t>(file);
-    if (mode == Mode::kCreateNew) {
+    if (mode != Mode::kOpenExisting) {
         return;
     }
     std::string bytes;

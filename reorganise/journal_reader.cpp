@@ -130,7 +130,7 @@ bool JournalInUse(const std::string& path) {
     if (path.ends_with(kUnrecordedSuffix)) {
         return false;
     }
-    const RecordFile file(path, RecordFile::Mode::kOpenExisting);
+    const RecordFile file(path, RecordFile::Mode::kLockOnly);
     return file.InUse();
 }
 

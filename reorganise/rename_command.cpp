@@ -23,15 +23,6 @@ struct RenamePlan {
     RowOutcome::Reason reason = RowOutcome::Reason::kNone;
 };
 
-// Column 0, the separator unless column 0 already ends with it, then column 1. Only
-// the separator itself counts here: on Windows "D:" and "a.mp3" give "D:\a.mp3".
-std::string ListedPath(const std::string& folder, const std::string& name) {
-    if (!folder.empty() && folder.back() == kPathSeparator) {
-        return folder + name;
-    }
-    return folder + kPathSeparator + name;
-}
-
 RenamePlan PlanRow(const MusicList& list, int row, const CommandDisk& disk) {
     RenamePlan plan;
     plan.old_path = ListedPath(list.Cell(0, row), list.Cell(1, row));
@@ -195,6 +186,15 @@ RenameCounts Rename(MusicList& list, CommandUi& ui, const DryRun* dry_run) {
 }
 
 }  // namespace
+
+// Column 0, the separator unless column 0 already ends with it, then column 1. Only
+// the separator itself counts here: on Windows "D:" and "a.mp3" give "D:\a.mp3".
+std::string ListedPath(const std::string& folder, const std::string& name) {
+    if (!folder.empty() && folder.back() == kPathSeparator) {
+        return folder + name;
+    }
+    return folder + kPathSeparator + name;
+}
 
 RenameCounts RenameCommand(MusicList& list, CommandUi& ui) {
     return Rename(list, ui, nullptr);

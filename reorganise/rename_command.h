@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "model/command_ui.h"
 #include "model/music_list.h"
 #include "reorganise/dry_run.h"
@@ -21,6 +23,10 @@ struct RenameCounts {
     int stopped_at = 0;  // the row the user stopped the run before; 0 when it ran to its end
 };
 
+// The file a row names, as Rename reads it: column 0, the separator unless column 0
+// already ends with it, then column 1.
+std::string ListedPath(const std::string& folder, const std::string& name);
+
 // Rename: gives each listed MP3/M4A file the English name of its row, keeping
 // folder and extension, writes the new names into column 1 and shows a summary.
 // A row's failure is counted and the command goes on with the next row. Asked to
@@ -29,6 +35,5 @@ RenameCounts RenameCommand(MusicList& list, CommandUi& ui);
 
 // The same checks and summary, reporting each row's line and changing nothing.
 RenameCounts RenameCommand(MusicList& list, CommandUi& ui, const DryRun& dry_run);
-
 
 }  // namespace musictidy
