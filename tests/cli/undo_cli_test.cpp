@@ -5,6 +5,7 @@
 // POSIX only: '/' paths, fork and kill, /dev/shm.
 
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -115,10 +116,41 @@ TEST(CliUndo, RenameAndSortAreUndoneNewestFirstAndHistorySaysSo) {
     EXPECT_THAT(RunCliCaptured({"history"}).out, HasSubstr("\trename\t2 moves\tundone "));
 }
 
-// The CLI as its own process, its standard output thrown away.
+// Keeps the calling thread on the processor it is on now, and a child forked meanwhile
+// with it, until destroyed.
+class OneProcessor {
+public:
+    OneProcessor() {
+        held_ = sched_getaffinity(0, sizeof before_, &before_) == 0;
+        const int cpu = sched_getcpu();
+        if (held_ && cpu >= 0) {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(cpu, &one);
+            held_ = sched_setaffinity(0, sizeof one, &one) == 0;
+        }
+    }
+    ~OneProcessor() {
+        if (held_) {
+            sched_setaffinity(0, sizeof before_, &before_);
+        }
+    }
+    OneProcessor(const OneProcessor&) = delete;
+    OneProcessor& operator=(const OneProcessor&) = delete;
+
+private:
+    cpu_set_t before_{};
+    bool held_ = false;
+};
+
+// The CLI as its own process, its standard output thrown away. It runs only when
+// nothing else on its processor wants to: a test that shares the processor with it
+// decides how far it gets, however busy the machine is.
 pid_t StartCli(const std::vector<std::string>& args) {
     const pid_t child = fork();
     if (child == 0) {
+        const sched_param idle{};
+        sched_setscheduler(0, SCHED_IDLE, &idle);
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
@@ -163,12 +195,14 @@ std::size_t Occurrences(const std::string& bytes, std::string_view needle) {
 }
 
 // Starts the CLI, waits until `ready` says its journal has come far enough, kills it.
+// The run goes on only while this test sleeps between its looks.
 void KillWhen(const std::vector<std::string>& args, const std::function<bool()>& ready) {
+    const OneProcessor shared;
     const pid_t child = StartCli(args);
     ASSERT_GT(child, 0);
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (!ready() && std::chrono::steady_clock::now() < give_up) {
-        std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     kill(child, SIGKILL);
     int status = 0;
@@ -232,7 +266,8 @@ TEST(CliUndo, RunsAndUndosKilledPartWayAreUndoneFromTheJournal) {
         EXPECT_EQ(Collection(music), original);
         EXPECT_EQ(Collection(work.path() / "sorted"), FileHashes{});
         EXPECT_THAT(RunCliCaptured({"history"}).out,
-                    HasSubstr("\tsort\t" + std::to_string(recorded) + " moves\tundone "));
+                    HasSubstr("\tsort\t" + std::to_string(recorded) +
+                              (recorded == 1 ? " move" : " moves") + "\tundone "));
     }
 }
 
