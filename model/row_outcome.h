@@ -8,14 +8,14 @@ namespace musictidy {
 struct RowOutcome {
     enum class Kind { kDone, kSkipped, kFailed };
     enum class Reason {
-        kNone,            // renamed or moved
-        kNotFound,        // no file at the row's place
-        kTargetExists,    // something already at the new place
-        kSameName,        // the new name is the old one
-        kNoEnglishName,   // no English name, or nothing left of it once cleaned
-        kNotMusic,        // not an MP3 or M4A file
-        kIncomplete,      // no folder or no file name in the row
-        kFailed,          // the system refused
+        kNone,           // renamed or moved
+        kNotFound,       // no file at the row's place
+        kTargetExists,   // something already at the new place
+        kSameName,       // the new name is the old one
+        kNoEnglishName,  // no English name, or nothing left of it once cleaned
+        kNotMusic,       // not an MP3 or M4A file
+        kIncomplete,     // no folder or no file name in the row
+        kFailed,         // the system refused
     };
     int row = 0;
     Kind kind = Kind::kDone;

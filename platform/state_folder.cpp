@@ -33,29 +33,50 @@ bool IsAbsolute(std::string_view path) {
 }
 #endif
 
-}  // namespace
-
-std::string ProgramStateFolder() {
 #ifdef _WIN32
-    std::string base = Environment(L"LOCALAPPDATA");
+// %variable%\musictidy, or the profile's folder of that name.
+std::string ProgramFolder(const wchar_t* variable, const char* in_profile) {
+    std::string base = Environment(variable);
     if (!IsAbsolute(base)) {
         const std::string profile = Environment(L"USERPROFILE");
         if (!IsAbsolute(profile)) {
             return {};
         }
-        base = AppendToFolder(profile, "AppData\\Local");
+        base = AppendToFolder(profile, in_profile);
     }
+    return AppendToFolder(base, "musictidy");
+}
 #else
-    std::string base = Environment("XDG_STATE_HOME");
+// $variable/musictidy, or the home folder's folder of that name.
+std::string ProgramFolder(const char* variable, const char* in_home) {
+    std::string base = Environment(variable);
     if (!IsAbsolute(base)) {
         const std::string home = Environment("HOME");
         if (!IsAbsolute(home)) {
             return {};
         }
-        base = AppendToFolder(home, ".local/state");
+        base = AppendToFolder(home, in_home);
     }
-#endif
     return AppendToFolder(base, "musictidy");
+}
+#endif
+
+}  // namespace
+
+std::string ProgramStateFolder() {
+#ifdef _WIN32
+    return ProgramFolder(L"LOCALAPPDATA", "AppData\\Local");
+#else
+    return ProgramFolder("XDG_STATE_HOME", ".local/state");
+#endif
+}
+
+std::string ProgramDataFolder() {
+#ifdef _WIN32
+    return ProgramFolder(L"APPDATA", "AppData\\Roaming");
+#else
+    return ProgramFolder("XDG_DATA_HOME", ".local/share");
+#endif
 }
 
 }  // namespace musictidy

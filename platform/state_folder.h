@@ -11,4 +11,9 @@ namespace musictidy {
 // such folder can be named (no home folder). Nothing is created.
 std::string ProgramStateFolder();
 
+// The folder for what the user may keep and edit between runs (the remembered
+// names): $XDG_DATA_HOME/musictidy, or ~/.local/share/musictidy; on Windows
+// %APPDATA%\musictidy. Read and checked as ProgramStateFolder is.
+std::string ProgramDataFolder();
+
 }  // namespace musictidy

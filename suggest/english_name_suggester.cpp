@@ -5,7 +5,8 @@
 
 #include "suggest/code_points.h"
 #include "suggest/known_artist_names.h"
-#include "suggest/romaji_words.h"
+#include "suggest/loanwords.h"
+#include "suggest/person_names.h"
 #include "suggest/text_folding.h"
 
 namespace musictidy {
@@ -71,18 +72,46 @@ bool HasStrayFiller(const std::vector<Morpheme>& morphemes) {
                        [](const Morpheme& m) { return m.part_of_speech == "フィラー"; });
 }
 
+// Katakana after a surname this short is read as a given name.
+constexpr std::size_t kLongestKatakanaGivenName = 3;
+
 // How many readings of a text to look through for one without a stray filler.
 constexpr std::size_t kReadingsToTry = 5;
 
+bool IsKatakanaWord(std::string_view text) {
+    const auto points = CodePointsFromUtf8(text);
+    return points && !points->empty() &&
+           std::all_of(points->begin(), points->end(),
+                       [](char32_t c) { return (c >= U'\u30A1' && c <= U'\u30FA') || c == U'ー'; });
+}
+
+// Whether MeCab reads a part of the text as a person's name.
+bool ReadsAsPersonsName(const std::vector<Morpheme>& morphemes) {
+    return std::any_of(morphemes.begin(), morphemes.end(),
+                       [](const Morpheme& m) { return !m.name_part.empty(); });
+}
+
 }  // namespace
+
+EnglishNameSuggester::EnglishNameSuggester()
+    : EnglishNameSuggester(DictionaryIndex::OpenInstalled(),
+                           RememberedNames::Load(RememberedNames::DefaultPath())) {}
+
+EnglishNameSuggester::EnglishNameSuggester(std::optional<DictionaryIndex> index,
+                                           RememberedNames remembered, bool known_artists)
+    : index_(std::move(index)), remembered_(std::move(remembered)), known_artists_(known_artists) {}
 
 std::optional<std::string> EnglishNameSuggester::Suggest(std::string_view text, NameKind kind) {
     if (IsAscii(text)) {
         const std::string_view trimmed = TrimAsciiSpaces(text);
         return trimmed.empty() ? std::nullopt : std::optional<std::string>(trimmed);
     }
+    if (const auto remembered = remembered_.Find(TrimAsciiSpaces(text));
+        remembered && IsAscii(*remembered)) {
+        return remembered;
+    }
     if (kind == NameKind::kTitle) {
-        return Romanise(text, kind, false);
+        return Romanise(text, kind, true);
     }
     // Several artists ("A; B") one by one, so that each can be a known name.
     std::string suggestion;
@@ -93,9 +122,14 @@ std::optional<std::string> EnglishNameSuggester::Suggest(std::string_view text, 
         if (artist.empty()) {
             continue;
         }
-        const auto known = KnownArtistRomaji(artist);
-        const auto romaji =
-            known ? std::optional<std::string>(*known) : Romanise(artist, kind, true);
+        auto romaji = remembered_.Find(artist);
+        if (!romaji || !IsAscii(*romaji)) {
+            const auto known = known_artists_ ? KnownArtistRomaji(artist) : std::nullopt;
+            romaji = known ? std::optional<std::string>(*known) : SpacedPersonsName(artist);
+        }
+        if (!romaji) {
+            romaji = Romanise(artist, kind, true);
+        }
         if (!romaji) {
             return std::nullopt;
         }
@@ -106,6 +140,42 @@ std::optional<std::string> EnglishNameSuggester::Suggest(std::string_view text, 
         return std::nullopt;
     }
     return suggestion;
+}
+
+std::optional<std::string> EnglishNameSuggester::SpacedPersonsName(std::string_view artist) {
+    const auto points = CodePointsFromUtf8(artist);
+    if (!index_ || !points) {
+        return std::nullopt;
+    }
+    std::u32string joined;
+    bool spaced = false;
+    for (const char32_t c : *points) {
+        if (c == U' ' || c == U'\u3000') {
+            spaced = true;
+        } else if (IsJapaneseLetter(c)) {
+            joined.push_back(c);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!spaced || joined.empty()) {
+        return std::nullopt;
+    }
+    const std::string name = Utf8FromCodePoints(joined);
+    const auto analysed = Analyse(name);
+    const PersonNames persons = Persons();
+    if (auto full = persons.FullName(name, analysed)) {
+        return full;
+    }
+    return ReadsAsPersonsName(analysed) ? persons.SurnameAndGivenName(joined, analysed)
+                                        : std::nullopt;
+}
+
+PersonNames EnglishNameSuggester::Persons() {
+    return PersonNames(*index_, [this](std::string_view word) {
+        const auto alone = analyser_.Analyse(word);
+        return alone.size() == 1 ? alone.front().reading : std::string();
+    });
 }
 
 std::vector<Morpheme> EnglishNameSuggester::Analyse(std::string_view japanese) {
@@ -146,14 +216,32 @@ std::optional<std::vector<Morpheme>> EnglishNameSuggester::AnalyseName(std::stri
 std::optional<std::string> EnglishNameSuggester::RomaniseJapanese(const std::string& japanese,
                                                                   NameKind kind, bool starts_text,
                                                                   bool known_names) {
-    if (kind == NameKind::kArtist && known_names) {
+    if (kind == NameKind::kArtist && known_names && known_artists_) {
         if (const auto known = KnownArtistRomaji(japanese)) {
             return std::string(*known);
         }
     }
+    const bool dictionaries = known_names && index_.has_value();
+    if (kind == NameKind::kArtist && dictionaries) {
+        // A person ENAMDICT knows; else a surname and a given name it knows, where
+        // MeCab too reads a name (a band's name is no surname and given name).
+        const auto analysed = Analyse(japanese);
+        const PersonNames persons = Persons();
+        if (auto full = persons.FullName(japanese, analysed)) {
+            return full;
+        }
+        const auto points = CodePointsFromUtf8(japanese);
+        if (points && ReadsAsPersonsName(analysed)) {
+            if (auto parts = persons.SurnameAndGivenName(*points, analysed)) {
+                return parts;
+            }
+        }
+    }
     const auto morphemes =
         kind == NameKind::kArtist ? AnalyseName(japanese) : std::optional(Analyse(japanese));
-    const auto words = morphemes ? RomajiWords(*morphemes, kind) : std::nullopt;
+    const auto words = !morphemes     ? std::nullopt
+                       : dictionaries ? Words(*morphemes, kind)
+                                      : RomajiWords(*morphemes, kind);
     if (!words) {
         return std::nullopt;
     }
@@ -168,6 +256,53 @@ std::optional<std::string> EnglishNameSuggester::RomaniseJapanese(const std::str
         romaji += written;
     }
     return romaji;
+}
+
+std::optional<std::vector<RomajiWord>> EnglishNameSuggester::Words(
+    const std::vector<Morpheme>& morphemes, NameKind kind) const {
+    const Loanwords loanwords(*index_);
+    std::vector<RomajiWord> words;
+    std::vector<Morpheme> japanese;
+    const auto flush = [&]() {
+        if (japanese.empty()) {
+            return true;
+        }
+        auto romaji = RomajiWords(japanese, kind);
+        japanese.clear();
+        if (!romaji) {
+            return false;
+        }
+        words.insert(words.end(), romaji->begin(), romaji->end());
+        return true;
+    };
+    for (std::size_t i = 0; i < morphemes.size();) {
+        std::size_t end = i;
+        std::string katakana;
+        while (end < morphemes.size() && IsKatakanaWord(morphemes[end].surface)) {
+            katakana += morphemes[end++].surface;
+        }
+        // A short katakana word after a surname is a given name (西野カナ, 森エリカ),
+        // not a loanword; a longer one may be either (竹原ピストル).
+        const auto points = CodePointsFromUtf8(katakana);
+        if (i > 0 && morphemes[i - 1].name_part == "姓" && points &&
+            points->size() <= kLongestKatakanaGivenName) {
+            end = i;
+        }
+        const auto english = end > i && points ? loanwords.English(*points) : std::nullopt;
+        if (!english) {
+            japanese.push_back(morphemes[i++]);
+            continue;
+        }
+        if (!flush()) {
+            return std::nullopt;
+        }
+        words.push_back({*english, false});
+        i = end;
+    }
+    if (!flush()) {
+        return std::nullopt;
+    }
+    return words;
 }
 
 std::optional<std::string> EnglishNameSuggester::Romanise(std::string_view text, NameKind kind) {

@@ -5,42 +5,69 @@
 #include <string_view>
 #include <vector>
 
+#include "model/remembered_names.h"
+#include "suggest/dictionary_index.h"
 #include "suggest/mecab_analyser.h"
 #include "suggest/name_kind.h"
+#include "suggest/person_names.h"
+#include "suggest/romaji_words.h"
 
 namespace musictidy {
 
 // Suggests an English name for a file name or an artist: ASCII as it is; full-width
 // forms and Japanese punctuation as their ASCII counterparts; Japanese words in
-// modified Hepburn without macrons, separated by spaces. Holds one analyser for all
-// the texts it is given.
+// modified Hepburn without macrons, separated by spaces; English loanwords written
+// in katakana in English; persons' names as ENAMDICT reads them. Holds one analyser
+// and one dictionary index for all the texts it is given.
 class EnglishNameSuggester {
 public:
-    // Throws CommandError when the analyser cannot be loaded.
-    EnglishNameSuggester() = default;
+    // The installed dictionary index and the user's remembered names. Throws
+    // CommandError when the analyser cannot be loaded.
+    EnglishNameSuggester();
+    // The index given (none: MeCab alone) and the remembered names given;
+    // known_artists: whether the program's own list of artists is used.
+    EnglishNameSuggester(std::optional<DictionaryIndex> index, RememberedNames remembered,
+                         bool known_artists = true);
 
     // The suggestion, trimmed; nothing when the text cannot be written in ASCII
-    // entirely (an unknown word, a character without ASCII form) or is blank.
-    // Artists the program knows (known_artist_names.h) get the name they are known
-    // by, each of several artists ("A; B") on its own.
+    // entirely (an unknown word, a character without ASCII form) or is blank. A name
+    // the user ran a Rename or Sort with gets the English name used then; artists
+    // the program knows (known_artist_names.h) the name they are known by, each of
+    // several artists ("A; B") on its own.
     std::optional<std::string> Suggest(std::string_view text, NameKind kind);
 
-    // The suggestion from the dictionary's readings alone, without the known names.
+    // The suggestion from MeCab's readings alone: no remembered or known names, no
+    // dictionary index.
     std::optional<std::string> Romanise(std::string_view text, NameKind kind);
 
+    // Whether ENAMDICT and EDICT were found.
+    bool HasDictionaries() const { return index_.has_value(); }
+
 private:
-    // known_names: artists the program knows get the name they are known by.
+    // known_names: artists the program knows get the name they are known by, and
+    // the dictionary index is used.
     std::optional<std::string> Romanise(std::string_view text, NameKind kind, bool known_names);
     // A run of Japanese letters romanised; starts_text: nothing but signs before it.
     std::optional<std::string> RomaniseJapanese(const std::string& japanese, NameKind kind,
                                                 bool starts_text, bool known_names);
+    // A person's name written with a space between its parts ("山下　達郎"), read
+    // whole as ENAMDICT knows it; nothing for other texts.
+    std::optional<std::string> SpacedPersonsName(std::string_view artist);
+    // Names read with the index, and with the analyser for a word on its own.
+    PersonNames Persons();
     // The likeliest reading of a text that is not a makeshift.
     std::vector<Morpheme> Analyse(std::string_view japanese);
     // An artist's name analysed, with the readings a name needs; nothing when the
     // dictionary can only guess it.
     std::optional<std::vector<Morpheme>> AnalyseName(std::string_view name);
+    // The words of an analysed text, its katakana loanwords in English.
+    std::optional<std::vector<RomajiWord>> Words(const std::vector<Morpheme>& morphemes,
+                                                 NameKind kind) const;
 
     MecabAnalyser analyser_;
+    std::optional<DictionaryIndex> index_;
+    RememberedNames remembered_;
+    bool known_artists_ = true;
 };
 
 }  // namespace musictidy

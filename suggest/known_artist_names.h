@@ -6,9 +6,9 @@
 
 namespace musictidy {
 
-// The name a well-known Japanese artist is known by in Latin letters, where the
-// dictionary's reading would be wrong or plain romaji is not their name: 山下達郎
-// "Yamashita Tatsuro" (not Tatsuo), 加藤ミリヤ "Kato Miliyah", スピッツ "Spitz".
+// The name a well-known Japanese artist is known by in Latin letters, where neither
+// ENAMDICT nor EDICT gives it: 加藤ミリヤ "Kato Miliyah", ラルク・アン・シエル
+// "L'Arc-en-Ciel", 米津玄師 "Yonezu Kenshi".
 // Personal names family name first, as the tags have them. The artist is matched
 // with spaces and middle dots left out, full-width letters and digits as ASCII and
 // letters in any case: "山下 達郎" and "ザ・ブルーハーツ" are found too.

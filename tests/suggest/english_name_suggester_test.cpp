@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TextCase{"ＴＲＦ　２０００", kArtist, "TRF 2000"},
                       TextCase{"（Ｌｉｖｅ）！", kTitle, "(Live)!"},
                       TextCase{"春よ、来い", kTitle, "Haru yo, Koi"},
-                      TextCase{"ミント・ジャム", kTitle, "Minto Jamu"},
+                      TextCase{"ミント・ジャム", kTitle, "Mint Jam"},
                       TextCase{"「夜に駆ける」", kTitle, "\"Yoru ni Kakeru\""},
                       TextCase{"『花』", kTitle, "\"Hana\""},
                       TextCase{"愛～永遠～", kTitle, "Ai~Eien~"},
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"抹茶", kTitle, "Matcha"}, TextCase{"いっぱい", kTitle, "Ippai"},
                       TextCase{"原因", kTitle, "Gen'in"}, TextCase{"金曜日", kTitle, "Kin'yobi"},
                       TextCase{"新聞", kTitle, "Shinbun"}, TextCase{"ファン", kTitle, "Fan"},
-                      TextCase{"パーティー", kTitle, "Pati"}));
+                      TextCase{"トトロ", kTitle, "Totoro"}));
 
 // Long vowels without macrons: ou, oo, uu and ー written short; ei kept.
 INSTANTIATE_TEST_SUITE_P(LongVowels, SuggestionRules,
@@ -108,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"夜に駆ける (Live)", kTitle, "Yoru ni Kakeru (Live)"},
                       TextCase{"Mr.Childrenの歌", kTitle, "Mr.Children no Uta"}));
 
-// Artists the program knows by the name they use, however the tag spaces or widens
-// them, alone or among others; titles and unknown artists from the readings.
+// Artists by the name they use, from ENAMDICT or the program's own list, however the
+// tag spaces or widens them, alone or among others; titles from the readings.
 INSTANTIATE_TEST_SUITE_P(
     KnownArtists, SuggestionRules,
     ::testing::Values(TextCase{"山下達郎", kArtist, "Yamashita Tatsuro"},
@@ -120,12 +120,38 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"スピッツ; 山下達郎", kArtist, "Spitz; Yamashita Tatsuro"},
                       TextCase{"宇多田ヒカル feat. 椎名林檎", kArtist,
                                "Utada Hikaru feat. Shiina Ringo"},
-                      TextCase{"スピッツ", kTitle, "Supittsu"},
+                      TextCase{"加藤ミリヤ", kArtist, "Kato Miliyah"},
+                      TextCase{"加藤ミリヤ", kTitle, "Kato Miriya"},
                       // Read as names: a family name's suffix is a given name.
                       TextCase{"田中風", kArtist, "Tanaka Kaze"},
                       TextCase{"田中風", kTitle, "Tanakafu"},
-                      // A given name the dictionary has only in pieces is a guess.
-                      TextCase{"佐藤美嘉", kArtist, std::nullopt}));
+                      // A surname and a given name ENAMDICT knows, read as persons are.
+                      TextCase{"佐藤美嘉", kArtist, "Sato Mika"}));
+
+// English loanwords in katakana in English, where EDICT's English sounds like them;
+// Japanese words in katakana and names it does not know in romaji.
+INSTANTIATE_TEST_SUITE_P(
+    Loanwords, SuggestionRules,
+    ::testing::Values(TextCase{"ラブ・ストーリーは突然に", kTitle, "Love Story wa Totsuzen ni"},
+                      TextCase{"ヘビーローテーション", kTitle, "Heavy Rotation"},
+                      TextCase{"ワンダフルワールド", kTitle, "Wonderful World"},
+                      TextCase{"ドライフラワー", kTitle, "Dry Flower"},
+                      TextCase{"アイドル", kTitle, "Idol"}, TextCase{"パーティー", kTitle, "Party"},
+                      TextCase{"カブトムシ", kTitle, "Kabutomushi"},
+                      TextCase{"サヨナラ", kTitle, "Sayonara"},
+                      TextCase{"ラーメン", kTitle, "Ramen"}, TextCase{"スピッツ", kArtist, "Spitz"},
+                      TextCase{"ヒカルの碁", kTitle, "Hikaru no Go"}));
+
+// With neither ENAMDICT nor EDICT: MeCab's readings alone, and a given name it has
+// only in pieces is a guess that leaves the cell empty.
+TEST(SuggestionsWithoutDictionaries, ComeFromTheReadingsAlone) {
+    EnglishNameSuggester suggester(std::nullopt, RememberedNames{});
+    EXPECT_FALSE(suggester.HasDictionaries());
+    EXPECT_EQ(suggester.Suggest("佐藤美嘉", kArtist), std::nullopt);
+    EXPECT_EQ(suggester.Suggest("ミント・ジャム", kTitle), "Minto Jamu");
+    EXPECT_EQ(suggester.Suggest("ドリームズ・カム・トゥルー", kArtist), "Dreams Come True");
+    EXPECT_EQ(suggester.Suggest("上を向いて歩こう", kTitle), "Ue o Muite Aruko");
+}
 
 // Never half a name: a word without a reading, or a character without an ASCII form,
 // leaves the cell empty.

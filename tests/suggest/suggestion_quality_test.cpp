@@ -1,16 +1,19 @@
 // How often the suggestions match the romanisations people already use: well-known
-// Japanese artists (family name first, as the list's artist tags have them) and song
-// titles, with the romaji their artists, labels and charts publish.
+// Japanese artists (family name first, as the list's artist tags have them), singers
+// outside the program's own list, song titles and titles with English loanwords,
+// with the romaji and English their artists, labels and charts publish.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "suggest/english_name_suggester.h"
+#include "suggest/known_artist_names.h"
 
 namespace musictidy {
 namespace {
@@ -94,7 +97,6 @@ const KnownName kKnownNames[] = {
     {"揺れる想い", kTitle, "Yureru Omoi"},
     {"飾りじゃないのよ涙は", kTitle, "Kazari ja Nai no yo Namida wa"},
     {"待つわ", kTitle, "Matsu wa"},
-    {"木綿のハンカチーフ", kTitle, "Momen no Hankachifu"},
     {"東京砂漠", kTitle, "Tokyo Sabaku"},
     {"青い珊瑚礁", kTitle, "Aoi Sangosho"},
     {"島唄", kTitle, "Shima Uta"},
@@ -125,13 +127,189 @@ const KnownName kKnownNames[] = {
     {"栄光の架橋", kTitle, "Eiko no Kakehashi"},
     {"また君に恋してる", kTitle, "Mata Kimi ni Koishiteru"},
     {"学園天国", kTitle, "Gakuen Tengoku"},
-    {"赤いスイートピー", kTitle, "Akai Sweet Pea"},
 };
 
-// The suggestions as the user gets them, with the artists the program knows by name.
-constexpr double kLeastPercentRight = 85.0;
-// The dictionary's readings alone, as any artist outside that list gets them: 78%
-// when the table was made; less is a step back.
+// Singers outside the program's own list of artists, from enka to anime songs, as a
+// collection of twenty years holds them: their names come from ENAMDICT and MeCab.
+const KnownName kOutsideArtists[] = {
+    {"植村花菜", kArtist, "Uemura Kana"},
+    {"七尾旅人", kArtist, "Nanao Tabito"},
+    {"宮野真守", kArtist, "Miyano Mamoru"},
+    {"三上寛", kArtist, "Mikami Kan"},
+    {"向井秀徳", kArtist, "Mukai Shutoku"},
+    {"中村中", kArtist, "Nakamura Ataru"},
+    {"奥田民生", kArtist, "Okuda Tamio"},
+    {"斉藤和義", kArtist, "Saito Kazuyoshi"},
+    {"山崎まさよし", kArtist, "Yamazaki Masayoshi"},
+    {"秦基博", kArtist, "Hata Motohiro"},
+    {"高橋優", kArtist, "Takahashi Yu"},
+    {"清水翔太", kArtist, "Shimizu Shota"},
+    {"竹原ピストル", kArtist, "Takehara Pistol"},
+    {"岡村靖幸", kArtist, "Okamura Yasuyuki"},
+    {"小沢健二", kArtist, "Ozawa Kenji"},
+    {"小山田圭吾", kArtist, "Oyamada Keigo"},
+    {"細野晴臣", kArtist, "Hosono Haruomi"},
+    {"高橋幸宏", kArtist, "Takahashi Yukihiro"},
+    {"大貫妙子", kArtist, "Onuki Taeko"},
+    {"矢野顕子", kArtist, "Yano Akiko"},
+    {"吉田美奈子", kArtist, "Yoshida Minako"},
+    {"佐野元春", kArtist, "Sano Motoharu"},
+    {"浜田省吾", kArtist, "Hamada Shogo"},
+    {"松山千春", kArtist, "Matsuyama Chiharu"},
+    {"谷村新司", kArtist, "Tanimura Shinji"},
+    {"五輪真弓", kArtist, "Itsuwa Mayumi"},
+    {"一青窈", kArtist, "Hitoto Yo"},
+    {"平原綾香", kArtist, "Hirahara Ayaka"},
+    {"柴咲コウ", kArtist, "Shibasaki Ko"},
+    {"上原ひろみ", kArtist, "Uehara Hiromi"},
+    {"坂本冬美", kArtist, "Sakamoto Fuyumi"},
+    {"石川さゆり", kArtist, "Ishikawa Sayuri"},
+    {"北島三郎", kArtist, "Kitajima Saburo"},
+    {"五木ひろし", kArtist, "Itsuki Hiroshi"},
+    {"八代亜紀", kArtist, "Yashiro Aki"},
+    {"都はるみ", kArtist, "Miyako Harumi"},
+    {"島倉千代子", kArtist, "Shimakura Chiyoko"},
+    {"水前寺清子", kArtist, "Suizenji Kiyoko"},
+    {"布施明", kArtist, "Fuse Akira"},
+    {"西城秀樹", kArtist, "Saijo Hideki"},
+    {"郷ひろみ", kArtist, "Go Hiromi"},
+    {"野口五郎", kArtist, "Noguchi Goro"},
+    {"沢田研二", kArtist, "Sawada Kenji"},
+    {"岩崎宏美", kArtist, "Iwasaki Hiromi"},
+    {"太田裕美", kArtist, "Ota Hiromi"},
+    {"河合奈保子", kArtist, "Kawai Naoko"},
+    {"小泉今日子", kArtist, "Koizumi Kyoko"},
+    {"薬師丸ひろ子", kArtist, "Yakushimaru Hiroko"},
+    {"原田知世", kArtist, "Harada Tomoyo"},
+    {"斉藤由貴", kArtist, "Saito Yuki"},
+    {"南野陽子", kArtist, "Minamino Yoko"},
+    {"中山美穂", kArtist, "Nakayama Miho"},
+    {"酒井法子", kArtist, "Sakai Noriko"},
+    {"森高千里", kArtist, "Moritaka Chisato"},
+    {"渡辺美里", kArtist, "Watanabe Misato"},
+    {"久保田早紀", kArtist, "Kubota Saki"},
+    {"尾崎亜美", kArtist, "Ozaki Ami"},
+    {"杏里", kArtist, "Anri"},
+    {"今井美樹", kArtist, "Imai Miki"},
+    {"華原朋美", kArtist, "Kahara Tomomi"},
+    {"鈴木雅之", kArtist, "Suzuki Masayuki"},
+    {"中西保志", kArtist, "Nakanishi Yasushi"},
+    {"小林明子", kArtist, "Kobayashi Akiko"},
+    {"藤井フミヤ", kArtist, "Fujii Fumiya"},
+    {"吉井和哉", kArtist, "Yoshii Kazuya"},
+    {"宮本浩次", kArtist, "Miyamoto Hiroji"},
+    {"草野正宗", kArtist, "Kusano Masamune"},
+    {"桜井和寿", kArtist, "Sakurai Kazutoshi"},
+    {"稲葉浩志", kArtist, "Inaba Koshi"},
+    {"松本孝弘", kArtist, "Matsumoto Takahiro"},
+    {"甲本ヒロト", kArtist, "Komoto Hiroto"},
+    {"真島昌利", kArtist, "Mashima Masatoshi"},
+    {"忌野清志郎", kArtist, "Imawano Kiyoshiro"},
+    {"遠藤賢司", kArtist, "Endo Kenji"},
+    {"友部正人", kArtist, "Tomobe Masato"},
+    {"高田渡", kArtist, "Takada Wataru"},
+    {"岡林信康", kArtist, "Okabayashi Nobuyasu"},
+    {"山崎ハコ", kArtist, "Yamasaki Hako"},
+    {"森田童子", kArtist, "Morita Doji"},
+    {"浅川マキ", kArtist, "Asakawa Maki"},
+    {"戸川純", kArtist, "Togawa Jun"},
+    {"大森靖子", kArtist, "Omori Seiko"},
+    {"林原めぐみ", kArtist, "Hayashibara Megumi"},
+    {"坂本真綾", kArtist, "Sakamoto Maaya"},
+    {"水樹奈々", kArtist, "Mizuki Nana"},
+    {"花澤香菜", kArtist, "Hanazawa Kana"},
+    {"中川翔子", kArtist, "Nakagawa Shoko"},
+    {"上白石萌音", kArtist, "Kamishiraishi Mone"},
+    {"藤原基央", kArtist, "Fujiwara Motoo"},
+    {"谷山浩子", kArtist, "Taniyama Hiroko"},
+    {"中村一義", kArtist, "Nakamura Kazuyoshi"},
+    {"曽我部恵一", kArtist, "Sokabe Keiichi"},
+    {"前野健太", kArtist, "Maeno Kenta"},
+    {"青葉市子", kArtist, "Aoba Ichiko"},
+    {"折坂悠太", kArtist, "Orisaka Yuta"},
+    {"坂本九", kArtist, "Sakamoto Kyu"},
+    {"美輪明宏", kArtist, "Miwa Akihiro"},
+    {"加山雄三", kArtist, "Kayama Yuzo"},
+    {"舟木一夫", kArtist, "Funaki Kazuo"},
+    {"橋幸夫", kArtist, "Hashi Yukio"},
+    {"西田佐知子", kArtist, "Nishida Sachiko"},
+    {"由紀さおり", kArtist, "Yuki Saori"},
+    {"研ナオコ", kArtist, "Ken Naoko"},
+    {"和田アキ子", kArtist, "Wada Akiko"},
+    {"松原みき", kArtist, "Matsubara Miki"},
+    {"大橋純子", kArtist, "Ohashi Junko"},
+    {"角松敏生", kArtist, "Kadomatsu Toshiki"},
+    {"村下孝蔵", kArtist, "Murashita Kozo"},
+    {"堀内孝雄", kArtist, "Horiuchi Takao"},
+    {"小椋佳", kArtist, "Ogura Kei"},
+    {"来生たかお", kArtist, "Kisugi Takao"},
+    {"財津和夫", kArtist, "Zaitsu Kazuo"},
+    {"伊勢正三", kArtist, "Ise Shozo"},
+    {"南こうせつ", kArtist, "Minami Kosetsu"},
+};
+
+// Titles with English loanwords in katakana, under the English names their records
+// carry.
+const KnownName kLoanwordTitles[] = {
+    {"ラブ・ストーリーは突然に", kTitle, "Love Story wa Totsuzen ni"},
+    {"クリスマス・イブ", kTitle, "Christmas Eve"},
+    {"ドライフラワー", kTitle, "Dry Flower"},
+    {"ヘビーローテーション", kTitle, "Heavy Rotation"},
+    {"シングルベッド", kTitle, "Single Bed"},
+    {"赤いスイートピー", kTitle, "Akai Sweet Pea"},
+    {"木綿のハンカチーフ", kTitle, "Momen no Handkerchief"},
+    {"ロビンソン", kTitle, "Robinson"},
+    {"チェリー", kTitle, "Cherry"},
+    {"ルージュの伝言", kTitle, "Rouge no Dengon"},
+    {"ダンシング・ヒーロー", kTitle, "Dancing Hero"},
+    {"セーラー服と機関銃", kTitle, "Sailor Fuku to Kikanju"},
+    {"スローモーション", kTitle, "Slow Motion"},
+    {"ガラスの少年", kTitle, "Glass no Shonen"},
+    {"ブルー・ライト・ヨコハマ", kTitle, "Blue Light Yokohama"},
+    {"ハイスクールララバイ", kTitle, "High School Lullaby"},
+    {"ギザギザハートの子守唄", kTitle, "Gizagiza Heart no Komoriuta"},
+    {"ミッドナイト・シャッフル", kTitle, "Midnight Shuffle"},
+    {"ラストダンスは私に", kTitle, "Last Dance wa Watashi ni"},
+    {"ファイト！", kTitle, "Fight!"},
+    {"シルエット・ロマンス", kTitle, "Silhouette Romance"},
+    {"ワインレッドの心", kTitle, "Wine Red no Kokoro"},
+    {"スイート・メモリーズ", kTitle, "Sweet Memories"},
+    {"ガラスの林檎", kTitle, "Glass no Ringo"},
+    {"ラブマシーン", kTitle, "Love Machine"},
+    {"フライングゲット", kTitle, "Flying Get"},
+    {"ポリリズム", kTitle, "Polyrhythm"},
+    {"レーザービーム", kTitle, "Laser Beam"},
+    {"サイレントマジョリティー", kTitle, "Silent Majority"},
+    {"パプリカ", kTitle, "Paprika"},
+    {"マリーゴールド", kTitle, "Marigold"},
+    {"レモン", kTitle, "Lemon"},
+    {"ハッピーエンド", kTitle, "Happy End"},
+    {"ミックスナッツ", kTitle, "Mixed Nuts"},
+    {"アイドル", kTitle, "Idol"},
+    {"プラネタリウム", kTitle, "Planetarium"},
+    {"スパークル", kTitle, "Sparkle"},
+    {"オレンジ", kTitle, "Orange"},
+    {"シャングリラ", kTitle, "Shangri-La"},
+    {"真夜中のドア", kTitle, "Mayonaka no Door"},
+    {"プラスティック・ラブ", kTitle, "Plastic Love"},
+    {"テクノポリス", kTitle, "Technopolis"},
+    {"ラブ・ソング", kTitle, "Love Song"},
+    {"ボーイフレンド", kTitle, "Boyfriend"},
+    {"ウェディング・ベル", kTitle, "Wedding Bell"},
+    {"ロマンスの神様", kTitle, "Romance no Kamisama"},
+    {"ルビーの指環", kTitle, "Ruby no Yubiwa"},
+    {"ダイアモンド", kTitle, "Diamond"},
+    {"ミュージック・アワー", kTitle, "Music Hour"},
+    {"ハッピー・バースデー", kTitle, "Happy Birthday"},
+};
+
+// The suggestions as the user gets them: all three tables, the outside artists, the
+// loanwords.
+constexpr double kLeastPercentRight = 90.0;
+constexpr double kLeastPercentOutsideArtists = 85.0;
+constexpr double kLeastPercentLoanwords = 85.0;
+// MeCab's readings alone, as a build without ENAMDICT and EDICT gets them, on the
+// first table: 79% when the dictionaries came; less is a step back.
 constexpr double kLeastPercentRightByReadings = 75.0;
 
 // Lower case, with the long vowels of other conventions written short (Tōkyō,
@@ -158,17 +336,25 @@ bool IsAscii(const std::string& text) {
 
 struct Score {
     int right = 0;
+    int count = 0;
     std::string misses;
 
-    double Percent() const { return 100.0 * right / static_cast<double>(std::size(kKnownNames)); }
+    double Percent() const { return 100.0 * right / static_cast<double>(count); }
+    Score& operator+=(const Score& other) {
+        right += other.right;
+        count += other.count;
+        misses += other.misses;
+        return *this;
+    }
 };
 
-// How many of the table a way of suggesting gets right; whatever is not right must be
+// How many of a table a way of suggesting gets right; whatever is not right must be
 // no suggestion at all, or romaji: never Japanese.
 template <typename Suggest>
-Score ScoreTable(Suggest suggest) {
+Score ScoreTable(std::span<const KnownName> table, Suggest suggest) {
     Score score;
-    for (const KnownName& name : kKnownNames) {
+    score.count = static_cast<int>(table.size());
+    for (const KnownName& name : table) {
         const std::optional<std::string> suggestion = suggest(name.japanese, name.kind);
         if (suggestion) {
             EXPECT_TRUE(IsAscii(*suggestion)) << name.japanese << " -> " << *suggestion;
@@ -183,21 +369,42 @@ Score ScoreTable(Suggest suggest) {
     return score;
 }
 
-TEST(SuggestionQuality, MostWellKnownNamesComeOutAsTheirEstablishedRomaji) {
-    ASSERT_GE(std::size(kKnownNames), 60u);
+TEST(SuggestionQuality, MostNamesComeOutAsTheirEstablishedRomajiAndLoanwordsInEnglish) {
     EnglishNameSuggester suggester;
-    const Score suggested =
-        ScoreTable([&](const char* text, NameKind kind) { return suggester.Suggest(text, kind); });
-    const Score by_readings =
-        ScoreTable([&](const char* text, NameKind kind) { return suggester.Romanise(text, kind); });
-    std::printf("suggested: %d of %zu right (%.1f%%); the others:\n%s", suggested.right,
-                std::size(kKnownNames), suggested.Percent(), suggested.misses.c_str());
-    std::printf("by the dictionary's readings alone: %d of %zu right (%.1f%%); the others:\n%s",
-                by_readings.right, std::size(kKnownNames), by_readings.Percent(),
-                by_readings.misses.c_str());
-    // The dictionary's misses: given names read another way (達郎 Tatsuo), words it
-    // divides otherwise (Erimomisaki), English written in katakana.
-    EXPECT_GE(suggested.Percent(), kLeastPercentRight);
+    ASSERT_TRUE(suggester.HasDictionaries()) << "ENAMDICT and EDICT were not found";
+    ASSERT_GE(std::size(kKnownNames) + std::size(kOutsideArtists) + std::size(kLoanwordTitles),
+              200u);
+    ASSERT_GE(std::size(kOutsideArtists), 60u);
+    ASSERT_GE(std::size(kLoanwordTitles), 40u);
+    for (const KnownName& name : kOutsideArtists) {
+        ASSERT_FALSE(KnownArtistRomaji(name.japanese).has_value()) << name.japanese;
+    }
+    const auto suggest = [&](const char* text, NameKind kind) {
+        return suggester.Suggest(text, kind);
+    };
+    const Score outside = ScoreTable(kOutsideArtists, suggest);
+    const Score loanwords = ScoreTable(kLoanwordTitles, suggest);
+    Score overall = ScoreTable(kKnownNames, suggest);
+    overall += outside;
+    overall += loanwords;
+    const Score by_readings = ScoreTable(kKnownNames, [&](const char* text, NameKind kind) {
+        return suggester.Romanise(text, kind);
+    });
+    std::printf("overall: %d of %d right (%.1f%%)\n", overall.right, overall.count,
+                overall.Percent());
+    std::printf("artists outside the program's list: %d of %d right (%.1f%%)\n", outside.right,
+                outside.count, outside.Percent());
+    std::printf("titles with loanwords: %d of %d right (%.1f%%)\n", loanwords.right,
+                loanwords.count, loanwords.Percent());
+    std::printf("the others:\n%s", overall.misses.c_str());
+    std::printf("MeCab's readings alone, first table: %d of %d right (%.1f%%)\n", by_readings.right,
+                by_readings.count, by_readings.Percent());
+    // The misses: readings ENAMDICT has several of (花菜 Hana or Kana, 寛 Hiroshi or
+    // Kan), words MeCab divides otherwise (Erimomisaki), English EDICT lacks
+    // (Shangri-La).
+    EXPECT_GE(overall.Percent(), kLeastPercentRight);
+    EXPECT_GE(outside.Percent(), kLeastPercentOutsideArtists);
+    EXPECT_GE(loanwords.Percent(), kLeastPercentLoanwords);
     EXPECT_GE(by_readings.Percent(), kLeastPercentRightByReadings);
 }
 

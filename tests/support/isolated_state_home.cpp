@@ -1,6 +1,7 @@
 // Linked into every test program: what the program records between runs (the
-// undo journals) goes to a temporary folder of this test program's own, removed
-// at its end, never to the user's home. Child processes inherit the setting.
+// undo journals, the remembered names) goes to a temporary folder of this test
+// program's own, removed at its end, never to the user's home. Child processes
+// inherit the setting.
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@ struct IsolatedStateHome {
     IsolatedStateHome() {
 #ifdef _WIN32
         _wputenv_s(L"LOCALAPPDATA", folder.path().wstring().c_str());
+        _wputenv_s(L"APPDATA", (folder.path() / "data").wstring().c_str());
 #else
         // Open to all, as /tmp is: tests that run a command as another user
         // expect its journal to be written too.
@@ -25,6 +27,7 @@ struct IsolatedStateHome {
                 path, std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
         }
         setenv("XDG_STATE_HOME", folder.text().c_str(), 1);
+        setenv("XDG_DATA_HOME", (folder.path() / "data").c_str(), 1);
 #endif
     }
 };

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace musictidy {
+
+// A name as compared when names are matched: without spaces (ASCII and ideographic),
+// full-width letters, digits and signs as ASCII, half-width katakana as full-width,
+// ASCII letters in lower case. "山下　達郎" and "山下達郎", "ＳＭＡＰ" and "smap" are
+// one name.
+std::string NameKey(std::string_view name);
+
+}  // namespace musictidy

@@ -1,0 +1,165 @@
+#include "suggest/dictionary_index.h"
+
+#include <charconv>
+
+#include "suggest/dictionary_index_format.h"
+
+namespace musictidy {
+
+namespace {
+
+namespace format = dictionary_index;
+
+std::uint32_t NumberAt(std::string_view bytes, std::size_t at) {
+    std::uint32_t number = 0;
+    for (int i = 3; i >= 0; --i) {
+        number =
+            (number << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    }
+    return number;
+}
+
+// The fields of one record line.
+std::vector<std::string_view> Fields(std::string_view line, char separator) {
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0; start <= line.size();) {
+        const auto end = std::min(line.find(separator, start), line.size());
+        fields.push_back(line.substr(start, end - start));
+        start = end + 1;
+    }
+    return fields;
+}
+
+std::vector<std::string_view> Lines(std::string_view records) {
+    std::vector<std::string_view> lines;
+    while (!records.empty()) {
+        const auto end = records.find('\n');
+        if (end == std::string_view::npos) {
+            break;
+        }
+        lines.push_back(records.substr(0, end));
+        records.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+}  // namespace
+
+bool NameReading::Is(std::string_view type) const {
+    for (const std::string_view each : Fields(types, ',')) {
+        if (each == type) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<DictionaryIndex> DictionaryIndex::Open(const std::string& path) {
+    auto file = MappedFile::Open(path);
+    if (!file) {
+        return std::nullopt;
+    }
+    const std::string_view bytes = file->Bytes();
+    const std::size_t headers = format::kMagicSize + format::kTableCount * 16;
+    if (bytes.size() < headers || !bytes.starts_with(format::kMagic)) {
+        return std::nullopt;
+    }
+    std::vector<Table> tables;
+    for (std::uint32_t i = 0; i < format::kTableCount; ++i) {
+        const std::size_t at = format::kMagicSize + i * 16;
+        const std::uint64_t count = NumberAt(bytes, at);
+        const std::uint64_t offsets = NumberAt(bytes, at + 4);
+        const std::uint64_t text = NumberAt(bytes, at + 8);
+        const std::uint64_t text_size = NumberAt(bytes, at + 12);
+        if (offsets + (count + 1) * 4 > bytes.size() || text + text_size > bytes.size()) {
+            return std::nullopt;
+        }
+        tables.push_back({static_cast<std::uint32_t>(count), bytes.substr(offsets, (count + 1) * 4),
+                          bytes.substr(text, text_size)});
+    }
+    return DictionaryIndex(std::move(*file), std::move(tables));
+}
+
+std::optional<DictionaryIndex> DictionaryIndex::OpenInstalled() {
+    const std::string folder = ExecutableFolder();
+    std::vector<std::string> places;
+    if (!folder.empty()) {
+#ifdef _WIN32
+        places.push_back(folder + "\\dictionary.idx");
+#else
+        places.push_back(folder + "/../share/musictidy/dictionary.idx");
+#endif
+    }
+#ifdef MUSICTIDY_INSTALLED_DICTIONARY_INDEX
+    places.emplace_back(MUSICTIDY_INSTALLED_DICTIONARY_INDEX);
+#endif
+    for (const std::string& place : places) {
+        if (auto index = Open(place)) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
+DictionaryIndex::DictionaryIndex(MappedFile file, std::vector<Table> tables)
+    : file_(std::move(file)), tables_(std::move(tables)) {}
+
+std::string_view DictionaryIndex::Records(std::uint32_t table, std::string_view key) const {
+    const Table& t = tables_[table];
+    // The entry's text, or nothing when its offsets do not fit (a damaged file).
+    const auto entry = [&t](std::uint32_t i) -> std::string_view {
+        const std::uint32_t begin = NumberAt(t.offsets, i * 4);
+        const std::uint32_t end = NumberAt(t.offsets, (i + 1) * 4);
+        return begin <= end && end <= t.text.size() ? t.text.substr(begin, end - begin)
+                                                    : std::string_view();
+    };
+    std::uint32_t low = 0;
+    std::uint32_t high = t.count;
+    while (low < high) {
+        const std::uint32_t middle = low + (high - low) / 2;
+        const std::string_view text = entry(middle);
+        const std::string_view headword = text.substr(0, text.find('\0'));
+        if (headword < key) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    if (low == t.count) {
+        return {};
+    }
+    const std::string_view text = entry(low);
+    const auto nul = text.find('\0');
+    if (nul == std::string_view::npos || text.substr(0, nul) != key) {
+        return {};
+    }
+    return text.substr(nul + 1);
+}
+
+std::vector<NameReading> DictionaryIndex::Names(std::string_view headword) const {
+    std::vector<NameReading> names;
+    for (const std::string_view line : Lines(Records(format::kNamesTable, headword))) {
+        const auto fields = Fields(line, '\t');
+        if (fields.size() != 4) {
+            continue;
+        }
+        NameReading name{fields[0], fields[1], fields[2], 0};
+        std::from_chars(fields[3].data(), fields[3].data() + fields[3].size(), name.persons);
+        names.push_back(name);
+    }
+    return names;
+}
+
+std::vector<LoanwordEntry> DictionaryIndex::Loanwords(std::string_view katakana) const {
+    std::vector<LoanwordEntry> entries;
+    for (const std::string_view line : Lines(Records(format::kLoanwordsTable, katakana))) {
+        const auto fields = Fields(line, '\t');
+        if (fields.size() != 2) {
+            continue;
+        }
+        entries.push_back({fields[0] == "P", Fields(fields[1], '|')});
+    }
+    return entries;
+}
+
+}  // namespace musictidy

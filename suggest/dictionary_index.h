@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/mapped_file.h"
+
+namespace musictidy {
+
+// One reading of a name in ENAMDICT.
+struct NameReading {
+    std::string_view types;     // ENAMDICT's: h a person's full name, s surname, g m f given
+    std::string_view reading;   // hiragana
+    std::string_view romaji;    // as ENAMDICT writes it: "Yamashita Tatsurou"
+    std::uint32_t persons = 0;  // full names of persons that read the headword so
+
+    bool Is(std::string_view type) const;
+    bool IsSurname() const { return Is("s") || Is("u"); }
+    bool IsGivenName() const { return Is("g") || Is("m") || Is("f") || Is("u"); }
+};
+
+// One EDICT entry of a katakana word.
+struct LoanwordEntry {
+    bool common = false;
+    std::vector<std::string_view> english;  // likeliest source word first
+};
+
+// The name and loanword index made from ENAMDICT and EDICT at build time, read in
+// place. The views it returns live as long as the index.
+class DictionaryIndex {
+public:
+    // Nothing when the file is missing or not an index of this format.
+    static std::optional<DictionaryIndex> Open(const std::string& path);
+    // The index where the programs are installed or built: share/musictidy beside
+    // their folder, their own folder (Windows), the installed data folder.
+    static std::optional<DictionaryIndex> OpenInstalled();
+
+    std::vector<NameReading> Names(std::string_view headword) const;
+    std::vector<LoanwordEntry> Loanwords(std::string_view katakana) const;
+
+private:
+    struct Table {
+        std::uint32_t count = 0;
+        std::string_view offsets;
+        std::string_view text;
+    };
+    DictionaryIndex(MappedFile file, std::vector<Table> tables);
+    // The records of a headword: lines of tab-separated fields.
+    std::string_view Records(std::uint32_t table, std::string_view key) const;
+
+    MappedFile file_;
+    std::vector<Table> tables_;
+};
+
+}  // namespace musictidy

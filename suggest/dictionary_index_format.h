@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace musictidy::dictionary_index {
+
+// The name and loanword index, made at build time from ENAMDICT and EDICT and read
+// in place (mapped, never parsed whole). All numbers are little-endian uint32.
+//
+//   magic (kMagic, kMagicSize bytes, zero-padded)
+//   kTableCount table headers: entry count, offset of its offset array, offset of its
+//     text, size of its text
+//   per table: entry count + 1 offsets into its text, then the text.
+//
+// An entry's text is its key (the headword, UTF-8), a NUL, then its records, each
+// ended by '\n', fields separated by '\t'. Keys are sorted bytewise, each once.
+//
+// Names (ENAMDICT persons' and their parts' names): types, reading in hiragana,
+// romaji as ENAMDICT writes it, how many full names of persons in ENAMDICT read
+// this headword so (a measure of how usual the reading is).
+// Loanwords (EDICT katakana headwords): "P" for a common word or "-", then its
+// English words, likeliest source first, separated by '|'.
+inline constexpr std::string_view kMagic = "musictidy dictionary index 1\n";
+inline constexpr std::size_t kMagicSize = 32;
+inline constexpr std::uint32_t kTableCount = 2;
+inline constexpr std::uint32_t kNamesTable = 0;
+inline constexpr std::uint32_t kLoanwordsTable = 1;
+
+}  // namespace musictidy::dictionary_index

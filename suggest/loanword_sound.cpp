@@ -1,0 +1,197 @@
+#include "suggest/loanword_sound.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+namespace musictidy {
+
+namespace {
+
+bool IsVowel(char c) {
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
+}
+
+std::string LowerLetters(std::string_view text) {
+    std::string letters;
+    for (const char c : text) {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            letters.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        } else if (!letters.empty() && letters.back() != ' ') {
+            letters.push_back(' ');
+        }
+    }
+    return letters;
+}
+
+// One consonant a Japanese ear tells apart from the others.
+char Heard(char c) {
+    switch (c) {
+        case 'l':
+            return 'r';
+        case 'v':
+            return 'b';
+        case 'f':
+            return 'h';
+        case 'm':
+            return 'n';
+        case 'z':
+            return 's';
+        case 'q':
+            return 'k';
+        default:
+            return c;
+    }
+}
+
+void Push(std::string& consonants, char c) {
+    if (consonants.empty() || consonants.back() != c) {
+        consonants.push_back(c);
+    }
+}
+
+// The consonants of one English word.
+void AddEnglishWord(std::string_view w, std::string& out) {
+    const auto at = [&w](std::size_t i) { return i < w.size() ? w[i] : '\0'; };
+    const auto vowel_at = [&](std::size_t i) { return IsVowel(at(i)) || at(i) == 'y'; };
+    for (std::size_t i = 0; i < w.size();) {
+        const std::string_view rest = w.substr(i);
+        const char c = w[i];
+        if (rest.starts_with("tion") || rest.starts_with("sion")) {
+            Push(out, 's');
+            Push(out, 'n');
+            i += 4;
+        } else if (rest.starts_with("tch") || rest.starts_with("dge")) {
+            Push(out, rest[0] == 't' ? 'c' : 'j');
+            i += 3;
+        } else if (rest.starts_with("chr") || rest.starts_with("ck")) {
+            Push(out, 'k');
+            i += 2;
+        } else if (rest.starts_with("ch")) {
+            Push(out, 'c');
+            i += 2;
+        } else if (rest.starts_with("sh") || rest.starts_with("th")) {
+            Push(out, 's');
+            i += 2;
+        } else if (rest.starts_with("wh")) {
+            Push(out, 'h');  // "white" is howaito
+            Push(out, 'w');
+            i += 2;
+        } else if (rest.starts_with("ph")) {
+            Push(out, 'h');
+            i += 2;
+        } else if (rest.starts_with("gh")) {
+            i += 2;
+        } else if (rest.starts_with("ts") || rest.starts_with("tz")) {
+            Push(out, 't');
+            i += 2;
+        } else if (i == 0 && (rest.starts_with("kn") || rest.starts_with("wr"))) {
+            ++i;
+        } else if (c == 'x') {
+            Push(out, 'k');
+            Push(out, 's');
+            ++i;
+        } else if (c == 'c') {
+            Push(out, (at(i + 1) == 'e' || at(i + 1) == 'i' || at(i + 1) == 'y') ? 's' : 'k');
+            ++i;
+        } else if (c == 'g' && (at(i + 1) == 'e' || at(i + 1) == 'i' || at(i + 1) == 'y')) {
+            Push(out, 'j');
+            ++i;
+        } else if (c == 'y') {
+            // "yellow" is iero, "year" iya: y before e and i is unheard.
+            if (i == 0 && IsVowel(at(1)) && at(1) != 'e' && at(1) != 'i') {
+                Push(out, 'y');
+            }
+            ++i;
+        } else if (c == 'w' && i > 0 && !vowel_at(i - 1)) {
+            ++i;  // "sweet" is suito, "twin" tsuin
+        } else if (c == 'w' || c == 'h') {
+            if (IsVowel(at(i + 1)) && (i == 0 || c == 'w' || IsVowel(at(i - 1)))) {
+                Push(out, c);
+            }
+            ++i;
+        } else if (c == 'r' && i > 0 && vowel_at(i - 1) && !vowel_at(i + 1)) {
+            ++i;  // unheard: "flower" is furawa, "world" waarudo
+        } else if (IsVowel(c)) {
+            ++i;
+        } else {
+            Push(out, Heard(c));
+            ++i;
+        }
+    }
+}
+
+// Consonants that Japanese writes for one another: チュ for "tu" (tulip), ジ for
+// "d" (radio), voiced for voiceless.
+double ChangeCost(char a, char b) {
+    if (a == b) {
+        return 0;
+    }
+    const auto pair = [a, b](char x, char y) { return (a == x && b == y) || (a == y && b == x); };
+    return pair('t', 'c') || pair('d', 'j') || pair('k', 'g') || pair('p', 'b') || pair('t', 'd') ||
+                   pair('s', 'c') || pair('s', 'j')
+               ? 0.5
+               : 1;
+}
+
+double EditDistance(std::string_view a, std::string_view b) {
+    std::vector<double> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) {
+        row[j] = static_cast<double>(j);
+    }
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        double diagonal = row[0];
+        row[0] = static_cast<double>(i);
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const double above = row[j];
+            row[j] =
+                std::min({row[j] + 1, row[j - 1] + 1, diagonal + ChangeCost(a[i - 1], b[j - 1])});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+}  // namespace
+
+std::string EnglishConsonants(std::string_view english) {
+    const std::string letters = LowerLetters(english);
+    std::string consonants;
+    for (std::size_t start = 0; start < letters.size();) {
+        auto end = letters.find(' ', start);
+        end = end == std::string::npos ? letters.size() : end;
+        AddEnglishWord(std::string_view(letters).substr(start, end - start), consonants);
+        start = end + 1;
+    }
+    return consonants;
+}
+
+std::string RomajiConsonants(std::string_view romaji) {
+    const std::string letters = LowerLetters(romaji);
+    std::string consonants;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const char c = letters[i];
+        const std::string_view rest = std::string_view(letters).substr(i);
+        if (rest.starts_with("sh") || rest.starts_with("ch") || rest.starts_with("ts")) {
+            Push(consonants, c == 'c' ? 'c' : c == 's' ? 's' : 't');
+            ++i;
+        } else if (c == 'y' && i > 0 && !IsVowel(letters[i - 1]) && letters[i - 1] != ' ') {
+            // kya, ryu: the y belongs to the consonant before it
+        } else if (!IsVowel(c) && c != ' ') {
+            Push(consonants, Heard(c));
+        }
+    }
+    return consonants;
+}
+
+double LoanwordSoundMatch(std::string_view romaji, std::string_view english) {
+    const std::string heard = RomajiConsonants(romaji);
+    const std::string written = EnglishConsonants(english);
+    const std::size_t longer = std::max(heard.size(), written.size());
+    if (longer == 0) {
+        return 0;
+    }
+    return 1.0 - EditDistance(heard, written) / static_cast<double>(longer);
+}
+
+}  // namespace musictidy

@@ -1,0 +1,209 @@
+#include "suggest/loanwords.h"
+
+#include <array>
+#include <cctype>
+#include <vector>
+
+#include "suggest/code_points.h"
+#include "suggest/kana_romaniser.h"
+#include "suggest/loanword_sound.h"
+
+namespace musictidy {
+
+namespace {
+
+// Below this, an English word does not sound like the katakana.
+constexpr double kLeastMatch = 0.7;
+// Shorter katakana words are too often something else (ア, ド); in a compound,
+// a word of two letters only when it is a common one (ラブ, not ティ "tea").
+constexpr std::size_t kShortestWord = 2;
+constexpr std::size_t kShortestUncommonPart = 3;
+
+// The forms of one of EDICT's English words that may be the source word: itself,
+// without a plural's s ("clubs"), its last word ("golf club").
+std::vector<std::pair<std::string, double>> Forms(std::string_view english) {
+    std::vector<std::pair<std::string, double>> forms = {{std::string(english), 0.0}};
+    if (english.size() > 3 && english.ends_with('s') && !english.ends_with("ss")) {
+        forms.emplace_back(english.substr(0, english.size() - 1), 0.02);
+    }
+    const auto space = english.rfind(' ');
+    if (space != std::string_view::npos) {
+        forms.emplace_back(english.substr(space + 1), 0.03);
+    }
+    return forms;
+}
+
+// The same letters, whatever their case and spaces.
+bool SameLetters(std::string_view romaji, std::string_view english) {
+    std::string a;
+    std::string b;
+    for (const char c : romaji) {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            a.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        }
+    }
+    for (const char c : english) {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            b.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        }
+    }
+    return a == b;
+}
+
+bool IsSmallWord(std::string_view word) {
+    static constexpr std::array<std::string_view, 11> kSmall = {"a",  "an", "the", "of", "in", "on",
+                                                                "at", "to", "and", "or", "for"};
+    for (const std::string_view small : kSmall) {
+        if (word == small) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Each word capitalised as a title's are, but small words after the first.
+std::string TitleCase(const std::string& english, bool first) {
+    std::string out(english);
+    for (std::size_t start = 0; start < out.size();) {
+        auto end = out.find(' ', start);
+        end = end == std::string::npos ? out.size() : end;
+        if (!(IsSmallWord(std::string_view(out).substr(start, end - start)) &&
+              !(first && start == 0))) {
+            out[start] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[start])));
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
+// Words with spaces between them; a prefix ("poly-") joins the word after it
+// (polyrhythm).
+std::string Joined(const std::vector<std::string>& words) {
+    std::string joined;
+    bool joins = false;
+    for (const std::string& word : words) {
+        joined += joined.empty() || joins ? "" : " ";
+        joins = word.size() > 1 && word.back() == '-';
+        joined += joins ? word.substr(0, word.size() - 1) : word;
+    }
+    return joined;
+}
+
+// The plural of an English word: memory, memories.
+std::string Plural(std::string_view english) {
+    const auto ends = [&english](std::string_view end) { return english.ends_with(end); };
+    if (english.size() > 1 && ends("y") &&
+        std::string_view("aeiou").find(english[english.size() - 2]) == std::string_view::npos) {
+        return std::string(english.substr(0, english.size() - 1)) + "ies";
+    }
+    if (ends("s") || ends("x") || ends("ch") || ends("sh")) {
+        return std::string(english) + "es";
+    }
+    return std::string(english) + "s";
+}
+
+}  // namespace
+
+std::optional<Loanwords::Match> Loanwords::Word(std::u32string_view katakana, bool part) const {
+    if (katakana.size() < kShortestWord) {
+        return std::nullopt;
+    }
+    if (auto word = SoundingWord(katakana, part)) {
+        return word;
+    }
+    // A plural EDICT has only in the singular: メモリーズ, memories.
+    if (katakana.size() > kShortestWord && (katakana.back() == U'ズ' || katakana.back() == U'ス')) {
+        if (auto singular = SoundingWord(katakana.substr(0, katakana.size() - 1), part)) {
+            return Match{Plural(singular->english), singular->score - 0.02};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Loanwords::Match> Loanwords::SoundingWord(std::u32string_view katakana,
+                                                        bool part) const {
+    const auto romaji = RomaniseKana(katakana);
+    if (!romaji) {
+        return std::nullopt;
+    }
+    std::optional<Match> best;
+    for (const LoanwordEntry& entry : index_.Loanwords(Utf8FromCodePoints(katakana))) {
+        if (part && !entry.common && katakana.size() < kShortestUncommonPart) {
+            continue;
+        }
+        for (std::size_t i = 0; i < entry.english.size(); ++i) {
+            for (const auto& [form, penalty] : Forms(entry.english[i])) {
+                const double match = LoanwordSoundMatch(*romaji, form);
+                if (match < kLeastMatch) {
+                    continue;
+                }
+                // Common words and the dictionary's first sense are the likelier; a
+                // Japanese word whose English is its romaji (ラーメン "ramen") is
+                // that word, whatever else sounds like it (German "Rahmen").
+                const double score = match - penalty + (entry.common ? 0.05 : 0.0) -
+                                     0.001 * static_cast<double>(i) +
+                                     (SameLetters(*romaji, form) ? 0.2 : 0.0);
+                if (!best || score > best->score) {
+                    best = Match{form, score};
+                }
+            }
+        }
+    }
+    return best;
+}
+
+std::optional<std::string> Loanwords::English(std::u32string_view katakana) const {
+    if (const auto whole = Word(katakana, false)) {
+        return TitleCase(Joined({whole->english}), true);
+    }
+    // Split into words EDICT has, at least one of them a loanword (ギザギザハート:
+    // Gizagiza Heart). Fewest words, then the best sounding: parts[i] is the best
+    // split of the first i letters.
+    struct Split {
+        std::size_t words = 0;
+        std::size_t loanwords = 0;
+        double score = 0;
+        std::size_t from = 0;
+        std::string english;
+    };
+    std::vector<std::optional<Split>> parts(katakana.size() + 1);
+    parts[0] = Split{};
+    for (std::size_t end = kShortestWord; end <= katakana.size(); ++end) {
+        for (std::size_t start = 0; start + kShortestWord <= end; ++start) {
+            if (!parts[start]) {
+                continue;
+            }
+            const std::u32string_view piece = katakana.substr(start, end - start);
+            auto word = Word(piece, true);
+            const bool loanword = word.has_value();
+            if (!word && piece.size() >= kShortestUncommonPart &&
+                !index_.Loanwords(Utf8FromCodePoints(piece)).empty()) {
+                // A Japanese word written in katakana: its romaji.
+                if (auto romaji = RomaniseKana(piece)) {
+                    word = Match{std::move(*romaji), 0.0};
+                }
+            }
+            if (!word) {
+                continue;
+            }
+            const Split candidate{parts[start]->words + 1,
+                                  parts[start]->loanwords + (loanword ? 1 : 0),
+                                  parts[start]->score + word->score, start, word->english};
+            auto& current = parts[end];
+            if (!current || candidate.words < current->words ||
+                (candidate.words == current->words && candidate.score > current->score)) {
+                current = candidate;
+            }
+        }
+    }
+    if (!parts.back() || parts.back()->words < 2 || parts.back()->loanwords == 0) {
+        return std::nullopt;
+    }
+    std::vector<std::string> words;
+    for (std::size_t at = katakana.size(); at > 0; at = parts[at]->from) {
+        words.push_back(parts[at]->english);
+    }
+    return TitleCase(Joined({words.rbegin(), words.rend()}), true);
+}
+
+}  // namespace musictidy

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "suggest/dictionary_index.h"
+
+namespace musictidy {
+
+// English loanwords written in katakana, in the English they come from: ラブ
+// "Love", ヘビーローテーション "Heavy Rotation". A word counts as a loanword when one
+// of EDICT's English words for it sounds like it (loanword_sound.h); the best
+// sounding is taken (アイドル "Idol", not "idle"). A compound EDICT lacks is split
+// into words it has (ワンダフルワールド "Wonderful World").
+class Loanwords {
+public:
+    explicit Loanwords(const DictionaryIndex& index) : index_(index) {}
+
+    // The English of a run of katakana, each word capitalised; nothing when it is not
+    // a loanword (カブトムシ, サヨナラ) or not one EDICT knows.
+    std::optional<std::string> English(std::u32string_view katakana) const;
+
+private:
+    struct Match {
+        std::string english;
+        double score = 0;
+    };
+    // part: a word within a compound. A plural EDICT has in the singular too.
+    std::optional<Match> Word(std::u32string_view katakana, bool part) const;
+    std::optional<Match> SoundingWord(std::u32string_view katakana, bool part) const;
+
+    const DictionaryIndex& index_;
+};
+
+}  // namespace musictidy

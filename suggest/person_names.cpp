@@ -1,0 +1,184 @@
+#include "suggest/person_names.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "suggest/code_points.h"
+
+namespace musictidy {
+
+namespace {
+
+std::string Hiragana(std::string_view text) {
+    auto points = CodePointsFromUtf8(text);
+    if (!points) {
+        return std::string(text);
+    }
+    for (char32_t& c : *points) {
+        if (c >= U'\u30A1' && c <= U'\u30F6') {
+            c -= 0x60;
+        }
+    }
+    return Utf8FromCodePoints(*points);
+}
+
+// MeCab's reading of the part of the name from `begin` to `end` (bytes), when its
+// words divide the name there and it reads them as names (names_only) ; empty
+// otherwise.
+std::string AnalysedReading(const std::vector<Morpheme>& analysed, std::size_t begin,
+                            std::size_t end, bool names_only) {
+    std::size_t at = 0;
+    std::string reading;
+    for (const Morpheme& morpheme : analysed) {
+        const std::size_t next = at + morpheme.surface.size();
+        if (at >= begin && next <= end) {
+            if (morpheme.reading.empty() || (names_only && morpheme.name_part.empty())) {
+                return {};
+            }
+            reading += morpheme.reading;
+        } else if (at < end && next > begin) {
+            return {};  // a word across the boundary
+        }
+        at = next;
+    }
+    return Hiragana(reading);
+}
+
+bool IsAsciiText(std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80 || c == '\t') {
+            return false;
+        }
+    }
+    return !text.empty();
+}
+
+}  // namespace
+
+std::string NameRomaji(std::string_view enamdict_romaji) {
+    std::string out;
+    for (std::size_t i = 0; i < enamdict_romaji.size(); ++i) {
+        const char c = enamdict_romaji[i];
+        const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const char next = i + 1 < enamdict_romaji.size() ? enamdict_romaji[i + 1] : '\0';
+        const char after = i + 2 < enamdict_romaji.size() ? enamdict_romaji[i + 2] : '\0';
+        const bool after_ts =
+            i >= 2 && std::tolower(static_cast<unsigned char>(enamdict_romaji[i - 2])) == 't' &&
+            enamdict_romaji[i - 1] == 's';
+        // ou, oo and uu are one long vowel; but the ou of Inoue (no + ue) and the uu
+        // of Matsuura (tsu + ura) are two.
+        if ((lower == 'o' && (next == 'u' || next == 'o') && !(next == 'u' && after == 'e')) ||
+            (lower == 'u' && next == 'u' && !after_ts)) {
+            out.push_back(c);
+            ++i;
+            continue;
+        }
+        out.push_back(c);
+    }
+    return out;
+}
+
+std::optional<std::string> PersonNames::FullName(std::string_view name,
+                                                 const std::vector<Morpheme>& analysed) const {
+    const std::string mecab = AnalysedReading(analysed, 0, name.size(), false);
+    // A person's entry that also names the person's sex is the more carefully made
+    // one (浜崎あゆみ: はまさき "f,h" before はまざき "h"); then MeCab's reading.
+    const auto weight = [&mecab](const NameReading& reading) {
+        return (reading.Is("f") || reading.Is("m") ? 2 : 0) + (reading.reading == mecab ? 1 : 0);
+    };
+    std::optional<NameReading> chosen;
+    for (const NameReading& reading : index_.Names(name)) {
+        if (!reading.Is("h") || !IsAsciiText(reading.romaji)) {
+            continue;
+        }
+        if (!chosen || weight(reading) > weight(*chosen)) {
+            chosen = reading;
+        }
+    }
+    if (!chosen) {
+        return std::nullopt;
+    }
+    return FamilyNameFirst(name, NameRomaji(chosen->romaji));
+}
+
+std::string PersonNames::FamilyNameFirst(std::string_view name, const std::string& romaji) const {
+    const auto space = romaji.find(' ');
+    if (space == std::string::npos || romaji.find(' ', space + 1) != std::string::npos) {
+        return romaji;
+    }
+    const std::string first = romaji.substr(0, space);
+    const std::string last = romaji.substr(space + 1);
+    const auto points = CodePointsFromUtf8(name);
+    if (!points) {
+        return romaji;
+    }
+    // Some entries give the given name first (Haruomi Hosono): the name's first
+    // letters, read as a surname, tell.
+    bool first_is_surname = false;
+    bool last_is_surname = false;
+    for (std::size_t split = 1; split < points->size(); ++split) {
+        for (const NameReading& reading :
+             index_.Names(Utf8FromCodePoints(points->substr(0, split)))) {
+            if (reading.IsSurname()) {
+                first_is_surname = first_is_surname || NameRomaji(reading.romaji) == first;
+                last_is_surname = last_is_surname || NameRomaji(reading.romaji) == last;
+            }
+        }
+    }
+    return last_is_surname && !first_is_surname ? last + " " + first : romaji;
+}
+
+std::optional<std::string> PersonNames::SurnameAndGivenName(
+    std::u32string_view name, const std::vector<Morpheme>& analysed) const {
+    struct Choice {
+        double score = 0;
+        std::string romaji;
+    };
+    std::optional<Choice> best;
+    std::size_t split_byte = 0;
+    for (std::size_t split = 1; split < name.size(); ++split) {
+        const std::string surname = Utf8FromCodePoints(name.substr(0, split));
+        const std::string given = Utf8FromCodePoints(name.substr(split));
+        split_byte = surname.size();
+        const std::string mecab_surname = AnalysedReading(analysed, 0, split_byte, true);
+        const std::string mecab_given =
+            AnalysedReading(analysed, split_byte, split_byte + given.size(), true);
+        const std::string given_alone = Hiragana(reading_alone_(given));
+        // How likely a reading is: persons who read it so, MeCab reading it so as a
+        // name, or as a word on its own (風 kaze, not the suffix fu).
+        const auto likelihood = [](const NameReading& reading, const std::string& mecab,
+                                   const std::string& alone) {
+            const bool agrees = !mecab.empty() && reading.reading == mecab;
+            const bool agrees_alone = !alone.empty() && reading.reading == alone;
+            if (reading.persons == 0 && !agrees && !agrees_alone) {
+                return -1.0;
+            }
+            return std::log1p(static_cast<double>(reading.persons)) + (agrees ? 1.5 : 0.0) +
+                   (agrees_alone ? 1.0 : 0.0);
+        };
+        const auto family = index_.Names(surname);
+        const auto own = index_.Names(given);
+        for (const NameReading& s : family) {
+            const double s_score = likelihood(s, mecab_surname, {});
+            if (!s.IsSurname() || s_score < 0 || !IsAsciiText(s.romaji)) {
+                continue;
+            }
+            for (const NameReading& g : own) {
+                const double g_score = likelihood(g, mecab_given, given_alone);
+                if (!g.IsGivenName() || g_score < 0 || !IsAsciiText(g.romaji)) {
+                    continue;
+                }
+                if (!best || s_score + g_score > best->score) {
+                    best = Choice{s_score + g_score,
+                                  NameRomaji(s.romaji) + " " + NameRomaji(g.romaji)};
+                }
+            }
+        }
+    }
+    if (!best) {
+        return std::nullopt;
+    }
+    return best->romaji;
+}
+
+}  // namespace musictidy

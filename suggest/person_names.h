@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "suggest/dictionary_index.h"
+#include "suggest/morpheme.h"
+
+namespace musictidy {
+
+// Persons' names read with ENAMDICT: the whole name when it knows the person
+// (山下達郎 Yamashita Tatsuro), else a surname and a given name it knows, the
+// readings chosen by how many persons read them so and by MeCab's own reading.
+// Romaji as ours: long vowels without macrons or doubled letters ("Tatsurou" is
+// Tatsuro, "Ootsuka" Otsuka), family name first.
+class PersonNames {
+public:
+    // MeCab's reading of a word on its own (katakana), empty when it reads it as
+    // several words.
+    using ReadingAlone = std::function<std::string(std::string_view)>;
+
+    PersonNames(const DictionaryIndex& index, ReadingAlone reading_alone)
+        : index_(index), reading_alone_(std::move(reading_alone)) {}
+
+    // A person's full name ENAMDICT knows, read as MeCab reads it where ENAMDICT
+    // has several readings. `analysed`: the name as MeCab reads it.
+    std::optional<std::string> FullName(std::string_view name,
+                                        const std::vector<Morpheme>& analysed) const;
+    // A surname and a given name ENAMDICT knows, with the likeliest readings;
+    // nothing when no reading of either is known to be used.
+    std::optional<std::string> SurnameAndGivenName(std::u32string_view name,
+                                                   const std::vector<Morpheme>& analysed) const;
+
+private:
+    std::string FamilyNameFirst(std::string_view name, const std::string& romaji) const;
+
+    const DictionaryIndex& index_;
+    ReadingAlone reading_alone_;
+};
+
+// ENAMDICT's romaji in ours: "Inoue Yousui" is "Inoue Yosui".
+std::string NameRomaji(std::string_view enamdict_romaji);
+
+}  // namespace musictidy

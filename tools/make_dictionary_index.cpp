@@ -1,0 +1,420 @@
+// make-dictionary-index ENAMDICT EDICT OUT: the index the suggestions read
+// (suggest/dictionary_index_format.h), made from the two dictionaries as Debian's
+// enamdict and edict packages install them (EUC-JP text, one entry a line).
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "suggest/code_points.h"
+#include "suggest/dictionary_index_format.h"
+
+namespace musictidy {
+namespace {
+
+namespace format = dictionary_index;
+
+std::optional<std::string> ReadFile(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Each line of EUC-JP text as UTF-8; a line the converter rejects is left out.
+std::vector<std::string> Utf8Lines(const std::string& euc) {
+    iconv_t converter = iconv_open("UTF-8", "EUC-JP");
+    if (converter == reinterpret_cast<iconv_t>(-1)) {
+        return {};
+    }
+    std::vector<std::string> lines;
+    std::string out;
+    for (std::size_t start = 0; start < euc.size();) {
+        std::size_t end = euc.find('\n', start);
+        end = end == std::string::npos ? euc.size() : end;
+        std::string line = euc.substr(start, end - start);
+        start = end + 1;
+        out.assign(line.size() * 3 + 4, '\0');
+        char* in_at = line.data();
+        std::size_t in_left = line.size();
+        char* out_at = out.data();
+        std::size_t out_left = out.size();
+        iconv(converter, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(converter, &in_at, &in_left, &out_at, &out_left) !=
+            static_cast<std::size_t>(-1)) {
+            lines.emplace_back(out.data(), out.size() - out_left);
+        }
+    }
+    iconv_close(converter);
+    return lines;
+}
+
+std::string Hiragana(std::string_view text) {
+    auto points = CodePointsFromUtf8(text);
+    if (!points) {
+        return std::string(text);
+    }
+    for (char32_t& c : *points) {
+        if (c >= U'\u30A1' && c <= U'\u30F6') {
+            c -= 0x60;
+        }
+    }
+    return Utf8FromCodePoints(*points);
+}
+
+bool IsKatakanaWord(std::string_view text) {
+    const auto points = CodePointsFromUtf8(text);
+    return points && !points->empty() &&
+           std::all_of(points->begin(), points->end(),
+                       [](char32_t c) { return (c >= U'\u30A1' && c <= U'\u30FA') || c == U'ー'; });
+}
+
+std::string Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// The text with every (...) and {...} left out, spaces tidied.
+std::string WithoutNotes(std::string_view text) {
+    std::string plain;
+    int depth = 0;
+    for (const char c : text) {
+        if (c == '(' || c == '{') {
+            ++depth;
+        } else if ((c == ')' || c == '}') && depth > 0) {
+            --depth;
+        } else if (depth == 0 && !(c == ' ' && (plain.empty() || plain.back() == ' '))) {
+            plain.push_back(c);
+        }
+    }
+    return Trim(plain);
+}
+
+// A line split into headword, reading (empty when the headword is kana) and glosses.
+struct DictionaryLine {
+    std::string headword;
+    std::string reading;
+    std::vector<std::string> glosses;
+};
+
+std::optional<DictionaryLine> ParseLine(std::string_view line) {
+    const auto space = line.find(' ');
+    const auto slash = line.find(" /");
+    if (space == std::string_view::npos || slash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    DictionaryLine parsed;
+    parsed.headword = std::string(line.substr(0, space));
+    if (line.substr(space + 1).starts_with('[')) {
+        const auto close = line.find(']', space);
+        if (close == std::string_view::npos || close > slash) {
+            return std::nullopt;
+        }
+        parsed.reading = std::string(line.substr(space + 2, close - space - 2));
+    }
+    std::string_view glosses = line.substr(slash + 2);
+    while (!glosses.empty()) {
+        const auto end = glosses.find('/');
+        if (end == std::string_view::npos) {
+            break;
+        }
+        if (end > 0) {
+            parsed.glosses.emplace_back(glosses.substr(0, end));
+        }
+        glosses.remove_prefix(end + 1);
+    }
+    return parsed;
+}
+
+// --- ENAMDICT -------------------------------------------------------------------
+
+struct NameRecord {
+    std::string types;
+    std::string reading;  // hiragana
+    std::string romaji;
+    std::uint32_t persons = 0;
+};
+
+bool HasType(std::string_view types, std::string_view type) {
+    for (std::size_t start = 0; start <= types.size();) {
+        const auto end = std::min(types.find(',', start), types.size());
+        if (types.substr(start, end - start) == type) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+bool IsPersonalType(std::string_view types) {
+    for (const std::string_view type : {"h", "s", "g", "m", "f", "u"}) {
+        if (HasType(types, type)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsSurname(std::string_view types) {
+    return HasType(types, "s") || HasType(types, "u");
+}
+
+bool IsGivenName(std::string_view types) {
+    return HasType(types, "g") || HasType(types, "m") || HasType(types, "f") || HasType(types, "u");
+}
+
+using NameTable = std::map<std::string, std::vector<NameRecord>>;
+
+NameTable ReadNames(const std::vector<std::string>& lines) {
+    NameTable names;
+    for (const std::string& text : lines) {
+        const auto line = ParseLine(text);
+        if (!line || line->glosses.empty() || !line->glosses.front().starts_with('(')) {
+            continue;
+        }
+        const std::string& first = line->glosses.front();
+        const auto close = first.find(')');
+        const std::string types = first.substr(1, close - 1);
+        if (close == std::string::npos || !IsPersonalType(types)) {
+            continue;
+        }
+        const std::string romaji = WithoutNotes(first.substr(close + 1));
+        if (romaji.empty()) {
+            continue;
+        }
+        const std::string reading =
+            Hiragana(line->reading.empty() ? line->headword : line->reading);
+        names[line->headword].push_back({types, reading, romaji, 0});
+    }
+    return names;
+}
+
+// How usual each surname's and given name's reading is: the full names of persons
+// that begin with the surname so read, or end with the given name so read.
+void CountPersons(NameTable& names) {
+    std::vector<std::pair<std::string, std::string>> persons;
+    for (const auto& [headword, records] : names) {
+        for (const NameRecord& record : records) {
+            if (HasType(record.types, "h")) {
+                persons.emplace_back(headword, record.reading);
+            }
+        }
+    }
+    for (const auto& [headword, reading] : persons) {
+        const auto points = CodePointsFromUtf8(headword);
+        if (!points) {
+            continue;
+        }
+        for (std::size_t split = 1; split < points->size(); ++split) {
+            if (const auto surname = names.find(Utf8FromCodePoints(points->substr(0, split)));
+                surname != names.end()) {
+                for (NameRecord& family : surname->second) {
+                    if (IsSurname(family.types) && reading.size() > family.reading.size() &&
+                        reading.starts_with(family.reading)) {
+                        ++family.persons;
+                    }
+                }
+            }
+            if (const auto given = names.find(Utf8FromCodePoints(points->substr(split)));
+                given != names.end()) {
+                for (NameRecord& own : given->second) {
+                    if (IsGivenName(own.types) && reading.size() > own.reading.size() &&
+                        reading.ends_with(own.reading)) {
+                        ++own.persons;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// --- EDICT ----------------------------------------------------------------------
+
+bool IsEnglishWords(std::string_view text) {
+    if (text.empty() || text.size() > 40 || std::count(text.begin(), text.end(), ' ') > 3) {
+        return false;
+    }
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == ' ' || c == '-' || c == '\'' || c == '.' || c == '&' || c == '!';
+    });
+}
+
+// The English a gloss offers: the English of a word made in Japan ("(wasei: dry
+// flower)") first, then the gloss without its notes; the source word in another
+// language ("(ger: Spitz)", "(dut: glas)") goes to `sources`, tried after all glosses.
+void AddCandidates(std::string_view gloss, std::vector<std::string>& candidates,
+                   std::vector<std::string>& sources) {
+    for (std::size_t open = gloss.find('('); open != std::string_view::npos;
+         open = gloss.find('(', open + 1)) {
+        const auto colon = gloss.find(": ", open);
+        const auto close = gloss.find(')', open);
+        if (colon == std::string_view::npos || close == std::string_view::npos || colon > close ||
+            colon - open > 8) {
+            continue;
+        }
+        const std::string source = Trim(gloss.substr(colon + 2, close - colon - 2));
+        if (IsEnglishWords(source)) {
+            (gloss.substr(open + 1, colon - open - 1) == "wasei" ? candidates : sources)
+                .push_back(source);
+        }
+    }
+    const std::string plain = WithoutNotes(gloss);
+    if (IsEnglishWords(plain)) {
+        candidates.push_back(plain);
+    }
+}
+
+using LoanwordTable = std::map<std::string, std::vector<std::string>>;
+
+LoanwordTable ReadLoanwords(const std::vector<std::string>& lines) {
+    LoanwordTable loanwords;
+    for (const std::string& text : lines) {
+        const auto line = ParseLine(text);
+        // Katakana headwords, and words written otherwise that are read in katakana
+        // (拉麺 ラーメン "ramen").
+        if (!line) {
+            continue;
+        }
+        const std::string& katakana = line->reading.empty() ? line->headword : line->reading;
+        if (!IsKatakanaWord(katakana)) {
+            continue;
+        }
+        bool common = false;
+        std::vector<std::string> candidates;
+        std::vector<std::string> sources;
+        for (const std::string& gloss : line->glosses) {
+            if (gloss == "(P)") {
+                common = true;
+            } else {
+                AddCandidates(gloss, candidates, sources);
+            }
+        }
+        candidates.insert(candidates.end(), sources.begin(), sources.end());
+        if (candidates.empty()) {
+            continue;
+        }
+        std::string record = common ? "P\t" : "-\t";
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+            record += (i == 0 ? "" : "|") + candidates[i];
+        }
+        loanwords[katakana].push_back(record);
+    }
+    return loanwords;
+}
+
+// --- the index ------------------------------------------------------------------
+
+struct Table {
+    std::vector<std::uint32_t> offsets;
+    std::string text;
+
+    void Add(const std::string& key, const std::string& records) {
+        offsets.push_back(static_cast<std::uint32_t>(text.size()));
+        text += key;
+        text += '\0';
+        text += records;
+    }
+};
+
+void PutNumber(std::string& out, std::uint32_t number) {
+    for (int i = 0; i < 4; ++i) {
+        out.push_back(static_cast<char>((number >> (8 * i)) & 0xFF));
+    }
+}
+
+std::string IndexBytes(std::vector<Table>& tables) {
+    std::string out(format::kMagic);
+    out.resize(format::kMagicSize, '\0');
+    std::size_t at = out.size() + tables.size() * 16;
+    std::string headers;
+    std::string bodies;
+    for (Table& table : tables) {
+        const auto count = static_cast<std::uint32_t>(table.offsets.size());
+        table.offsets.push_back(static_cast<std::uint32_t>(table.text.size()));
+        PutNumber(headers, count);
+        PutNumber(headers, static_cast<std::uint32_t>(at));
+        at += table.offsets.size() * 4;
+        PutNumber(headers, static_cast<std::uint32_t>(at));
+        PutNumber(headers, static_cast<std::uint32_t>(table.text.size()));
+        at += table.text.size();
+        for (const std::uint32_t offset : table.offsets) {
+            PutNumber(bodies, offset);
+        }
+        bodies += table.text;
+    }
+    return out + headers + bodies;
+}
+
+int Main(int argc, char** argv) {
+    if (argc != 4) {
+        std::cerr << "usage: make-dictionary-index ENAMDICT EDICT OUT\n";
+        return 2;
+    }
+    const auto enamdict = ReadFile(argv[1]);
+    const auto edict = ReadFile(argv[2]);
+    if (!enamdict || !edict) {
+        std::cerr << "make-dictionary-index: cannot read " << (enamdict ? argv[2] : argv[1])
+                  << "\n";
+        return 1;
+    }
+    NameTable names = ReadNames(Utf8Lines(*enamdict));
+    CountPersons(names);
+    const LoanwordTable loanwords = ReadLoanwords(Utf8Lines(*edict));
+    if (names.empty() || loanwords.empty()) {
+        std::cerr << "make-dictionary-index: no entries read\n";
+        return 1;
+    }
+    std::vector<Table> tables(format::kTableCount);
+    for (const auto& [headword, records] : names) {
+        std::string text;
+        for (const NameRecord& record : records) {
+            text += record.types + "\t" + record.reading + "\t" + record.romaji + "\t" +
+                    std::to_string(record.persons) + "\n";
+        }
+        tables[format::kNamesTable].Add(headword, text);
+    }
+    for (const auto& [headword, records] : loanwords) {
+        std::string text;
+        for (const std::string& record : records) {
+            text += record + "\n";
+        }
+        tables[format::kLoanwordsTable].Add(headword, text);
+    }
+    const std::string bytes = IndexBytes(tables);
+    const std::string temporary = std::string(argv[3]) + ".part";
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out || std::rename(temporary.c_str(), argv[3]) != 0) {
+        std::cerr << "make-dictionary-index: cannot write " << argv[3] << "\n";
+        std::remove(temporary.c_str());
+        return 1;
+    }
+    std::cout << "make-dictionary-index: " << names.size() << " names, " << loanwords.size()
+              << " loanwords, " << bytes.size() / 1024 << " KiB\n";
+    return 0;
+}
+
+}  // namespace
+}  // namespace musictidy
+
+int main(int argc, char** argv) {
+    return musictidy::Main(argc, argv);
+}
