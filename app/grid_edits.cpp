@@ -11,6 +11,7 @@
 #include "app/cell_block_edit.h"
 #include "app/music_list_model.h"
 #include "app/tab_separated_text.h"
+#include "model/name_key.h"
 
 namespace musictidy {
 
@@ -21,6 +22,7 @@ const QString kPasteLabel = QStringLiteral("貼り付け");
 const QString kCutLabel = QStringLiteral("切り取り");
 const QString kClearLabel = QStringLiteral("削除");
 const QString kFillDownLabel = QStringLiteral("下方向へコピー");
+const QString kSameEnglishArtistLabel = QStringLiteral("同じアーティストに同じ英語名");
 
 QString DidNotFitMessage(const CellBlock& clipboard, int rows, int columns) {
     return QStringLiteral(
@@ -143,6 +145,40 @@ void GridEdits::FillDown() {
         }
     }
     Edit(kFillDownLabel, target, std::move(filled));
+}
+
+void GridEdits::SameEnglishArtist() {
+    constexpr int kEnglishArtist = 4;
+    const int current = view_.currentIndex().row();
+    const int rows = model_.rowCount();
+    if (current < 1 || current >= rows) {
+        return;
+    }
+    const CellBlock artists = model_.ReadCells({1, kEnglishArtist, rows - 1, 2});
+    const std::string key = NameKey(artists.At(current - 1, 1));
+    const std::string english = artists.At(current - 1, 0);
+    if (key.empty()) {
+        return;
+    }
+    int first = -1;
+    int last = -1;
+    for (int row = 0; row < rows - 1; ++row) {
+        if (artists.At(row, 0) != english && NameKey(artists.At(row, 1)) == key) {
+            first = first < 0 ? row : first;
+            last = row;
+        }
+    }
+    if (first < 0) {
+        return;
+    }
+    // One block from the first row changed to the last, one undo step; the rows
+    // between with other artists keep their text.
+    CellBlock after(last - first + 1, 1);
+    for (int row = first; row <= last; ++row) {
+        after.At(row - first, 0) =
+            NameKey(artists.At(row, 1)) == key ? english : artists.At(row, 0);
+    }
+    model_.EditCells(kSameEnglishArtistLabel, first + 1, kEnglishArtist, std::move(after));
 }
 
 void GridEdits::Undo() {

@@ -39,6 +39,10 @@ public:
     // Copies the top cell of each selected column down through the selection;
     // a selection of one row takes the cells of the row above it.
     void FillDown();
+    // Gives every row with the current row's artist (column 5, compared without
+    // spaces and with full-width letters as half-width) the current row's English
+    // artist (column 4): a name corrected once is corrected for the whole list.
+    void SameEnglishArtist();
     // Undoes or redoes one step and selects the cells it changed.
     void Undo();
     void Redo();

@@ -63,6 +63,10 @@ MusicGridView::MusicGridView(QWidget* parent) : QTableView(parent) {
     AddSeparator();
     fill_down_ =
         AddEditAction("下方向へコピー", {QKeySequence(Qt::CTRL | Qt::Key_D)}, &GridEdits::FillDown);
+    same_artist_ = AddEditAction("この英語アーティスト名を同じアーティストの行すべてに",
+                                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
+                                 &GridEdits::SameEnglishArtist);
+    same_artist_->setObjectName(QStringLiteral("SameEnglishArtistAction"));
     auto* select_all = new QAction(QStringLiteral("すべて選択"), this);
     select_all->setShortcut(QKeySequence::SelectAll);
     select_all->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -148,7 +152,7 @@ void MusicGridView::AddSeparator() {
 
 void MusicGridView::UpdateActions() {
     const bool editable = edits_ != nullptr && editing_enabled_;
-    for (QAction* action : {cut_, paste_, clear_, fill_down_}) {
+    for (QAction* action : {cut_, paste_, clear_, fill_down_, same_artist_}) {
         if (action != nullptr) {
             action->setEnabled(editable);
         }

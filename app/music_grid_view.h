@@ -54,6 +54,7 @@ private:
     QAction* paste_ = nullptr;
     QAction* clear_ = nullptr;
     QAction* fill_down_ = nullptr;
+    QAction* same_artist_ = nullptr;
 };
 
 }  // namespace musictidy

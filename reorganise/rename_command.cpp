@@ -9,6 +9,7 @@
 #include "reorganise/command_disk.h"
 #include "reorganise/journal_format.h"
 #include "reorganise/name_cleaning.h"
+#include "reorganise/names_used.h"
 #include "reorganise/run_journal.h"
 
 namespace musictidy {
@@ -88,6 +89,7 @@ public:
             }
             if (!disk_.Planning()) {
                 list_.SetCell(1, row, std::string(NamePartOf(plan.new_path)));
+                names_used_.Add(list_.Cell(2, row), list_.Cell(3, row));
             }
             ++counts_.succeeded;
             Tell({row,
@@ -111,6 +113,7 @@ public:
     }
 
     RenameCounts& Counts() { return counts_; }
+    const NamesUsed& Names() const { return names_used_; }
 
     std::string Summary() const {
         std::string text =
@@ -163,6 +166,7 @@ private:
     CommandDisk disk_;
     RenameCounts counts_;
     std::string last_error_;
+    NamesUsed names_used_;
 };
 
 RenameCounts Rename(MusicList& list, CommandUi& ui, const DryRun* dry_run) {
@@ -182,6 +186,7 @@ RenameCounts Rename(MusicList& list, CommandUi& ui, const DryRun* dry_run) {
     if (!run.JournalFailure().empty()) {
         ui.ShowMessage(run.JournalFailure());
     }
+    run.Names().Remember(ui);
     return run.Counts();
 }
 

@@ -10,6 +10,7 @@
 #include "reorganise/command_disk.h"
 #include "reorganise/journal_format.h"
 #include "reorganise/name_cleaning.h"
+#include "reorganise/names_used.h"
 #include "reorganise/run_journal.h"
 
 namespace musictidy {
@@ -99,6 +100,9 @@ public:
             return;
         }
         ++counts_.moved;
+        if (!disk_.Planning()) {
+            names_used_.Add(list.Cell(5, row), list.Cell(4, row));
+        }
         Tell({row,
               RowOutcome::Kind::kDone,
               RowOutcome::Reason::kNone,
@@ -109,6 +113,7 @@ public:
     }
 
     SortCounts& Counts() { return counts_; }
+    const NamesUsed& Names() const { return names_used_; }
 
     // Empty unless the journal could not be written: then why no undo is possible.
     const std::string& JournalFailure() {
@@ -147,6 +152,7 @@ private:
     RunJournal journal_;  // written only by a real run that moves a file
     CommandDisk disk_;
     SortCounts counts_;
+    NamesUsed names_used_;
 };
 
 SortCounts Sort(const MusicList& list, CommandUi& ui, const DryRun* dry_run) {
@@ -176,6 +182,7 @@ SortCounts Sort(const MusicList& list, CommandUi& ui, const DryRun* dry_run) {
         if (!run.JournalFailure().empty()) {
             ui.ShowMessage(run.JournalFailure());
         }
+        run.Names().Remember(ui);
         throw;
     }
     if (run.Counts().stopped_at > 0) {
@@ -188,6 +195,7 @@ SortCounts Sort(const MusicList& list, CommandUi& ui, const DryRun* dry_run) {
     if (!run.JournalFailure().empty()) {
         ui.ShowMessage(run.JournalFailure());
     }
+    run.Names().Remember(ui);
     return run.Counts();
 }
 

@@ -24,5 +24,4 @@ SortCounts SortByArtistCommand(const MusicList& list, CommandUi& ui);
 // The same checks and messages, reporting each row's line and changing nothing.
 SortCounts SortByArtistCommand(const MusicList& list, CommandUi& ui, const DryRun& dry_run);
 
-
 }  // namespace musictidy

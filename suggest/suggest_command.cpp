@@ -13,6 +13,10 @@ constexpr int kEnglishNameColumn = 3;
 constexpr int kEnglishArtistColumn = 4;
 constexpr int kArtistColumn = 5;
 
+constexpr const char* kWithoutDictionaries =
+    "人名と外来語の辞書（ENAMDICT と EDICT）が見つからなかったため、MeCab "
+    "の読みだけで補完しました。人名の読みとカタカナ英語はローマ字のままのことがあります。";
+
 bool IsBlank(const std::string& text) {
     return text.find_first_not_of(' ') == std::string::npos;
 }
@@ -27,6 +31,7 @@ public:
     }
 
     const SuggestCounts& Counts() const { return counts_; }
+    bool HasDictionaries() const { return suggester_.HasDictionaries(); }
 
     std::string Summary() const {
         const std::string heading = preview_ != nullptr
@@ -84,6 +89,9 @@ SuggestCounts Suggest(MusicList& list, CommandUi& ui, const SuggestPreview* prev
         run.Row(row);
     }
     ui.ShowMessage(run.Summary());
+    if (!run.HasDictionaries()) {
+        ui.ShowMessage(kWithoutDictionaries);
+    }
     return run.Counts();
 }
 

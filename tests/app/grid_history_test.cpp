@@ -121,6 +121,42 @@ TEST_F(GridHistoryEdits, ACellLeftUnchangedIsNoStep) {
     EXPECT_NE(CellsOf(form->List()), typed);
 }
 
+// A name corrected once, for the whole list: every row of the same artist, however
+// the tags space or widen it, gets the current row's English artist in one step.
+TEST_F(GridHistory, OneEnglishArtistReachesEveryRowOfThatArtistAsOneStep) {
+    WindowCommands commands = UnexpectedCommands();
+    commands.load_list = [](MusicList& list, CommandUi&) {
+        const char* const rows[][2] = {{"三上寛", ""},
+                                       {"Other", "Keep"},
+                                       {"三上　寛", "Mikami Hiroshi"},
+                                       {"三上寛寛", ""},
+                                       {"三上 寛", ""}};
+        list.SetRowCount(6);
+        for (int row = 1; row <= 5; ++row) {
+            list.SetCell(1, row, "song " + std::to_string(row) + ".mp3");
+            list.SetCell(4, row, rows[row - 1][1]);
+            list.SetCell(5, row, rows[row - 1][0]);
+        }
+    };
+    Create(std::move(commands));
+    ShowNormal();
+    Click("Button4");
+    Grid()->setFocus();
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCell(1, 4, QStringLiteral("Mikami Kan")));
+    Press(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    const Cells typed = CellsOf(form->List());
+    Grid()->setCurrentIndex(Grid()->model()->index(1, 4));
+
+    Press(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    const char* const expected[] = {"Mikami Kan", "Keep", "Mikami Kan", "", "Mikami Kan"};
+    for (int row = 1; row <= 5; ++row) {
+        EXPECT_EQ(form->List().Cell(4, row), expected[row - 1]) << "row " << row;
+    }
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(CellsOf(form->List()), typed);
+}
+
 // Rename changes the list behind the history: it ends it. A scan or a load that
 // replaces the list is an undo step of its own: Ctrl+Z brings back the list before.
 TEST_F(GridHistory, CommandsThatChangeTheListEndTheHistoryOrAreAStepOfTheirOwn) {
@@ -251,6 +287,7 @@ TEST_F(GridHistory, ContextMenuListsTheEditsWithTheirKeys) {
         QString::fromUtf8("削除 Del"),
         QStringLiteral("-"),
         QString::fromUtf8("下方向へコピー Ctrl+D"),
+        QString::fromUtf8("この英語アーティスト名を同じアーティストの行すべてに Ctrl+Shift+E"),
         QString::fromUtf8("すべて選択 Ctrl+A"),
 #ifdef MUSICTIDY_HAVE_SUGGEST
         QStringLiteral("-"),

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/command_ui.h"
+
+namespace musictidy {
+
+// The English names a run moved files with, for Japanese names: kept in the
+// remembered names at the end of the run, so that suggestions give them again.
+class NamesUsed {
+public:
+    void Add(const std::string& japanese, const std::string& english) {
+        pairs_.emplace_back(japanese, english);
+    }
+
+    // Writes them to the remembered names; tells the user when that fails (the run
+    // itself is done either way).
+    void Remember(CommandUi& ui) const;
+
+private:
+    std::vector<std::pair<std::string, std::string>> pairs_;
+};
+
+}  // namespace musictidy
