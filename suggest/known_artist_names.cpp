@@ -61,7 +61,6 @@ constexpr KnownArtist kKnownArtists[] = {
     {"オフコース", "Off Course"},
     {"レベッカ", "Rebecca"},
     {"ジュディ・アンド・マリー", "Judy and Mary"},
-    {"キャンディーズ", "Candies"},
     {"アジアン・カンフー・ジェネレーション", "Asian Kung-Fu Generation"},
     {"サカナクション", "Sakanaction"},
     {"東京スカパラダイスオーケストラ", "Tokyo Ska Paradise Orchestra"},

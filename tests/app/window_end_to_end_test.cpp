@@ -251,5 +251,39 @@ TEST_F(WindowEndToEnd, OpenScanSaveTypeLoadRenameSortKeepsEveryFile) {
     EXPECT_FALSE(form->RunningCommand());
 }
 
+#ifdef MUSICTIDY_HAVE_SUGGEST
+// A name corrected in the window is remembered past the window's end: after a
+// restart, 英語名を補完 on another folder gives the corrected name.
+TEST_F(WindowEndToEnd, ACorrectedNameIsSuggestedAgainAfterARestart) {
+    const std::filesystem::path later = work_.path() / PathFromUtf8("新しい曲");
+    WriteBytes(later / PathFromUtf8("07 さくら.mp3"), Mp3WithId3v2Artists({"いきもの　がかり"}, 3));
+    Create(WindowCommands());
+    ShowNormal();
+    dialogs->folder_answers.push_back(QString::fromStdString(Utf8FromPath(music_)));
+    Click("Button1");
+    Click("Button6");
+    // The user's own English for the song; the artist as the dictionaries give it.
+    ASSERT_NO_FATAL_FAILURE(
+        TypeRow({"01 さくら.mp3", "01 Cherry Blossoms", "Ikimono-gakari"}, true));
+    Click("Button5");
+    ASSERT_GT(GridRowOf(QStringLiteral("01 Cherry Blossoms.mp3")), 0);
+    dialogs->folder_answers.push_back(QString::fromStdString(Utf8FromPath(dest_)));
+    Click("Button10");
+    form->close();
+    form.reset();
+
+    Create(WindowCommands());
+    ShowNormal();
+    dialogs->folder_answers.push_back(QString::fromStdString(Utf8FromPath(later)));
+    Click("Button1");
+    Click("Button6");
+    Grid()->setFocus();
+    Grid()->setCurrentIndex(Grid()->model()->index(1, 3));
+    QTest::keyClick(Grid(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(GridText(1, 3), QStringLiteral("07 Cherry Blossoms"));
+    EXPECT_EQ(GridText(1, 4), QStringLiteral("Ikimono-gakari"));
+}
+#endif
+
 }  // namespace
 }  // namespace musictidy::testing

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
 #include "cli/cli_app.h"
@@ -121,6 +122,36 @@ TEST_F(CliSuggest, ScanWithSuggestSavesAFilledList) {
         << scan.out;
     const std::string csv = ReadBytes(PathFromUtf8(list_));
     EXPECT_NE(csv.find("\"03 Arigato\",\"Ikimonogakari; Utada Hikaru\""), std::string::npos) << csv;
+}
+
+// A name corrected once is suggested again: the English names a Rename and a Sort
+// ran with are remembered, and `suggest` on another list of another day gives them.
+TEST_F(CliSuggest, NamesARenameAndASortRanWithAreSuggestedForANewList) {
+    TempDir first;
+    WriteBytes(first.path() / PathFromUtf8("01 さくら.mp3"),
+               testing::Mp3WithId3v2Artists({"三上寛"}, 3));
+    const std::string list = first.Child("list.csv");
+    ASSERT_EQ(RunCliCaptured({"scan", first.text(), "-o", list}).exit_code, 0);
+    std::string csv = ReadBytes(PathFromUtf8(list));
+    const std::string row = "\"01 さくら\",\"\",\"\",\"三上寛\"";
+    const auto at = csv.find(row);
+    ASSERT_NE(at, std::string::npos) << csv;
+    // The user's own English: the dictionaries read 寛 Hiroshi.
+    csv.replace(at, row.size(), "\"01 さくら\",\"01 Cherry Blossoms\",\"Mikami Kan\",\"三上寛\"");
+    WriteBytes(PathFromUtf8(list), csv);
+    ASSERT_EQ(RunCliCaptured({"rename", list}).exit_code, 0);
+    ASSERT_EQ(RunCliCaptured({"sort", list, first.Child("sorted")}).exit_code, 0);
+    ASSERT_TRUE(
+        std::filesystem::exists(first.path() / "sorted" / "Mikami Kan" / "01 Cherry Blossoms.mp3"));
+
+    WriteBytes(music_ / PathFromUtf8("07 さくら.mp3"),
+               testing::Mp3WithId3v2Artists({"三上　寛"}, 3));
+    WriteScannedList();
+    ASSERT_EQ(RunCliCaptured({"suggest", list_}).exit_code, 0);
+    const std::string filled = ReadBytes(PathFromUtf8(list_));
+    EXPECT_NE(filled.find("\"07 さくら\",\"07 Cherry Blossoms\",\"Mikami Kan\",\"三上　寛\""),
+              std::string::npos)
+        << filled;
 }
 
 #else

@@ -1,10 +1,11 @@
-// The table of known artists: every name is found again as written, and what it gives
-// is a clean ASCII name.
+// The table of known artists: every name is found again as written, what it gives
+// is a clean ASCII name, and it holds nothing the dictionaries give right.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
+#include "suggest/english_name_suggester.h"
 #include "suggest/known_artist_names.h"
 
 namespace musictidy {
@@ -24,6 +25,18 @@ TEST(KnownArtistNames, EveryArtistIsFoundAsWrittenAndGivesCleanAscii) {
         EXPECT_NE(romaji.front(), ' ') << japanese;
         EXPECT_NE(romaji.back(), ' ') << japanese;
         EXPECT_EQ(romaji.find("  "), std::string_view::npos) << japanese;
+    }
+}
+
+// The list holds only what the dictionaries cannot give: every name in it comes
+// out otherwise without it.
+TEST(KnownArtistNames, HoldsOnlyNamesTheDictionariesGetWrong) {
+    EnglishNameSuggester without_list(DictionaryIndex::OpenInstalled(), RememberedNames{}, false);
+    ASSERT_TRUE(without_list.HasDictionaries());
+    for (const KnownArtist& artist : KnownArtists()) {
+        const std::string japanese(artist.japanese);
+        EXPECT_NE(without_list.Suggest(japanese, NameKind::kArtist), std::string(artist.romaji))
+            << japanese << " needs no place in the list";
     }
 }
 

@@ -1,0 +1,82 @@
+// The remembered names file: what a Rename or Sort adds, what the user wrote kept,
+// and names found however their track number, spaces or width differ.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "model/remembered_names.h"
+#include "support/temp_dir.h"
+
+namespace musictidy {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+TEST(RememberedNames, AreFoundUnderAnyTrackNumberSpacingOrWidth) {
+    TempDir dir;
+    const std::string path = dir.Child("data/musictidy/names.tsv");
+    ASSERT_EQ(RememberNames(path, {{"01 さくら", "01 Cherry Blossoms"},
+                                   {"三上寛", "Mikami Kan"},
+                                   {"Already English", "Something Else"},
+                                   {"星野源", ""},
+                                   {"宇宙", "宇宙"}}),
+              "");
+    const RememberedNames names = RememberedNames::Load(path);
+    const struct {
+        const char* japanese;
+        std::optional<std::string> english;
+    } cases[] = {
+        {"01 さくら", "01 Cherry Blossoms"},
+        {"12 - さくら", "12 - Cherry Blossoms"},
+        {"さくら", "Cherry Blossoms"},
+        {"三上　寛", "Mikami Kan"},
+        {"三上 寛", "Mikami Kan"},
+        {"Already English", std::nullopt},  // ASCII needs no remembering
+        {"星野源", std::nullopt},           // no English name was used
+        {"宇宙", std::nullopt},             // nor one that is not English
+        {"さくら色", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(names.Find(c.japanese), c.english) << c.japanese;
+    }
+}
+
+TEST(RememberedNames, ARunChangesItsNamesAndKeepsTheUsersOwnLines) {
+    TempDir dir;
+    const std::string path = dir.Child("names.tsv");
+    const std::string users =
+        "# my corrections\n"
+        "米津玄師\tYonezu Kenshi\n"
+        "\n"
+        "三上寛\tMikami Hiroshi\n"
+        "a line without a tab\n";
+    WriteBytes(path, users);
+    ASSERT_EQ(RememberNames(path, {{"三上 寛", "Mikami Kan"}, {"星野源", "Hoshino Gen"}}), "");
+    EXPECT_EQ(ReadBytes(path),
+              "# my corrections\n"
+              "米津玄師\tYonezu Kenshi\n"
+              "\n"
+              "三上 寛\tMikami Kan\n"
+              "a line without a tab\n"
+              "星野源\tHoshino Gen\n");
+    const RememberedNames names = RememberedNames::Load(path);
+    EXPECT_EQ(names.Find("米津玄師"), "Yonezu Kenshi");
+    EXPECT_EQ(names.Find("三上寛"), "Mikami Kan");
+}
+
+TEST(RememberedNames, AFileThatCannotBeWrittenIsToldAndLeftAlone) {
+    TempDir dir;
+    // A folder where the file should be.
+    const std::string path = dir.Child("names.tsv");
+    std::filesystem::create_directories(path);
+    EXPECT_NE(RememberNames(path, {{"三上寛", "Mikami Kan"}}), "");
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_TRUE(RememberedNames::Load(path).Empty());
+    EXPECT_TRUE(RememberedNames::Load(dir.Child("missing.tsv")).Empty());
+}
+
+}  // namespace
+}  // namespace musictidy

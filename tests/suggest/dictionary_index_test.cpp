@@ -1,0 +1,153 @@
+// The name and loanword index: lookups in the one the build made from ENAMDICT and
+// EDICT, and files that are not an index, or a damaged one, read as none or as
+// holding nothing, never past their end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "suggest/dictionary_index.h"
+#include "suggest/dictionary_index_format.h"
+#include "suggest/loanword_sound.h"
+#include "support/temp_dir.h"
+
+namespace musictidy {
+namespace {
+
+using testing::TempDir;
+using testing::WriteBytes;
+namespace format = dictionary_index;
+
+void PutNumber(std::string& out, std::uint32_t number) {
+    for (int i = 0; i < 4; ++i) {
+        out.push_back(static_cast<char>((number >> (8 * i)) & 0xFF));
+    }
+}
+
+// An index of one names entry and one loanword entry, as the build writes it.
+std::string SmallIndex() {
+    const std::string names = std::string("山田太郎") + '\0' + "h\tやまだたろう\tYamada Tarou\t0\n";
+    const std::string loanwords = std::string("ラブ") + '\0' + "P\tlove\n";
+    std::string bytes(format::kMagic);
+    bytes.resize(format::kMagicSize, '\0');
+    std::uint32_t at = static_cast<std::uint32_t>(bytes.size()) + 2 * 16;
+    std::string bodies;
+    for (const std::string* text : {&names, &loanwords}) {
+        PutNumber(bytes, 1);
+        PutNumber(bytes, at);
+        PutNumber(bytes, at + 8);
+        PutNumber(bytes, static_cast<std::uint32_t>(text->size()));
+        PutNumber(bodies, 0);
+        PutNumber(bodies, static_cast<std::uint32_t>(text->size()));
+        bodies += *text;
+        at += 8 + static_cast<std::uint32_t>(text->size());
+    }
+    return bytes + bodies;
+}
+
+TEST(DictionaryIndex, ASmallIndexIsReadAsWritten) {
+    TempDir dir;
+    WriteBytes(dir.path() / "small.idx", SmallIndex());
+    const auto index = DictionaryIndex::Open(dir.Child("small.idx"));
+    ASSERT_TRUE(index.has_value());
+    const auto names = index->Names("山田太郎");
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_TRUE(names[0].Is("h"));
+    EXPECT_EQ(names[0].reading, "やまだたろう");
+    EXPECT_EQ(names[0].romaji, "Yamada Tarou");
+    EXPECT_TRUE(index->Names("山田").empty());
+    const auto loanwords = index->Loanwords("ラブ");
+    ASSERT_EQ(loanwords.size(), 1u);
+    EXPECT_TRUE(loanwords[0].common);
+    EXPECT_EQ(loanwords[0].english, std::vector<std::string_view>{"love"});
+    EXPECT_TRUE(index->Loanwords("ラ").empty());
+}
+
+TEST(DictionaryIndex, DamagedFilesAreNoneOrHoldNothing) {
+    const std::string good = SmallIndex();
+    std::string wrong_magic = good;
+    wrong_magic[0] = 'X';
+    std::string table_past_end = good;
+    table_past_end[format::kMagicSize + 8] = '\x7F';  // the names' text far away
+    std::string entry_past_end = good;
+    // The names table's second offset, its entry's end, beyond its text.
+    const std::size_t offsets = format::kMagicSize + 2 * 16;
+    entry_past_end[offsets + 4] = '\xFF';
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool opens;
+    } cases[] = {
+        {"empty", "", false},
+        {"another file", "ID3\x03\x00 not an index at all, just bytes", false},
+        {"wrong magic", wrong_magic, false},
+        {"cut in its headers", good.substr(0, format::kMagicSize + 10), false},
+        {"cut in its text", good.substr(0, good.size() - 5), false},
+        {"a table past its end", table_past_end, false},
+        {"an entry past its table", entry_past_end, true},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(dir.path() / "damaged.idx", c.bytes);
+        const auto index = DictionaryIndex::Open(dir.Child("damaged.idx"));
+        ASSERT_EQ(index.has_value(), c.opens);
+        if (index) {
+            EXPECT_TRUE(index->Names("山田太郎").empty());
+            EXPECT_EQ(index->Loanwords("ラブ").size(), 1u);
+        }
+    }
+    EXPECT_FALSE(DictionaryIndex::Open(dir.Child("missing.idx")).has_value());
+}
+
+// The index the build made: persons, their readings' counts, loanwords.
+TEST(DictionaryIndex, TheBuildsIndexHoldsPersonsAndLoanwords) {
+    const auto index = DictionaryIndex::OpenInstalled();
+    ASSERT_TRUE(index.has_value()) << "ENAMDICT and EDICT were not found";
+    const auto person = index->Names("山下達郎");
+    EXPECT_TRUE(std::any_of(person.begin(), person.end(), [](const NameReading& name) {
+        return name.Is("h") && name.reading == "やましたたつろう";
+    }));
+    // 寛 is read Hiroshi by more persons than Yururuka.
+    const auto readings = index->Names("寛");
+    const auto persons = [&readings](std::string_view reading) {
+        const auto found = std::find_if(readings.begin(), readings.end(),
+                                        [&](const NameReading& r) { return r.reading == reading; });
+        return found == readings.end() ? 0u : found->persons;
+    };
+    EXPECT_GT(persons("ひろし"), persons("ゆるるか"));
+    const auto love = index->Loanwords("ラブ");
+    ASSERT_FALSE(love.empty());
+    EXPECT_EQ(love[0].english.front(), "love");
+}
+
+// Which English sounds like which katakana, as Japanese hears it.
+TEST(LoanwordSound, EnglishThatSoundsLikeTheKatakanaMatches) {
+    const struct {
+        const char* romaji;
+        const char* english;
+        bool matches;
+    } cases[] = {
+        {"rabu", "love", true},
+        {"hebi roteshon", "heavy rotation", true},
+        {"kurisumasu ibu", "Christmas Eve", true},
+        {"doraifurawa", "dry flower", true},
+        {"iero", "yellow", true},
+        {"suito", "sweet", true},
+        {"churippu", "tulip", true},
+        {"howaito", "white", true},
+        {"kabutomushi", "beetle", false},
+        {"sayonara", "goodbye", false},
+        {"sakura", "cherry blossom", false},
+        {"hanamizuki", "flowering dogwood", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LoanwordSoundMatch(c.romaji, c.english) >= 0.7, c.matches)
+            << c.romaji << " / " << c.english << ": " << LoanwordSoundMatch(c.romaji, c.english)
+            << " (" << RomajiConsonants(c.romaji) << " / " << EnglishConsonants(c.english) << ")";
+    }
+}
+
+}  // namespace
+}  // namespace musictidy
