@@ -1,11 +1,15 @@
 // English name suggestions over a list of 10,000 files with Japanese titles and
-// artists, dictionary loading included: what the user waits for. The target is
-// under one second.
+// artists, MeCab and the name and loanword index loading included: in the process
+// (the command alone) and as `musictidy-cli suggest` runs it (the whole process,
+// the list read and written, with its peak memory). The target is under one second
+// for the whole process, and under 100 MB more memory than the same program takes
+// without suggesting.
 #include <benchmark/benchmark.h>
 
 #include <optional>
 #include <string>
 
+#include "bench_names.h"
 #include "model/command_ui.h"
 #include "model/music_list.h"
 #include "suggest/english_name_suggester.h"
@@ -17,38 +21,9 @@ namespace {
 
 constexpr int kRowCount = 10000;
 
-const char* const kTitles[] = {
-    "夜に駆ける",         "世界に一つだけの花", "上を向いて歩こう",     "川の流れのように",
-    "残酷な天使のテーゼ", "千の風になって",     "春よ、来い",           "ありがとう",
-    "ｻｸﾗ　ﾄﾞﾛｯﾌﾟｽ",       "愛をこめて花束を",   "Ｌｏｖｅ　ｓｏｎｇ",   "東京砂漠",
-    "髙橋の歌",           "Let it be",          "君が好きだと叫びたい", "さよならの向う側",
-};
-const char* const kArtists[] = {
-    "宇多田ヒカル",
-    "坂本龍一",
-    "いきものがかり",
-    "ＳＭＡＰ",
-    "中島みゆき; 椎名林檎",
-    "YOASOBI",
-    "サザンオールスターズ",
-    "尾崎豊",
-    "髙橋",
-    "美空ひばり",
-};
-
 MusicList JapaneseList() {
     MusicList list;
-    list.SetColumnCount(MusicList::kDefaultColumnCount);
-    list.SetRowCount(kRowCount + 1);
-    for (int row = 1; row <= kRowCount; ++row) {
-        std::string number = std::to_string(row % 100);
-        const std::string name = std::string(number.size() < 2 ? "0" : "") + number + " " +
-                                 kTitles[row % std::size(kTitles)];
-        list.SetCell(0, row, "/music/" + std::to_string(row % 300));
-        list.SetCell(1, row, name + ".mp3");
-        list.SetCell(2, row, name);
-        list.SetCell(5, row, kArtists[row % std::size(kArtists)]);
-    }
+    FillWithJapaneseNames(list, kRowCount);
     return list;
 }
 

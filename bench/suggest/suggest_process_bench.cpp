@@ -1,0 +1,113 @@
+// `musictidy-cli suggest LIST.csv` on 10,000 rows as a user runs it: a process of its
+// own, its wall time and its peak memory; beside it the same program reading and
+// writing the same list without suggesting (`rename --dry-run` of files that are not
+// there), whose peak memory is the base the suggestions add to.
+#ifndef _WIN32
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench_names.h"
+#include "support/temp_dir.h"
+
+namespace musictidy {
+namespace {
+
+constexpr int kRows = 10000;
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+// The list as the program saves it: a UTF-8 CSV file with a BOM and CR LF lines.
+void WriteList(const std::string& path) {
+    MusicList list;
+    FillWithJapaneseNames(list, kRows);
+    std::string csv = "\xEF\xBB\xBF";
+    csv +=
+        "\"フォルダ\",\"ファイル名\",\"ファイル名（拡張子なし）\",\"\",\"\",\"アーティスト\"\r\n";
+    for (int row = 1; row <= kRows; ++row) {
+        for (int column = 0; column < 6; ++column) {
+            csv += (column == 0 ? "" : ",") + Quoted(list.Cell(column, row));
+        }
+        csv += "\r\n";
+    }
+    std::ofstream(path, std::ios::binary) << csv;
+}
+
+struct ProcessRun {
+    double seconds = 0;
+    long peak_kib = 0;
+    int exit_code = -1;
+};
+
+ProcessRun RunCli(const std::vector<std::string>& args) {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        std::vector<char*> argv = {const_cast<char*>(MUSICTIDY_CLI_PATH)};
+        for (const std::string& arg : args) {
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        }
+        argv.push_back(nullptr);
+        execv(MUSICTIDY_CLI_PATH, argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    ProcessRun run;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.peak_kib = usage.ru_maxrss;
+    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+void Measure(benchmark::State& state, const std::vector<std::string>& args,
+             const std::string& list) {
+    long peak_kib = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        WriteList(list);
+        std::filesystem::remove(list + ".suggested.csv");
+        state.ResumeTiming();
+        const ProcessRun run = RunCli(args);
+        state.SetIterationTime(run.seconds);
+        peak_kib = std::max(peak_kib, run.peak_kib);
+        if (run.exit_code > 1) {
+            state.SkipWithError("musictidy-cli failed");
+        }
+    }
+    state.counters["rows"] = kRows;
+    state.counters["peak_MB"] = static_cast<double>(peak_kib) / 1024.0;
+}
+
+void BM_CliSuggestTenThousandRows(benchmark::State& state) {
+    const testing::TempDir dir;
+    const std::string list = dir.Child("list.csv");
+    Measure(state, {"suggest", list}, list);
+}
+BENCHMARK(BM_CliSuggestTenThousandRows)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The same program and list without suggestions: the base of the peak memory.
+void BM_CliSameListWithoutSuggestions(benchmark::State& state) {
+    const testing::TempDir dir;
+    const std::string list = dir.Child("list.csv");
+    Measure(state, {"rename", list, "--dry-run"}, list);
+}
+BENCHMARK(BM_CliSameListWithoutSuggestions)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace
+}  // namespace musictidy
+#endif
