@@ -17,10 +17,15 @@ QString AboutText() {
                "・TagLib (LGPL v2.1 / MPL 1.1) https://taglib.org/\n"
                "・MeCab (BSD / LGPL v2.1 / GPL v2) https://taku910.github.io/mecab/\n"
                "・IPADIC (IPA 辞書、IPADIC のライセンス)\n"
+               "・ENAMDICT と EDICT (人名と外来語の辞書): Electronic Dictionary Research and "
+               "Development Group の著作物。同グループのライセンス (CC BY-SA 4.0) に従って"
+               "使用しています。https://www.edrdg.org/edrdg/licence.html\n"
                "・zlib (zlib License)\n\n"
                "元に戻すための記録と前回の一覧は、利用者の状態フォルダ "
                "($XDG_STATE_HOME/musictidy、Windows では %LOCALAPPDATA%\\musictidy) "
-               "に保存されます。")
+               "に保存されます。書き換えと整理に使った英語名は names.tsv "
+               "($XDG_DATA_HOME/musictidy、Windows では %APPDATA%\\musictidy) "
+               "に記録され、次の補完で使われます。テキストエディタで直せます。")
         .arg(QStringLiteral(MUSICTIDY_VERSION));
 }
 
