@@ -164,7 +164,14 @@ std::optional<std::string> PersonNames::SurnameAndGivenName(
                 continue;
             }
             for (const NameReading& g : own) {
-                const double g_score = likelihood(g, mecab_given, given_alone);
+                double g_score = likelihood(g, mecab_given, given_alone);
+                // A given name ENAMDICT has as one, where MeCab has no word for it (花菜
+                // read as 花 and the vegetable 菜): one of its readings, the first
+                // listed, is better than MeCab's pieces.
+                if (g_score < 0 && mecab_given.empty() && s.persons > 0 &&
+                    (g.Is("g") || g.Is("m") || g.Is("f"))) {
+                    g_score = 0;
+                }
                 if (!g.IsGivenName() || g_score < 0 || !IsAsciiText(g.romaji)) {
                     continue;
                 }
