@@ -4,6 +4,8 @@
 # too when Qt for Windows is in its cache (scripts/build-windows-qt.sh). Without that Qt,
 # the window is left out and BUILD_DIR/window-skipped says why (run-windows-tests.sh
 # repeats it after the tests). TagLib comes first: scripts/build-windows-taglib.sh.
+# MeCab with IPADIC (scripts/build-windows-mecab.sh) is built here when it is not in its
+# cache, and the name and loanword index is made on this machine from ENAMDICT and EDICT.
 #   scripts/build-windows.sh [--window] [BUILD_DIR]   (default: build-windows)
 #   --window: fail when Qt for Windows is missing, rather than leave the window out
 set -euo pipefail
@@ -35,8 +37,34 @@ else
     echo "Qt for Windows not found ($why): the window and its tests are left out."
 fi
 
+mecab=$(JOBS=$jobs "$root/scripts/build-windows-mecab.sh" | tail -n 1)
+echo "MeCab for Windows: $mecab"
+
+# The index is the same file on every system: made by this machine's compiler.
+index_options=()
+enamdict=/usr/share/edict/enamdict
+edict=/usr/share/edict/edict
+if [ -f "$enamdict" ] && [ -f "$edict" ]; then
+    host="$build_dir/host"
+    mkdir -p "$host"
+    tool_sources=("$root/tools/make_dictionary_index.cpp" "$root/suggest/code_points.cpp"
+                  "$root/platform/utf8.cpp" "$root/suggest/dictionary_index_format.h")
+    tool="$host/make-dictionary-index"
+    if [ ! -x "$tool" ] || [ -n "$(find "${tool_sources[@]}" -newer "$tool")" ]; then
+        g++ -std=c++20 -O2 -I"$root" "${tool_sources[@]:0:3}" -o "$tool"
+    fi
+    index="$host/dictionary.idx"
+    if [ ! -f "$index" ] || [ "$tool" -nt "$index" ] || [ "$enamdict" -nt "$index" ] ||
+        [ "$edict" -nt "$index" ]; then
+        "$tool" "$enamdict" "$edict" "$index"
+    fi
+    index_options=(-DMUSICTIDY_DICTIONARY_INDEX_FILE="$index")
+else
+    echo "ENAMDICT or EDICT not found: suggestions on Windows from MeCab alone"
+fi
+
 cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DMUSICTIDY_WINDOWS_TAGLIB="$taglib" -DMUSICTIDY_BUILD_BENCH=OFF -DMUSICTIDY_WERROR=ON \
-    "${window[@]}"
+    -DMUSICTIDY_WINDOWS_MECAB="$mecab" "${index_options[@]}" "${window[@]}"
 cmake --build "$build_dir" -j "$jobs"

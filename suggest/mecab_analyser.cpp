@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "platform/command_error.h"
+#include "platform/file_system.h"
+#include "platform/mapped_file.h"
 
 #ifndef MUSICTIDY_MECAB_DICTIONARY
 #define MUSICTIDY_MECAB_DICTIONARY "/var/lib/mecab/dic/ipadic-utf8"
@@ -62,6 +64,29 @@ Morpheme MorphemeOf(const MeCab::Node& node) {
         std::string(detail != nullptr ? detail : ""));
 }
 
+// MeCab's arguments: the dictionary folder, and no configuration file of the
+// system's. On Windows IPADIC is in dic\ beside the program; elsewhere Debian's UTF-8
+// IPADIC by its own folder, whatever dictionary the system's MeCab configuration
+// names, and MeCab's configuration where that folder is missing.
+std::vector<std::string> ModelArguments() {
+#ifdef _WIN32
+    const std::string folder = ExecutableFolder() + "\\dic";
+    if (!FolderExists(folder)) {
+        throw CommandError(
+            "英語名の補完に使う辞書（MeCab の IPADIC、UTF-8 版）が見つかりません。"
+            "プログラムと同じ場所の dic フォルダに入れてください。\r\n[" +
+            folder + "]");
+    }
+    return {"mecab", "-r", folder + "\\dicrc", "-d", folder};
+#else
+    std::error_code error;
+    if (std::filesystem::is_directory(MUSICTIDY_MECAB_DICTIONARY, error)) {
+        return {"mecab", "-r", "/dev/null", "-d", MUSICTIDY_MECAB_DICTIONARY};
+    }
+    return {"mecab"};
+#endif
+}
+
 bool IsUtf8Charset(const char* charset) {
     std::string name = charset != nullptr ? charset : "";
     std::erase(name, '-');
@@ -85,13 +110,13 @@ void MecabAnalyser::LatticeDeleter::operator()(MeCab::Lattice* lattice) const {
 }
 
 MecabAnalyser::MecabAnalyser() {
-    // Debian's UTF-8 IPADIC by its own folder, whatever dictionary the system's
-    // MeCab configuration names; MeCab's configuration where that folder is missing.
-    std::error_code error;
-    const bool own_dictionary = std::filesystem::is_directory(MUSICTIDY_MECAB_DICTIONARY, error);
-    const std::string arguments =
-        own_dictionary ? std::string("-r /dev/null -d ") + MUSICTIDY_MECAB_DICTIONARY : "";
-    model_.reset(MeCab::createModel(arguments.c_str()));
+    // Arguments one by one: a folder's name may hold spaces.
+    std::vector<std::string> arguments = ModelArguments();
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    model_.reset(MeCab::createModel(static_cast<int>(argv.size()), argv.data()));
     if (!model_) {
         ThrowLoadFailure(MeCab::getLastError());
     }
