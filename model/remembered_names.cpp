@@ -151,8 +151,9 @@ std::string RememberNames(const std::string& path,
     if (changes.empty()) {
         return {};
     }
+    // No file yet (nor, perhaps, its folder) is a file of no names.
     const FileReadResult read = ReadWholeFile(path);
-    if (!read.ok() && read.error != ENOENT) {
+    if (!read.ok() && EntryExists(path)) {
         return SystemErrorText(read.error) + " [" + path + "]";
     }
     std::vector<Line> lines = read.ok() ? Lines(read.bytes) : std::vector<Line>{};

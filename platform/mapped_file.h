@@ -7,8 +7,8 @@
 
 namespace musictidy {
 
-// A file's bytes, read-only, for as long as the object lives: mapped into memory
-// where the system can (only the pages read cost memory), read whole elsewhere.
+// A file's bytes, read-only, for as long as the object lives: mapped into memory, so
+// only the pages read cost memory.
 class MappedFile {
 public:
     // Nothing when the file cannot be opened or mapped.

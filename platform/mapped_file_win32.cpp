@@ -3,29 +3,51 @@
 #include <windows.h>
 
 #include "platform/mapped_file.h"
-#include "platform/text_file.h"
 #include "platform/wide_text.h"
 
 namespace musictidy {
 
-// Read whole: the files mapped are small enough, and a read file can be replaced
-// while the program runs.
 struct MappedFile::Mapping {
-    std::string bytes;
+    const void* view = nullptr;
+    std::size_t size = 0;
+
+    ~Mapping() {
+        if (view != nullptr) {
+            UnmapViewOfFile(view);
+        }
+    }
 };
 
 std::optional<MappedFile> MappedFile::Open(const std::string& path) {
-    FileReadResult read = ReadWholeFile(path);
-    if (!read.ok()) {
+    const HANDLE file = CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
         return std::nullopt;
     }
+    LARGE_INTEGER size{};
+    const bool sized = GetFileSizeEx(file, &size) != 0;
     auto mapping = std::make_unique<Mapping>();
-    mapping->bytes = std::move(read.bytes);
+    if (sized && size.QuadPart > 0) {
+        // The view keeps the mapping, and the mapping the file: both handles can go.
+        const HANDLE map = CreateFileMappingW(file, nullptr, PAGE_READONLY, 0, 0, nullptr);
+        if (map != nullptr) {
+            mapping->view = MapViewOfFile(map, FILE_MAP_READ, 0, 0, 0);
+            mapping->size = static_cast<std::size_t>(size.QuadPart);
+            CloseHandle(map);
+        }
+    }
+    CloseHandle(file);
+    if (!sized || (size.QuadPart > 0 && mapping->view == nullptr)) {
+        return std::nullopt;
+    }
     return MappedFile(std::move(mapping));
 }
 
 std::string_view MappedFile::Bytes() const noexcept {
-    return mapping_ ? std::string_view(mapping_->bytes) : std::string_view();
+    return mapping_ && mapping_->view != nullptr
+               ? std::string_view(static_cast<const char*>(mapping_->view), mapping_->size)
+               : std::string_view();
 }
 
 std::string ExecutableFolder() {

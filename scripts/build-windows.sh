@@ -66,5 +66,6 @@ fi
 cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DMUSICTIDY_WINDOWS_TAGLIB="$taglib" -DMUSICTIDY_BUILD_BENCH=OFF -DMUSICTIDY_WERROR=ON \
-    -DMUSICTIDY_WINDOWS_MECAB="$mecab" "${index_options[@]}" "${window[@]}"
+    -DMUSICTIDY_BUILD_SUGGEST=ON -DMUSICTIDY_WINDOWS_MECAB="$mecab" "${index_options[@]}" \
+    "${window[@]}"
 cmake --build "$build_dir" -j "$jobs"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/remembered_names.h"
+#include "platform/path_text.h"
 #include "support/temp_dir.h"
 
 namespace musictidy {
@@ -17,7 +18,8 @@ using testing::WriteBytes;
 
 TEST(RememberedNames, AreFoundUnderAnyTrackNumberSpacingOrWidth) {
     TempDir dir;
-    const std::string path = dir.Child("data/musictidy/names.tsv");
+    // In folders not made yet, as the first run finds them.
+    const std::string path = Utf8FromPath(dir.path() / "data" / "musictidy" / "names.tsv");
     ASSERT_EQ(RememberNames(path, {{"01 さくら", "01 Cherry Blossoms"},
                                    {"三上寛", "Mikami Kan"},
                                    {"Already English", "Something Else"},
