@@ -110,4 +110,4 @@ kill "$program_pid" 2>/dev/null || true
 wait "$program_pid" 2>/dev/null || true
 program_pid=""
 
-"$wine" "$build_dir/bin/window_screenshot.exe" "$(winepath -w "$output")" </dev/null
+"$wine" "$build_dir/bin/window_screenshot.exe" --suggested "$(winepath -w "$output")" </dev/null

@@ -1,5 +1,6 @@
 // Draws the window with a scanned list into a PNG file, for the README:
-//   window_screenshot OUTPUT.png [MENU.png PREVIEW.png]
+//   window_screenshot [--suggested] OUTPUT.png [MENU.png PREVIEW.png]
+// --suggested: the English columns filled by 英語名を補完 (Ctrl+E) first.
 // With the two more names it also draws the screen with the grid's context menu
 // open, and the rename preview's table once English names are typed.
 // A small tree of tagged MP3 files is made in a temporary folder; the window is
@@ -124,12 +125,26 @@ void FitColumns(TForm1& form) {
     }
 }
 
+// Presses Ctrl+E on the grid, as a user asks for suggestions for the whole list.
+void SuggestEnglishNames(TForm1& form) {
+    auto* grid = form.findChild<QTableView*>(QStringLiteral("StringGrid1"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(1, 3));
+    QTest::keyClick(grid, Qt::Key_E, Qt::ControlModifier);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    const bool suggested = argc > 1 && std::string(argv[1]) == "--suggested";
+    if (suggested) {
+        --argc;
+        ++argv;
+    }
     if (argc != 2 && argc != 4) {
-        std::fprintf(stderr, "usage: window_screenshot OUTPUT.png [MENU.png PREVIEW.png]\n");
+        std::fprintf(stderr,
+                     "usage: window_screenshot [--suggested] OUTPUT.png [MENU.png PREVIEW.png]\n");
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[1]);
@@ -169,6 +184,9 @@ int main(int argc, char* argv[]) {
     if (form.List().RowCount() < 2) {
         std::fprintf(stderr, "window_screenshot: the scan listed nothing\n");
         return 1;
+    }
+    if (suggested) {
+        SuggestEnglishNames(form);
     }
     FitColumns(form);
     QTest::qWait(200);  // let the last repaints through
