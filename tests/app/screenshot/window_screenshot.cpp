@@ -8,6 +8,7 @@
 // MP3 scan buttons clicked as a user would. Run it on a real display (or Xvfb)
 // so that fonts render as a user sees them.
 
+#include <QAction>
 #include <QApplication>
 #include <QPixmap>
 #include <QPushButton>
@@ -95,8 +96,8 @@ bool GrabContextMenu(TForm1& form, const QString& output) {
     auto* grid = form.findChild<QTableView*>(QStringLiteral("StringGrid1"));
     QMenu menu(grid);
     menu.addActions(grid->actions());
-    const QPoint at = grid->viewport()->mapToGlobal(
-        grid->visualRect(grid->model()->index(3, 3)).center());
+    const QPoint at =
+        grid->viewport()->mapToGlobal(grid->visualRect(grid->model()->index(3, 3)).center());
     menu.popup(at);
     if (!QTest::qWaitForWindowExposed(&menu)) {
         return false;
@@ -125,12 +126,17 @@ void FitColumns(TForm1& form) {
     }
 }
 
-// Presses Ctrl+E on the grid, as a user asks for suggestions for the whole list.
+// 英語名を補完 from the grid's context menu with one cell current: the whole list. (A
+// key press needs the window to be the active one, which a display without a window
+// manager does not make it.)
 void SuggestEnglishNames(TForm1& form) {
     auto* grid = form.findChild<QTableView*>(QStringLiteral("StringGrid1"));
-    grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(1, 3));
-    QTest::keyClick(grid, Qt::Key_E, Qt::ControlModifier);
+    for (QAction* action : grid->actions()) {
+        if (action->objectName() == QStringLiteral("SuggestAction")) {
+            action->trigger();
+        }
+    }
 }
 
 }  // namespace
