@@ -23,10 +23,6 @@ namespace {
 
 constexpr int kRows = 10000;
 
-std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
-
 // The list as the program saves it: a UTF-8 CSV file with a BOM and CR LF lines.
 void WriteList(const std::string& path) {
     MusicList list;
@@ -36,7 +32,12 @@ void WriteList(const std::string& path) {
         "\"フォルダ\",\"ファイル名\",\"ファイル名（拡張子なし）\",\"\",\"\",\"アーティスト\"\r\n";
     for (int row = 1; row <= kRows; ++row) {
         for (int column = 0; column < 6; ++column) {
-            csv += (column == 0 ? "" : ",") + Quoted(list.Cell(column, row));
+            if (column > 0) {
+                csv += ',';
+            }
+            csv += '"';
+            csv += list.Cell(column, row);
+            csv += '"';
         }
         csv += "\r\n";
     }
