@@ -71,6 +71,17 @@ RecordFile::RecordFile(const std::string& path, Mode mode) : path_(path) {
     KeepWholeLines(std::move(bytes));
 }
 
+namespace {
+
+#ifdef MADV_POPULATE_WRITE
+constexpr int kPopulateWrite = MADV_POPULATE_WRITE;
+#else
+constexpr int kPopulateWrite = 23;  // Linux's value, where the C library predates it
+#endif
+constexpr std::size_t kPageSize = 4096;
+
+}  // namespace
+
 int RecordFile::Reserve(std::size_t capacity) {
     const int fd = static_cast<int>(handle_);
     if (!changed_) {
@@ -93,6 +104,11 @@ int RecordFile::Reserve(std::size_t capacity) {
     if (map_ != nullptr) {
         munmap(map_, capacity_);
     }
+    // The pages about to be written, made writable in one call rather than one fault
+    // each: a fault costs more than the store it makes way for. Kernels before 5.14
+    // do not know the advice; their pages fault in as they are written.
+    const std::size_t populated = capacity_ - capacity_ % kPageSize;
+    madvise(static_cast<char*>(map) + populated, capacity - populated, kPopulateWrite);
     map_ = static_cast<char*>(map);
     capacity_ = capacity;
     return 0;
