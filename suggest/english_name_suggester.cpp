@@ -290,7 +290,10 @@ std::optional<std::vector<RomajiWord>> EnglishNameSuggester::Words(
         }
         const auto english = end > i && points ? loanwords.English(*points) : std::nullopt;
         if (!english) {
-            japanese.push_back(morphemes[i++]);
+            // Romaji for the whole run, not English for a part of it.
+            do {
+                japanese.push_back(morphemes[i++]);
+            } while (i < end);
             continue;
         }
         if (!flush()) {
