@@ -80,14 +80,17 @@ public:
 // The English columns as a user fills them, a few rows left for later.
 void TypeSomeEnglishNames(TForm1& form) {
     auto* grid = form.findChild<QTableView*>(QStringLiteral("StringGrid1"));
-    const char* const names[][2] = {{"01 Arigatou", "Ikimonogakari"},
-                                    {"02 Blue Bird", "Ikimonogakari"},
-                                    {"First Love", "Utada Hikaru"},
-                                    {"", "Kenshi Yonezu"}};
-    for (int row = 1; row < form.List().RowCount() && row <= 4; ++row) {
-        const auto& [name, artist] = names[row - 1];
-        grid->model()->setData(grid->model()->index(row, 3), QString::fromUtf8(name));
-        grid->model()->setData(grid->model()->index(row, 4), QString::fromUtf8(artist));
+    const char* const names[][3] = {{"01 ありがとう", "01 Arigatou", "Ikimonogakari"},
+                                    {"02 ブルーバード", "02 Blue Bird", "Ikimonogakari"},
+                                    {"First Love", "First Love", "Utada Hikaru"},
+                                    {"Lemon", "", "Kenshi Yonezu"}};
+    for (int row = 1; row < form.List().RowCount(); ++row) {
+        for (const auto& [title, name, artist] : names) {
+            if (form.List().Cell(2, row) == title) {
+                grid->model()->setData(grid->model()->index(row, 3), QString::fromUtf8(name));
+                grid->model()->setData(grid->model()->index(row, 4), QString::fromUtf8(artist));
+            }
+        }
     }
 }
 
