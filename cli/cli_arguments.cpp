@@ -36,7 +36,11 @@ constexpr CommandSyntax kCommands[] = {
      "musictidy-cli suggest LIST.csv [--dry-run]\n"
      "  Fills each empty English file name and English artist name (4th and 5th columns)\n"
      "  with a suggestion made from the name without extension and the artist: Japanese in\n"
-     "  romaji, full-width letters as ASCII. Cells that hold anything are never changed;\n"
+     "  romaji, persons' names as ENAMDICT reads them, English loanwords in English,\n"
+     "  full-width letters as ASCII. The English names earlier renames and sorts ran with\n"
+     "  come first: they are kept in $XDG_DATA_HOME/musictidy/names.tsv\n"
+     "  (%APPDATA%\\musictidy\\names.tsv on Windows), a text file you may edit. Cells that\n"
+     "  hold anything are never changed.\n"
      "  The list is written back only when something was filled, and as rename writes it:\n"
      "  into LIST.csv only when that loses nothing, else to LIST.suggested.csv beside it.\n"
      "  --dry-run  shows each cell it would fill, and changes nothing.\n"},

@@ -12,6 +12,7 @@
 
 #include "platform/path_text.h"
 #include "support/mp3_fixture.h"
+#include "support/scoped_data_home.h"
 #include "support/temp_dir.h"
 #include "support/tree_snapshot.h"
 #include "window_fixture.h"
@@ -255,6 +256,7 @@ TEST_F(WindowEndToEnd, OpenScanSaveTypeLoadRenameSortKeepsEveryFile) {
 // A name corrected in the window is remembered past the window's end: after a
 // restart, 英語名を補完 on another folder gives the corrected name.
 TEST_F(WindowEndToEnd, ACorrectedNameIsSuggestedAgainAfterARestart) {
+    const ScopedDataHome data_home;
     const std::filesystem::path later = work_.path() / PathFromUtf8("新しい曲");
     WriteBytes(later / PathFromUtf8("07 さくら.mp3"), Mp3WithId3v2Artists({"いきもの　がかり"}, 3));
     Create(WindowCommands());
