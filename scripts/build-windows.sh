@@ -48,10 +48,12 @@ if [ -f "$enamdict" ] && [ -f "$edict" ]; then
     host="$build_dir/host"
     mkdir -p "$host"
     tool_sources=("$root/tools/make_dictionary_index.cpp" "$root/suggest/code_points.cpp"
-                  "$root/platform/utf8.cpp" "$root/suggest/dictionary_index_format.h")
+                  "$root/suggest/kana_text.cpp" "$root/platform/utf8.cpp")
     tool="$host/make-dictionary-index"
-    if [ ! -x "$tool" ] || [ -n "$(find "${tool_sources[@]}" -newer "$tool")" ]; then
-        g++ -std=c++20 -O2 -I"$root" "${tool_sources[@]:0:3}" -o "$tool"
+    if [ ! -x "$tool" ] ||
+        [ -n "$(find "${tool_sources[@]}" "$root/suggest/dictionary_index_format.h" \
+            "$root/suggest/kana_text.h" -newer "$tool")" ]; then
+        g++ -std=c++20 -O2 -I"$root" "${tool_sources[@]}" -o "$tool"
     fi
     index="$host/dictionary.idx"
     if [ ! -f "$index" ] || [ "$tool" -nt "$index" ] || [ "$enamdict" -nt "$index" ] ||

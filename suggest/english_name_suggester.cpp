@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "suggest/code_points.h"
+#include "suggest/kana_text.h"
 #include "suggest/known_artist_names.h"
 #include "suggest/loanwords.h"
 #include "suggest/person_names.h"
@@ -77,13 +78,6 @@ constexpr std::size_t kLongestKatakanaGivenName = 3;
 
 // How many readings of a text to look through for one without a stray filler.
 constexpr std::size_t kReadingsToTry = 5;
-
-bool IsKatakanaWord(std::string_view text) {
-    const auto points = CodePointsFromUtf8(text);
-    return points && !points->empty() &&
-           std::all_of(points->begin(), points->end(),
-                       [](char32_t c) { return (c >= U'\u30A1' && c <= U'\u30FA') || c == U'ー'; });
-}
 
 // Whether MeCab reads a part of the text as a person's name.
 bool ReadsAsPersonsName(const std::vector<Morpheme>& morphemes) {

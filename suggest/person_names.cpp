@@ -4,23 +4,11 @@
 #include <cmath>
 
 #include "suggest/code_points.h"
+#include "suggest/kana_text.h"
 
 namespace musictidy {
 
 namespace {
-
-std::string Hiragana(std::string_view text) {
-    auto points = CodePointsFromUtf8(text);
-    if (!points) {
-        return std::string(text);
-    }
-    for (char32_t& c : *points) {
-        if (c >= U'\u30A1' && c <= U'\u30F6') {
-            c -= 0x60;
-        }
-    }
-    return Utf8FromCodePoints(*points);
-}
 
 // MeCab's reading of the part of the name from `begin` to `end` (bytes), when its
 // words divide the name there and it reads them as names (names_only) ; empty
@@ -41,7 +29,7 @@ std::string AnalysedReading(const std::vector<Morpheme>& analysed, std::size_t b
         }
         at = next;
     }
-    return Hiragana(reading);
+    return HiraganaOf(reading);
 }
 
 bool IsAsciiText(std::string_view text) {
@@ -143,7 +131,7 @@ std::optional<std::string> PersonNames::SurnameAndGivenName(
         const std::string mecab_surname = AnalysedReading(analysed, 0, split_byte, true);
         const std::string mecab_given =
             AnalysedReading(analysed, split_byte, split_byte + given.size(), true);
-        const std::string given_alone = Hiragana(reading_alone_(given));
+        const std::string given_alone = HiraganaOf(reading_alone_(given));
         // How likely a reading is: persons who read it so, MeCab reading it so as a
         // name, or as a word on its own (風 kaze, not the suffix fu).
         const auto likelihood = [](const NameReading& reading, const std::string& mecab,

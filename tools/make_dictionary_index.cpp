@@ -20,6 +20,7 @@
 
 #include "suggest/code_points.h"
 #include "suggest/dictionary_index_format.h"
+#include "suggest/kana_text.h"
 
 namespace musictidy {
 namespace {
@@ -60,26 +61,6 @@ std::vector<std::string> Utf8Lines(const std::string& euc) {
     }
     iconv_close(converter);
     return lines;
-}
-
-std::string Hiragana(std::string_view text) {
-    auto points = CodePointsFromUtf8(text);
-    if (!points) {
-        return std::string(text);
-    }
-    for (char32_t& c : *points) {
-        if (c >= U'\u30A1' && c <= U'\u30F6') {
-            c -= 0x60;
-        }
-    }
-    return Utf8FromCodePoints(*points);
-}
-
-bool IsKatakanaWord(std::string_view text) {
-    const auto points = CodePointsFromUtf8(text);
-    return points && !points->empty() &&
-           std::all_of(points->begin(), points->end(),
-                       [](char32_t c) { return (c >= U'\u30A1' && c <= U'\u30FA') || c == U'ー'; });
 }
 
 std::string Trim(std::string_view text) {
@@ -199,7 +180,7 @@ NameTable ReadNames(const std::vector<std::string>& lines) {
             continue;
         }
         const std::string reading =
-            Hiragana(line->reading.empty() ? line->headword : line->reading);
+            HiraganaOf(line->reading.empty() ? line->headword : line->reading);
         names[line->headword].push_back({types, reading, romaji, 0});
     }
     return names;

@@ -1,0 +1,29 @@
+#include "suggest/kana_text.h"
+
+#include <algorithm>
+
+#include "suggest/code_points.h"
+
+namespace musictidy {
+
+std::string HiraganaOf(std::string_view text) {
+    auto points = CodePointsFromUtf8(text);
+    if (!points) {
+        return std::string(text);
+    }
+    for (char32_t& c : *points) {
+        if (c >= U'\u30A1' && c <= U'\u30F6') {
+            c -= 0x60;
+        }
+    }
+    return Utf8FromCodePoints(*points);
+}
+
+bool IsKatakanaWord(std::string_view text) {
+    const auto points = CodePointsFromUtf8(text);
+    return points && !points->empty() &&
+           std::all_of(points->begin(), points->end(),
+                       [](char32_t c) { return (c >= U'\u30A1' && c <= U'\u30FA') || c == U'ー'; });
+}
+
+}  // namespace musictidy

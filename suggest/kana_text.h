@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace musictidy {
+
+// UTF-8 text with its katakana as hiragana (ウタダ: うただ), everything else as it is;
+// text that is not UTF-8 as it is.
+std::string HiraganaOf(std::string_view text);
+
+// Whether the UTF-8 text is one katakana word: katakana and the prolonged sound mark
+// only, at least one of them.
+bool IsKatakanaWord(std::string_view text);
+
+}  // namespace musictidy
