@@ -157,7 +157,8 @@ void GridEdits::SameEnglishArtist() {
     const CellBlock artists = model_.ReadCells({1, kEnglishArtist, rows - 1, 2});
     const std::string key = NameKey(artists.At(current - 1, 1));
     const std::string english = artists.At(current - 1, 0);
-    if (key.empty()) {
+    // An empty English artist would empty every other row's: nothing to give.
+    if (key.empty() || english.find_first_not_of(' ') == std::string::npos) {
         return;
     }
     int first = -1;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <unordered_set>
 
 #include "model/name_key.h"
 #include "platform/command_error.h"
@@ -139,7 +140,9 @@ std::string RememberNames(const std::string& path,
     std::vector<std::string> order;
     for (const auto& [japanese, english] : pairs) {
         const auto [name, kept] = Kept(TrimmedLine(japanese), TrimmedLine(english));
-        if (IsAscii(name) || kept.empty() || !IsAscii(kept) || kept == name) {
+        if (IsAscii(name) || kept.empty() || !IsAscii(kept) || kept == name ||
+            name.find_first_of("\t\r\n") != std::string::npos ||
+            kept.find_first_of("\t\r\n") != std::string::npos) {
             continue;
         }
         const std::string key = NameKey(name);
@@ -158,11 +161,17 @@ std::string RememberNames(const std::string& path,
     }
     std::vector<Line> lines = read.ok() ? Lines(read.bytes) : std::vector<Line>{};
     std::string bytes = read.ok() ? std::string() : std::string(kHeading);
+    // A name changed in its first line; a later line of the same name, which would
+    // win when the file is read, goes.
+    std::unordered_set<std::string> changed;
     for (Line& line : lines) {
         if (const auto change = changes.find(line.key);
             !line.key.empty() && change != changes.end()) {
             line.text = change->second;
             changes.erase(change);
+            changed.insert(line.key);
+        } else if (!line.key.empty() && changed.contains(line.key)) {
+            continue;
         }
         bytes += line.text + "\n";
     }

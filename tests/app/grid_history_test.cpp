@@ -155,6 +155,11 @@ TEST_F(GridHistory, OneEnglishArtistReachesEveryRowOfThatArtistAsOneStep) {
     }
     Press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(CellsOf(form->List()), typed);
+
+    // From a row without an English artist it gives nothing, and empties nothing.
+    Grid()->setCurrentIndex(Grid()->model()->index(5, 4));
+    Press(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(CellsOf(form->List()), typed);
 }
 
 // Rename changes the list behind the history: it ends it. A scan or a load that

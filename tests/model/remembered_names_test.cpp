@@ -54,9 +54,13 @@ TEST(RememberedNames, ARunChangesItsNamesAndKeepsTheUsersOwnLines) {
         "米津玄師\tYonezu Kenshi\n"
         "\n"
         "三上寛\tMikami Hiroshi\n"
-        "a line without a tab\n";
+        "a line without a tab\n"
+        "三上　寛\tMikami H.\n";
     WriteBytes(path, users);
-    ASSERT_EQ(RememberNames(path, {{"三上 寛", "Mikami Kan"}, {"星野源", "Hoshino Gen"}}), "");
+    ASSERT_EQ(RememberNames(path, {{"三上 寛", "Mikami Kan"},
+                                   {"星野源", "Hoshino Gen"},
+                                   {"改行\nのある名前", "Two Lines"}}),
+              "");
     EXPECT_EQ(ReadBytes(path),
               "# my corrections\n"
               "米津玄師\tYonezu Kenshi\n"
