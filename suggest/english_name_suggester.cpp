@@ -185,8 +185,8 @@ std::vector<Morpheme> EnglishNameSuggester::Analyse(std::string_view japanese) {
     return best;
 }
 
-std::optional<std::vector<Morpheme>> EnglishNameSuggester::AnalyseName(std::string_view name) {
-    auto morphemes = Analyse(name);
+std::optional<std::vector<Morpheme>> EnglishNameSuggester::AnalyseName(
+    std::vector<Morpheme> morphemes) {
     for (std::size_t i = 1; i < morphemes.size(); ++i) {
         // A given name the dictionary only knows in pieces (美嘉 as 美 ヨシ and 嘉
         // ヨシミ) reads as two names: a guess, so no suggestion at all.
@@ -216,10 +216,11 @@ std::optional<std::string> EnglishNameSuggester::RomaniseJapanese(const std::str
         }
     }
     const bool dictionaries = known_names && index_.has_value();
+    // One analysis serves the person's name and the words.
+    auto analysed = Analyse(japanese);
     if (kind == NameKind::kArtist && dictionaries) {
         // A person ENAMDICT knows; else a surname and a given name it knows, where
         // MeCab too reads a name (a band's name is no surname and given name).
-        const auto analysed = Analyse(japanese);
         const PersonNames persons = Persons();
         if (auto full = persons.FullName(japanese, analysed)) {
             return full;
@@ -231,8 +232,8 @@ std::optional<std::string> EnglishNameSuggester::RomaniseJapanese(const std::str
             }
         }
     }
-    const auto morphemes =
-        kind == NameKind::kArtist ? AnalyseName(japanese) : std::optional(Analyse(japanese));
+    const auto morphemes = kind == NameKind::kArtist ? AnalyseName(std::move(analysed))
+                                                     : std::optional(std::move(analysed));
     const auto words = !morphemes     ? std::nullopt
                        : dictionaries ? Words(*morphemes, kind)
                                       : RomajiWords(*morphemes, kind);

@@ -57,9 +57,9 @@ private:
     PersonNames Persons();
     // The likeliest reading of a text that is not a makeshift.
     std::vector<Morpheme> Analyse(std::string_view japanese);
-    // An artist's name analysed, with the readings a name needs; nothing when the
+    // An artist's analysed name with the readings a name needs; nothing when the
     // dictionary can only guess it.
-    std::optional<std::vector<Morpheme>> AnalyseName(std::string_view name);
+    std::optional<std::vector<Morpheme>> AnalyseName(std::vector<Morpheme> morphemes);
     // The words of an analysed text, its katakana loanwords in English.
     std::optional<std::vector<RomajiWord>> Words(const std::vector<Morpheme>& morphemes,
                                                  NameKind kind) const;

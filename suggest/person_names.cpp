@@ -131,7 +131,6 @@ std::optional<std::string> PersonNames::SurnameAndGivenName(
         const std::string mecab_surname = AnalysedReading(analysed, 0, split_byte, true);
         const std::string mecab_given =
             AnalysedReading(analysed, split_byte, split_byte + given.size(), true);
-        const std::string given_alone = HiraganaOf(reading_alone_(given));
         // How likely a reading is: persons who read it so, MeCab reading it so as a
         // name, or as a word on its own (風 kaze, not the suffix fu).
         const auto likelihood = [](const NameReading& reading, const std::string& mecab,
@@ -146,6 +145,11 @@ std::optional<std::string> PersonNames::SurnameAndGivenName(
         };
         const auto family = index_.Names(surname);
         const auto own = index_.Names(given);
+        if (family.empty() || own.empty()) {
+            continue;
+        }
+        // MeCab only where the dictionary has both parts.
+        const std::string given_alone = HiraganaOf(reading_alone_(given));
         for (const NameReading& s : family) {
             const double s_score = likelihood(s, mecab_surname, {});
             if (!s.IsSurname() || s_score < 0 || !IsAsciiText(s.romaji)) {
