@@ -4,6 +4,7 @@
 #include <string_view>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 
@@ -77,16 +78,38 @@ std::optional<FileIdentity> FileIdentityFromText(const std::string& text) {
 #ifndef _WIN32
 // Windows: file_identity_win32.cpp.
 
-std::optional<FileIdentity> RegularFileIdentity(const std::string& path) {
-    struct stat info {};
-    if (HoldsInvalidPathCharacter(path) || stat(NativePath(path).c_str(), &info) != 0 ||
-        !S_ISREG(info.st_mode)) {
+namespace {
+
+std::optional<FileIdentity> RegularFileIdentity(const struct stat& info) {
+    if (!S_ISREG(info.st_mode)) {
         return std::nullopt;
     }
     return FileIdentity{
         static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
         static_cast<std::uint64_t>(info.st_size),
         static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
+}  // namespace
+
+std::optional<FileIdentity> RegularFileIdentity(const std::string& path) {
+    struct stat info {};
+    if (HoldsInvalidPathCharacter(path) || stat(NativePath(path).c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    return RegularFileIdentity(info);
+}
+
+std::optional<FileIdentity> RegularFileIdentity(const std::string& path, const OpenFolder& folder) {
+    if (folder.Holds(path) && !HoldsInvalidPathCharacter(path)) {
+        const std::string name(NamePartOf(path));
+        struct stat info {};
+        if (fstatat(folder.Fd(), NativePath(name).c_str(), &info, 0) == 0) {
+            return RegularFileIdentity(info);
+        }
+        // Not there by its name, or the folder is gone: the whole path decides.
+    }
+    return RegularFileIdentity(path);
 }
 
 bool FileNumbersKept(const std::string& path) {

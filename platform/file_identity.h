@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/open_folder.h"
+
 namespace musictidy {
 
 // What tells one file from another at a place: the device and the file's number on
@@ -21,6 +23,8 @@ struct FileIdentity {
 // The identity of the regular file at `path`, following symbolic links; nothing
 // when no regular file is there.
 std::optional<FileIdentity> RegularFileIdentity(const std::string& path);
+// The same, a path in the folder held looked up by its name in it.
+std::optional<FileIdentity> RegularFileIdentity(const std::string& path, const OpenFolder& folder);
 
 // Whether the file system that holds `path` keeps a file's number for as long as
 // the file lives. FAT, exFAT, most FUSE file systems and SMB shares make numbers up

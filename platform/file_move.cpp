@@ -45,7 +45,9 @@ namespace {
     Fail("指定されたファイルは既に存在します", target);
 }
 
-std::string MakeAbsolute(const std::string& path) {
+// The path itself when it is absolute already (as every command's are), else the
+// absolute form kept in `storage`: a move is made for every row, uncopied.
+const std::string& MakeAbsolute(const std::string& path, std::string& storage) {
     if (HoldsInvalidPathCharacter(path)) {
         Fail("パスに無効な文字が含まれています", path);
     }
@@ -57,7 +59,8 @@ std::string MakeAbsolute(const std::string& path) {
     if (error) {
         Fail(SystemErrorText(error.value()), path);
     }
-    return Utf8FromPath(absolute);
+    storage = Utf8FromPath(absolute);
+    return storage;
 }
 
 // Finds which part of the move is missing, for an operation that said ENOENT or ENOTDIR.
@@ -242,8 +245,10 @@ bool OtherSpellingOfOnePath(const std::string& a, const std::string& b) {
 
 MoveResult Move(const std::string& source, const std::string& target, const FileMoveSeams* seams,
                 bool check_source) {
-    const std::string absolute_source = MakeAbsolute(source);
-    const std::string absolute_target = MakeAbsolute(target);
+    std::string source_storage;
+    std::string target_storage;
+    const std::string& absolute_source = MakeAbsolute(source, source_storage);
+    const std::string& absolute_target = MakeAbsolute(target, target_storage);
     if (check_source) {
         CheckBeforeMove(absolute_source, absolute_target);
     }
@@ -277,13 +282,35 @@ MoveResult Move(const std::string& source, const std::string& target, const File
 void MoveFileNoReplace(const std::string& source, const std::string& target,
                        const FileMoveSeams* seams) {
     if (Move(source, target, seams, true) == MoveResult::kTargetExists) {
-        FailTargetExists(MakeAbsolute(target));
+        std::string storage;
+        FailTargetExists(MakeAbsolute(target, storage));
     }
 }
 
 MoveResult MoveCheckedFileNoReplace(const std::string& source, const std::string& target,
                                     const FileMoveSeams* seams) {
     return Move(source, target, seams, false);
+}
+
+MoveResult MoveCheckedFileNoReplace(const std::string& source, const std::string& target,
+                                    const OpenFolder& folder) {
+    if (folder.Holds(source) && !HoldsInvalidPathCharacter(source) &&
+        !HoldsInvalidPathCharacter(target)) {
+        const std::string source_name(NamePartOf(source));
+        const bool target_in_folder = folder.Holds(target);
+        const std::string target_name(target_in_folder ? NamePartOf(target) : std::string_view(target));
+        if (renameat2(folder.Fd(), NativePath(source_name).c_str(),
+                      target_in_folder ? folder.Fd() : AT_FDCWD, NativePath(target_name).c_str(),
+                      RENAME_NOREPLACE) == 0) {
+            return MoveResult::kMoved;
+        }
+        if (errno == EEXIST && !OtherSpellingOfOnePath(source, target)) {
+            return MoveResult::kTargetExists;
+        }
+        // Refused, and nothing changed: no renameat2 here, another device, a missing
+        // part to be named. The whole move finds out, from the start.
+    }
+    return Move(source, target, nullptr, false);
 }
 
 }  // namespace musictidy

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/open_folder.h"
+
 namespace musictidy {
 
 // Points where tests reach into a move: act between the checks and the move,
@@ -49,5 +51,10 @@ enum class MoveResult { kMoved, kCopied, kTargetExists };
 // failure throws as above.
 MoveResult MoveCheckedFileNoReplace(const std::string& source, const std::string& target,
                                     const FileMoveSeams* seams = nullptr);
+// The same move, a source in the folder held named by its name in it (and the
+// target too, when it is in that folder). Where that way fails for any reason but
+// a target that is taken, the whole move above is made, from the start.
+MoveResult MoveCheckedFileNoReplace(const std::string& source, const std::string& target,
+                                    const OpenFolder& folder);
 
 }  // namespace musictidy

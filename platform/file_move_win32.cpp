@@ -240,6 +240,12 @@ MoveResult MoveCheckedFileNoReplace(const std::string& source, const std::string
     return Move(source, target, seams, false);
 }
 
+// Windows holds no folder open: the whole move, always.
+MoveResult MoveCheckedFileNoReplace(const std::string& source, const std::string& target,
+                                    const OpenFolder&) {
+    return Move(source, target, nullptr, false);
+}
+
 }  // namespace musictidy
 
 #endif

@@ -59,6 +59,10 @@ void CreateFolders(const std::string& path) {
     }
 }
 
+bool CreateFolderInExisting(const std::string& path) {
+    return !HoldsInvalidPathCharacter(path) && mkdir(NativePath(path).c_str(), 0777) == 0;
+}
+
 int RemoveEmptyFolder(const std::string& path) {
     if (HoldsInvalidPathCharacter(path)) {
         return ENOENT;

@@ -19,6 +19,11 @@ bool EntryExists(const std::string& path);
 // is fine. Throws CommandError with the system's text + CR LF + "[" + path + "]".
 void CreateFolders(const std::string& path);
 
+// Makes the one folder when the folder above it is there: true when this call made
+// it. False, with nothing changed, in any other case (it is there already, the
+// folder above is missing, the system refuses); CreateFolders then tells why.
+bool CreateFolderInExisting(const std::string& path);
+
 // Removes the folder only when it holds nothing. 0 when removed, else the system's
 // error code (a folder that is not empty is never touched).
 int RemoveEmptyFolder(const std::string& path);

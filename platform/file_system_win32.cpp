@@ -84,6 +84,11 @@ void CreateFolders(const std::string& path) {
     CreateFolderAndParents(absolute, path);
 }
 
+bool CreateFolderInExisting(const std::string& path) {
+    return CanNameAnything(path) && !HoldsMisplacedColon(path) &&
+           CreateDirectoryW(PathFromUtf8(AbsoluteWindowsPath(path)).c_str(), nullptr) != 0;
+}
+
 int RemoveEmptyFolder(const std::string& path) {
     if (!CanNameAnything(path)) {
         return ERROR_PATH_NOT_FOUND;

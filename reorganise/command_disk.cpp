@@ -41,7 +41,8 @@ bool CommandDisk::FileExists(const std::string& path) const {
     if (planning_) {
         return musictidy::FileExists(path);
     }
-    const std::optional<FileIdentity> identity = RegularFileIdentity(path);
+    FollowFolderOf(path);
+    const std::optional<FileIdentity> identity = RegularFileIdentity(path, source_folder_);
     if (identity) {
         found_path_ = path;
         found_identity_ = *identity;
@@ -53,7 +54,19 @@ std::optional<FileIdentity> CommandDisk::IdentityOf(const std::string& source) c
     if (source == found_path_) {
         return found_identity_;
     }
-    return RegularFileIdentity(source);
+    return RegularFileIdentity(source, source_folder_);
+}
+
+void CommandDisk::FollowFolderOf(const std::string& path) const {
+    const std::string_view folder = FolderOf(path);
+    if (source_folder_.Is(folder)) {
+        return;
+    }
+    if (folder == last_folder_) {
+        source_folder_.Open(last_folder_);
+    } else {
+        last_folder_.assign(folder);
+    }
 }
 
 bool CommandDisk::FolderExists(const std::string& path) {
@@ -83,8 +96,13 @@ std::vector<std::string> CommandDisk::CreateFolders(const std::string& path) {
         ForeseeFolderRefusal(path,
                              [this](const std::string& folder) { return PlannedOnly(folder); });
     } else {
-        missing = MissingFolders(path);
-        musictidy::CreateFolders(path);
+        // Mostly one artist folder in a destination that is there: one call.
+        if (musictidy::CreateFolderInExisting(path)) {
+            missing.push_back(path);
+        } else {
+            missing = MissingFolders(path);
+            musictidy::CreateFolders(path);
+        }
         if (journal_ != nullptr) {
             for (const std::string& folder : missing) {
                 journal_->FolderCreated(folder);
@@ -93,6 +111,23 @@ std::vector<std::string> CommandDisk::CreateFolders(const std::string& path) {
     }
     known_folders_.insert(path);
     return missing;
+}
+
+std::vector<std::string> CommandDisk::CreateFoldersUnlessThere(const std::string& path) {
+    if (known_folders_.contains(path)) {
+        return {};
+    }
+    if (!planning_ && musictidy::CreateFolderInExisting(path)) {
+        if (journal_ != nullptr) {
+            journal_->FolderCreated(path);
+        }
+        known_folders_.insert(path);
+        return {path};
+    }
+    if (FolderExists(path)) {
+        return {};
+    }
+    return CreateFolders(path);
 }
 
 void CommandDisk::RemoveEmptyFolders(const std::vector<std::string>& folders) {
@@ -107,13 +142,14 @@ void CommandDisk::RemoveEmptyFolders(const std::vector<std::string>& folders) {
 bool CommandDisk::MoveFileUnlessOccupied(const std::string& source, const std::string& target) {
     if (!planning_) {
         if (journal_ == nullptr) {
-            return MoveCheckedFileNoReplace(source, target) != MoveResult::kTargetExists;
+            return MoveCheckedFileNoReplace(source, target, source_folder_) !=
+                   MoveResult::kTargetExists;
         }
         // Recorded before it is made: a kill during the move leaves it recorded.
         journal_->MoveStarting(source, target, IdentityOf(source));
         MoveResult result = MoveResult::kTargetExists;
         try {
-            result = MoveCheckedFileNoReplace(source, target);
+            result = MoveCheckedFileNoReplace(source, target, source_folder_);
         } catch (...) {
             journal_->MoveNotMade();
             throw;

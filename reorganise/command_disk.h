@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/file_identity.h"
+#include "platform/open_folder.h"
 
 namespace musictidy {
 
@@ -33,6 +34,9 @@ public:
     // Makes `path` and the folders above it that are missing; returns the ones it
     // made, the topmost first (none on a dry run).
     std::vector<std::string> CreateFolders(const std::string& path);
+    // The same for a folder that is often not there yet (an artist's): made first,
+    // looked at only when that fails, so a new folder costs one call.
+    std::vector<std::string> CreateFoldersUnlessThere(const std::string& path);
     // Takes back folders CreateFolders made for a move that then failed, where
     // they are still empty, the deepest first, so a failed row leaves no trace.
     void RemoveEmptyFolders(const std::vector<std::string>& folders);
@@ -50,11 +54,19 @@ private:
 
     // The identity of the file at `found_path_` that FileExists saw last.
     std::optional<FileIdentity> IdentityOf(const std::string& source) const;
+    // Holds the folder of `path` open once a second file in a row is looked at in it.
+    void FollowFolderOf(const std::string& path) const;
 
     bool planning_;
     RunJournal* journal_;
     mutable std::string found_path_;
     mutable FileIdentity found_identity_;
+    // The folder the rows' files are in, held open while row after row names a file
+    // in it (the usual list, in the order the folders were read): each file is then
+    // looked up and moved by its name alone. Rows that change folder every time
+    // open none and take whole paths.
+    mutable OpenFolder source_folder_;
+    mutable std::string last_folder_;
     std::unordered_set<std::string> planned_targets_;
     std::unordered_set<std::string> planned_sources_;
     std::unordered_set<std::string> planned_removed_folders_;

@@ -1,6 +1,8 @@
 #include "reorganise/journal_format.h"
 
-#include <array>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/path_rules.h"
 #include "platform/state_folder.h"
@@ -32,25 +34,44 @@ std::string EscapeJournalField(std::string_view field) {
     return out;
 }
 
+namespace {
+
+// Whether any of the eight bytes is a control character or '%': the bytes that are
+// escaped. Exact, by the classic test for a byte less than n (n at most 128).
+bool WordNeedsEscape(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    const auto below = [](std::uint64_t x, std::uint64_t n) {
+        return (x - kOnes * n) & ~x & kHighBits;
+    };
+    return (below(word, 0x20) | below(word ^ (kOnes * '%'), 1)) != 0;
+}
+
+}  // namespace
+
 void AppendEscapedJournalField(std::string& out, std::string_view field) {
-    // Runs of bytes that stand as they are go in whole: a record is written for
-    // every move.
-    static constexpr auto kEscaped = [] {
-        std::array<bool, 256> escaped{};
-        for (std::size_t byte = 0; byte < 0x20; ++byte) {
-            escaped[byte] = true;
-        }
-        escaped['%'] = true;
-        return escaped;
-    }();
+    // Runs of bytes that stand as they are go in whole, found eight at a time: a
+    // record is written for every move, and paths rarely need an escape.
     std::size_t start = 0;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(field[i]);
-        if (kEscaped[byte]) {
-            out.append(field.data() + start, i - start);
-            const char escape[] = {'%', kHexDigits[byte >> 4], kHexDigits[byte & 0x0F]};
-            out.append(escape, sizeof escape);
-            start = i + 1;
+    std::size_t i = 0;
+    while (i < field.size()) {
+        if (field.size() - i >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, field.data() + i, sizeof word);
+            if (!WordNeedsEscape(word)) {
+                i += 8;
+                continue;
+            }
+        }
+        const std::size_t end = std::min(field.size(), i + 8);
+        for (; i < end; ++i) {
+            const auto byte = static_cast<unsigned char>(field[i]);
+            if (byte < 0x20 || byte == '%') {
+                out.append(field.data() + start, i - start);
+                const char escape[] = {'%', kHexDigits[byte >> 4], kHexDigits[byte & 0x0F]};
+                out.append(escape, sizeof escape);
+                start = i + 1;
+            }
         }
     }
     out.append(field.data() + start, field.size() - start);

@@ -12,7 +12,14 @@ namespace musictidy {
 // remembered names at the end of the run, so that suggestions give them again.
 class NamesUsed {
 public:
+    // A row without a Japanese name has nothing to remember; rows of one album
+    // come one after another with the same pair, which is kept once.
     void Add(const std::string& japanese, const std::string& english) {
+        if (japanese.empty() || japanese == english ||
+            (!pairs_.empty() && pairs_.back().first == japanese &&
+             pairs_.back().second == english)) {
+            return;
+        }
         pairs_.emplace_back(japanese, english);
     }
 

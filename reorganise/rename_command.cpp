@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "platform/command_error.h"
 #include "platform/path_rules.h"
@@ -69,12 +70,9 @@ public:
           disk_(dry_run != nullptr, dry_run != nullptr ? nullptr : &journal_) {}
 
     void Row(int row) {
-        std::string old_path;
-        std::string new_path;
+        RenamePlan plan;  // outside the try: a failure names the paths it reached
         try {
-            const RenamePlan plan = PlanRow(list_, row, disk_);
-            old_path = plan.old_path;
-            new_path = plan.new_path;
+            plan = PlanRow(list_, row, disk_);
             if (!plan.skip_reason.empty()) {
                 Skipped(row, plan, plan.skip_reason, plan.reason);
                 Report("skip ", plan.old_path, ": ", plan.skip_reason);
@@ -92,17 +90,18 @@ public:
                 names_used_.Add(list_.Cell(2, row), list_.Cell(3, row));
             }
             ++counts_.succeeded;
+            Report("rename ", plan.old_path, " -> ", plan.new_path);
+            // The paths are not needed after: handed over, not copied, row after row.
             Tell({row,
                   RowOutcome::Kind::kDone,
                   RowOutcome::Reason::kNone,
-                  plan.old_path,
-                  plan.new_path,
+                  std::move(plan.old_path),
+                  std::move(plan.new_path),
                   {}});
-            Report("rename ", plan.old_path, " -> ", plan.new_path);
         } catch (const CommandError& error) {
-            Failed(row, old_path, new_path, error.Message());
+            Failed(row, plan.old_path, plan.new_path, error.Message());
         } catch (const std::exception& error) {
-            Failed(row, old_path, new_path, error.what());
+            Failed(row, plan.old_path, plan.new_path, error.what());
         }
     }
 

@@ -53,6 +53,14 @@ std::string AbsolutePath(const std::string& path) {
 #endif
 }
 
+void AssignAbsolute(std::string& kept, const std::string& path) {
+    if (IsAbsolute(path)) {
+        kept.assign(path);
+    } else {
+        kept = AbsolutePath(path);
+    }
+}
+
 std::string Record(std::string_view kind, const std::string& field) {
     return std::string(kind) + '\t' + EscapeJournalField(field) + '\n';
 }
@@ -128,8 +136,8 @@ void RunJournal::MoveStarting(const std::string& old_path, const std::string& ne
         return;
     }
     // Assigned, not built anew: the strings keep their room from move to move.
-    pending_old_.assign(IsAbsolute(old_path) ? old_path : AbsolutePath(old_path));
-    pending_new_.assign(IsAbsolute(new_path) ? new_path : AbsolutePath(new_path));
+    AssignAbsolute(pending_old_, old_path);
+    AssignAbsolute(pending_new_, new_path);
     WriteMoveRecord(record_, pending_old_, pending_new_, identity);
     Append(record_);
     pending_ = failure_.empty();

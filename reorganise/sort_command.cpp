@@ -76,11 +76,8 @@ public:
             }
         }
         const std::string target_folder = JoinPath(destination_, artist);
-        std::vector<std::string> made_folders;
-        if (!disk_.FolderExists(target_folder)) {
-            made_folders = disk_.CreateFolders(target_folder);
-        }
-        const std::string target_file = JoinPath(target_folder, NamePartOf(source_file));
+        const std::vector<std::string> made_folders = disk_.CreateFoldersUnlessThere(target_folder);
+        std::string target_file = JoinPath(target_folder, NamePartOf(source_file));
         // The move itself tells whether the target is taken, atomically: never
         // replace anything, a folder or a link of that name included.
         bool moved = false;
@@ -103,13 +100,14 @@ public:
         if (!disk_.Planning()) {
             names_used_.Add(list.Cell(5, row), list.Cell(4, row));
         }
+        Report("move ", source_file, " -> ", target_file);
+        // The paths are not needed after: handed over, not copied, row after row.
         Tell({row,
               RowOutcome::Kind::kDone,
               RowOutcome::Reason::kNone,
-              source_file,
-              target_file,
+              std::move(source_file),
+              std::move(target_file),
               {}});
-        Report("move ", source_file, " -> ", target_file);
     }
 
     SortCounts& Counts() { return counts_; }

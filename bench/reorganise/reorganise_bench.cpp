@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,41 +80,49 @@ void RunOnFreshLibraries(benchmark::State& state, Work work) {
         benchmark::Counter::kIsRate);
 }
 
+void RenameWithCommand(benchmark::State&, Library& library) {
+    testing::SilentUi ui(library.destination);
+    RenameCommand(library.list, ui);
+}
+
+void RenameWithBareLoop(benchmark::State& state, Library& library) {
+    for (int i = 0; i < kFileCount; ++i) {
+        MoveOrFail(state, library.source + "/" + FileName(i),
+                   library.source + "/" + EnglishName(i) + ".mp3");
+    }
+}
+
+void SortWithCommand(benchmark::State&, Library& library) {
+    testing::SilentUi ui(library.destination);
+    SortByArtistCommand(library.list, ui);
+}
+
+void SortWithBareLoop(benchmark::State& state, Library& library) {
+    std::vector<bool> made(kArtistCount, false);
+    for (int i = 0; i < kFileCount; ++i) {
+        const std::string folder = library.destination + "/" + Artist(i);
+        if (!made[static_cast<std::size_t>(i % kArtistCount)]) {
+            mkdir(folder.c_str(), 0777);
+            made[static_cast<std::size_t>(i % kArtistCount)] = true;
+        }
+        MoveOrFail(state, library.source + "/" + FileName(i), folder + "/" + FileName(i));
+    }
+}
+
 void BM_RenameCommand(benchmark::State& state) {
-    RunOnFreshLibraries(state, [](benchmark::State&, Library& library) {
-        testing::SilentUi ui(library.destination);
-        RenameCommand(library.list, ui);
-    });
+    RunOnFreshLibraries(state, RenameWithCommand);
 }
 
 void BM_RenameBareRenameat2(benchmark::State& state) {
-    RunOnFreshLibraries(state, [](benchmark::State& s, Library& library) {
-        for (int i = 0; i < kFileCount; ++i) {
-            MoveOrFail(s, library.source + "/" + FileName(i),
-                       library.source + "/" + EnglishName(i) + ".mp3");
-        }
-    });
+    RunOnFreshLibraries(state, RenameWithBareLoop);
 }
 
 void BM_SortCommand(benchmark::State& state) {
-    RunOnFreshLibraries(state, [](benchmark::State&, Library& library) {
-        testing::SilentUi ui(library.destination);
-        SortByArtistCommand(library.list, ui);
-    });
+    RunOnFreshLibraries(state, SortWithCommand);
 }
 
 void BM_SortBareRenameat2(benchmark::State& state) {
-    RunOnFreshLibraries(state, [](benchmark::State& s, Library& library) {
-        std::vector<bool> made(kArtistCount, false);
-        for (int i = 0; i < kFileCount; ++i) {
-            const std::string folder = library.destination + "/" + Artist(i);
-            if (!made[static_cast<std::size_t>(i % kArtistCount)]) {
-                mkdir(folder.c_str(), 0777);
-                made[static_cast<std::size_t>(i % kArtistCount)] = true;
-            }
-            MoveOrFail(s, library.source + "/" + FileName(i), folder + "/" + FileName(i));
-        }
-    });
+    RunOnFreshLibraries(state, SortWithBareLoop);
 }
 
 // The bare loop with the one look at each listed file that every command makes
@@ -136,6 +146,55 @@ void BM_SortBareStatAndRenameat2(benchmark::State& state) {
     });
 }
 
+// The ratio itself, robust to a shared machine's speed changing between one
+// benchmark and the next: the command and its bare loop take turns on fresh
+// libraries (which goes first alternating too), and the median of the pairs'
+// ratios is reported beside the median times.
+template <typename Command, typename Bare>
+void RunInTurns(benchmark::State& state, Command command, Bare bare) {
+    std::vector<double> command_ms;
+    std::vector<double> bare_ms;
+    std::vector<double> ratios;
+    const auto timed = [&state](auto work) {
+        auto library = std::make_unique<Library>();
+        const auto start = std::chrono::steady_clock::now();
+        work(state, *library);
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        return took.count();
+    };
+    for (auto _ : state) {
+        double command_took = 0;
+        double bare_took = 0;
+        if (ratios.size() % 2 == 0) {
+            bare_took = timed(bare);
+            command_took = timed(command);
+        } else {
+            command_took = timed(command);
+            bare_took = timed(bare);
+        }
+        state.SetIterationTime((command_took + bare_took) / 1000);
+        command_ms.push_back(command_took);
+        bare_ms.push_back(bare_took);
+        ratios.push_back(command_took / bare_took);
+    }
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values.empty() ? 0.0 : values[values.size() / 2];
+    };
+    state.counters["command_ms"] = median(command_ms);
+    state.counters["bare_ms"] = median(bare_ms);
+    state.counters["command_over_bare"] = median(ratios);
+}
+
+void BM_RenameInTurnsWithBare(benchmark::State& state) {
+    RunInTurns(state, RenameWithCommand, RenameWithBareLoop);
+}
+
+void BM_SortInTurnsWithBare(benchmark::State& state) {
+    RunInTurns(state, SortWithCommand, SortWithBareLoop);
+}
+
 // Each command runs right after its reference, so both see the same disk state; a
 // shared machine's speed drifts, so each is run five times and the median counts.
 #define MUSICTIDY_MOVE_BENCHMARK(name)  \
@@ -150,6 +209,8 @@ MUSICTIDY_MOVE_BENCHMARK(BM_RenameCommand);
 MUSICTIDY_MOVE_BENCHMARK(BM_SortBareRenameat2);
 MUSICTIDY_MOVE_BENCHMARK(BM_SortBareStatAndRenameat2);
 MUSICTIDY_MOVE_BENCHMARK(BM_SortCommand);
+BENCHMARK(BM_RenameInTurnsWithBare)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
+BENCHMARK(BM_SortInTurnsWithBare)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
 
 }  // namespace
 }  // namespace musictidy
