@@ -298,7 +298,8 @@ MoveResult MoveCheckedFileNoReplace(const std::string& source, const std::string
         !HoldsInvalidPathCharacter(target)) {
         const std::string source_name(NamePartOf(source));
         const bool target_in_folder = folder.Holds(target);
-        const std::string target_name(target_in_folder ? NamePartOf(target) : std::string_view(target));
+        const std::string target_name(target_in_folder ? NamePartOf(target)
+                                                       : std::string_view(target));
         if (renameat2(folder.Fd(), NativePath(source_name).c_str(),
                       target_in_folder ? folder.Fd() : AT_FDCWD, NativePath(target_name).c_str(),
                       RENAME_NOREPLACE) == 0) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/file_move.h"
@@ -31,6 +32,19 @@ std::vector<std::string> MissingFolders(const std::string& path) {
 
 }  // namespace
 
+void CommandDisk::LookAhead(std::vector<std::string> paths) {
+    if (!planning_) {
+        look_ahead_ = std::make_unique<IdentityLookAhead>(std::move(paths));
+    }
+}
+
+void CommandDisk::AtRow(int row) {
+    row_ = static_cast<std::size_t>(row);
+    if (look_ahead_) {
+        look_ahead_->At(row_);
+    }
+}
+
 bool CommandDisk::FileExists(const std::string& path) const {
     if (planning_ && planned_targets_.contains(path)) {
         return true;
@@ -42,7 +56,11 @@ bool CommandDisk::FileExists(const std::string& path) const {
         return musictidy::FileExists(path);
     }
     FollowFolderOf(path);
-    const std::optional<FileIdentity> identity = RegularFileIdentity(path, source_folder_);
+    const std::optional<FileIdentity>* ahead =
+        look_ahead_ ? look_ahead_->Found(row_, path) : nullptr;
+    const std::optional<FileIdentity> identity = ahead != nullptr && !moved_.MayHold(path)
+                                                     ? *ahead
+                                                     : RegularFileIdentity(path, source_folder_);
     if (identity) {
         found_path_ = path;
         found_identity_ = *identity;
@@ -55,6 +73,13 @@ std::optional<FileIdentity> CommandDisk::IdentityOf(const std::string& source) c
         return found_identity_;
     }
     return RegularFileIdentity(source, source_folder_);
+}
+
+void CommandDisk::Moved(const std::string& source, const std::string& target) {
+    if (look_ahead_) {
+        moved_.Add(source);
+        moved_.Add(target);
+    }
 }
 
 void CommandDisk::FollowFolderOf(const std::string& path) const {
@@ -142,8 +167,12 @@ void CommandDisk::RemoveEmptyFolders(const std::vector<std::string>& folders) {
 bool CommandDisk::MoveFileUnlessOccupied(const std::string& source, const std::string& target) {
     if (!planning_) {
         if (journal_ == nullptr) {
-            return MoveCheckedFileNoReplace(source, target, source_folder_) !=
-                   MoveResult::kTargetExists;
+            const bool moved = MoveCheckedFileNoReplace(source, target, source_folder_) !=
+                               MoveResult::kTargetExists;
+            if (moved) {
+                Moved(source, target);
+            }
+            return moved;
         }
         // Recorded before it is made: a kill during the move leaves it recorded.
         journal_->MoveStarting(source, target, IdentityOf(source));
@@ -160,6 +189,7 @@ bool CommandDisk::MoveFileUnlessOccupied(const std::string& source, const std::s
         }
         journal_->MoveMade(result == MoveResult::kCopied ? RegularFileIdentity(target)
                                                          : std::nullopt);
+        Moved(source, target);
         return true;
     }
     if (EntryExists(target)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -7,6 +9,8 @@
 
 #include "platform/file_identity.h"
 #include "platform/open_folder.h"
+#include "reorganise/identity_look_ahead.h"
+#include "reorganise/moved_paths.h"
 
 namespace musictidy {
 
@@ -23,6 +27,11 @@ public:
         : planning_(planning), journal_(journal) {}
 
     bool Planning() const noexcept { return planning_; }
+
+    // Acting, the files the rows will look at first (paths[row], "" for none) are
+    // looked up ahead on a thread of their own; AtRow says which row is being done.
+    void LookAhead(std::vector<std::string> paths);
+    void AtRow(int row);
 
     // Acting, the identity of the file last found is kept for its move, which
     // records it: the one look at the file serves both.
@@ -54,6 +63,8 @@ private:
 
     // The identity of the file at `found_path_` that FileExists saw last.
     std::optional<FileIdentity> IdentityOf(const std::string& source) const;
+    // After a move: later rows look at these paths again themselves.
+    void Moved(const std::string& source, const std::string& target);
     // Holds the folder of `path` open once a second file in a row is looked at in it.
     void FollowFolderOf(const std::string& path) const;
 
@@ -67,6 +78,9 @@ private:
     // open none and take whole paths.
     mutable OpenFolder source_folder_;
     mutable std::string last_folder_;
+    std::unique_ptr<IdentityLookAhead> look_ahead_;
+    std::size_t row_ = 0;
+    MovedPaths moved_;  // what the look-ahead found there may be out of date
     std::unordered_set<std::string> planned_targets_;
     std::unordered_set<std::string> planned_sources_;
     std::unordered_set<std::string> planned_removed_folders_;

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/command_error.h"
 #include "platform/path_rules.h"
@@ -69,7 +70,21 @@ public:
           journal_("rename", JournalFolder()),
           disk_(dry_run != nullptr, dry_run != nullptr ? nullptr : &journal_) {}
 
+    // Each row's listed file, looked up ahead while the rows before it are renamed.
+    void LookAhead() {
+        if (disk_.Planning()) {
+            return;
+        }
+        std::vector<std::string> paths(static_cast<std::size_t>(std::max(list_.RowCount(), 0)));
+        for (int row = 1; row < list_.RowCount(); ++row) {
+            paths[static_cast<std::size_t>(row)] =
+                ListedPath(list_.Cell(0, row), list_.Cell(1, row));
+        }
+        disk_.LookAhead(std::move(paths));
+    }
+
     void Row(int row) {
+        disk_.AtRow(row);
         RenamePlan plan;  // outside the try: a failure names the paths it reached
         try {
             plan = PlanRow(list_, row, disk_);
@@ -172,6 +187,7 @@ RenameCounts Rename(MusicList& list, CommandUi& ui, const DryRun* dry_run) {
     const int row_count = list.RowCount();
     ui.SetProgressRange(std::max(row_count - 1, 1));
     RenameRun run(list, ui, dry_run);
+    run.LookAhead();
     for (int row = 1; row < row_count; ++row) {
         ui.SetProgressPosition(row);
         ui.ProcessEvents();

@@ -30,7 +30,25 @@ public:
           journal_("sort", JournalFolder()),
           disk_(dry_run != nullptr, dry_run != nullptr ? nullptr : &journal_) {}
 
+    // Each row's listed file, looked up ahead while the rows before it are moved.
+    void LookAhead(const MusicList& list) {
+        if (disk_.Planning()) {
+            return;
+        }
+        std::vector<std::string> paths(static_cast<std::size_t>(std::max(list.RowCount(), 0)));
+        for (int row = 1; row < list.RowCount(); ++row) {
+            const std::string& folder = list.Cell(0, row);
+            const std::string& name = list.Cell(1, row);
+            if (!folder.empty() && !name.empty() && !HoldsInvalidPathCharacter(folder) &&
+                !HoldsInvalidPathCharacter(name)) {
+                paths[static_cast<std::size_t>(row)] = JoinPath(folder, name);
+            }
+        }
+        disk_.LookAhead(std::move(paths));
+    }
+
     void Row(const MusicList& list, int row) {
+        disk_.AtRow(row);
         try {
             RowOrThrow(list, row);
         } catch (const CommandError& error) {
@@ -164,6 +182,7 @@ SortCounts Sort(const MusicList& list, CommandUi& ui, const DryRun* dry_run) {
     ui.SetProgressRange(maximum);
     ui.ShowMessage("一覧の行数：" + std::to_string(row_count - 1));
     SortRun run(*destination, ui, dry_run);
+    run.LookAhead(list);
     try {
         for (int row = 1; row < row_count; ++row) {
             ui.SetProgressPosition(row);

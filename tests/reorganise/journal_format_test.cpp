@@ -32,8 +32,13 @@ TEST(JournalField, EveryByteAtEveryPlaceComesBackAndNoneEndsTheField) {
 }
 
 TEST(JournalField, RunsOfEscapesAndNamesOfEveryLength) {
-    const std::string pieces[] = {"", "%", "\t\n\r", "%%%%%%%%%", "アーティスト/曲.mp3",
-                                  "\x7f\x80\xff", std::string(1, '\0') + "a"};
+    const std::string pieces[] = {"",
+                                  "%",
+                                  "\t\n\r",
+                                  "%%%%%%%%%",
+                                  "アーティスト/曲.mp3",
+                                  "\x7f\x80\xff",
+                                  std::string(1, '\0') + "a"};
     for (const std::string& a : pieces) {
         for (const std::string& b : pieces) {
             for (std::size_t padding = 0; padding < 9; ++padding) {
