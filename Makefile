@@ -61,16 +61,17 @@ test-sanitize: deps
 		UBSAN_OPTIONS=suppressions=$(CURDIR)/scripts/sanitizer/ubsan.supp:print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS)
 
-# The scan reads tags on several threads: its tests under ThreadSanitizer.
+# The scan reads tags on several threads, Rename and Sort look files up ahead and
+# flush their journal on threads of their own: their tests under ThreadSanitizer.
 TSAN_DIR ?= build-tsan
 TSAN_FLAGS := -fsanitize=thread -fno-omit-frame-pointer
 test-tsan: deps
 	cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMUSICTIDY_BUILD_APP=OFF \
 		-DMUSICTIDY_BUILD_BENCH=OFF $(WERROR) -DCMAKE_CXX_FLAGS="$(TSAN_FLAGS)" \
 		-DCMAKE_EXE_LINKER_FLAGS="$(TSAN_FLAGS)"
-	cmake --build $(TSAN_DIR) -j $(JOBS) --target scan_tests
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target scan_tests reorganise_tests
 	cd $(TSAN_DIR) && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ctest \
-		--output-on-failure -j $(JOBS) -L scan
+		--output-on-failure -j $(JOBS) -L 'scan|reorganise'
 
 # libFuzzer targets (fuzz/), built with clang, ASan and UBSan; each runs on a copy of
 # its seed corpus in the build folder. `make fuzz`: 60 s each; `make fuzz-long`: a
