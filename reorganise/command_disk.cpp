@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/command_error.h"
 #include "platform/file_move.h"
 #include "platform/file_system.h"
 #include "platform/path_rules.h"
@@ -40,6 +41,7 @@ void CommandDisk::LookAhead(std::vector<std::string> paths) {
 
 void CommandDisk::AtRow(int row) {
     row_ = static_cast<std::size_t>(row);
+    look_now_ = false;
     if (look_ahead_) {
         look_ahead_->At(row_);
     }
@@ -56,11 +58,13 @@ bool CommandDisk::FileExists(const std::string& path) const {
         return musictidy::FileExists(path);
     }
     FollowFolderOf(path);
+    // Only a file found ahead is taken as found: one missing then may be there now,
+    // and a file this run moved to or from that path since is looked at again.
     const std::optional<FileIdentity>* ahead =
-        look_ahead_ ? look_ahead_->Found(row_, path) : nullptr;
-    const std::optional<FileIdentity> identity = ahead != nullptr && !moved_.MayHold(path)
-                                                     ? *ahead
-                                                     : RegularFileIdentity(path, source_folder_);
+        look_ahead_ && !look_now_ ? look_ahead_->Found(row_, path) : nullptr;
+    found_ahead_ = ahead != nullptr && ahead->has_value() && !moved_.MayHold(path);
+    const std::optional<FileIdentity> identity =
+        found_ahead_ ? *ahead : RegularFileIdentity(path, source_folder_);
     if (identity) {
         found_path_ = path;
         found_identity_ = *identity;
@@ -73,6 +77,17 @@ std::optional<FileIdentity> CommandDisk::IdentityOf(const std::string& source) c
         return found_identity_;
     }
     return RegularFileIdentity(source, source_folder_);
+}
+
+MoveResult CommandDisk::Move(const std::string& source, const std::string& target) {
+    try {
+        return MoveCheckedFileNoReplace(source, target, source_folder_);
+    } catch (const CommandError&) {
+        if (found_ahead_ && source == found_path_ && !RegularFileIdentity(source)) {
+            throw FileGoneSinceLookedAhead{};
+        }
+        throw;
+    }
 }
 
 void CommandDisk::Moved(const std::string& source, const std::string& target) {
@@ -167,8 +182,7 @@ void CommandDisk::RemoveEmptyFolders(const std::vector<std::string>& folders) {
 bool CommandDisk::MoveFileUnlessOccupied(const std::string& source, const std::string& target) {
     if (!planning_) {
         if (journal_ == nullptr) {
-            const bool moved = MoveCheckedFileNoReplace(source, target, source_folder_) !=
-                               MoveResult::kTargetExists;
+            const bool moved = Move(source, target) != MoveResult::kTargetExists;
             if (moved) {
                 Moved(source, target);
             }
@@ -178,7 +192,7 @@ bool CommandDisk::MoveFileUnlessOccupied(const std::string& source, const std::s
         journal_->MoveStarting(source, target, IdentityOf(source));
         MoveResult result = MoveResult::kTargetExists;
         try {
-            result = MoveCheckedFileNoReplace(source, target, source_folder_);
+            result = Move(source, target);
         } catch (...) {
             journal_->MoveNotMade();
             throw;

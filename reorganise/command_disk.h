@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/file_identity.h"
+#include "platform/file_move.h"
 #include "platform/open_folder.h"
 #include "reorganise/identity_look_ahead.h"
 #include "reorganise/moved_paths.h"
@@ -32,6 +33,13 @@ public:
     // looked up ahead on a thread of their own; AtRow says which row is being done.
     void LookAhead(std::vector<std::string> paths);
     void AtRow(int row);
+    // Thrown by MoveFileUnlessOccupied where the file the look-ahead found is gone
+    // by the time of its move (another program deleted it meanwhile). Nothing was
+    // changed; the row is to be done again after LookNow, as if it had been looked
+    // at in its turn. Not a std::exception: no failure handler takes it.
+    struct FileGoneSinceLookedAhead {};
+    // Until the next row, every look is made now, not taken from the look-ahead.
+    void LookNow() noexcept { look_now_ = true; }
 
     // Acting, the identity of the file last found is kept for its move, which
     // records it: the one look at the file serves both.
@@ -63,6 +71,8 @@ private:
 
     // The identity of the file at `found_path_` that FileExists saw last.
     std::optional<FileIdentity> IdentityOf(const std::string& source) const;
+    // The move, telling a file gone since the look-ahead found it from a failure.
+    MoveResult Move(const std::string& source, const std::string& target);
     // After a move: later rows look at these paths again themselves.
     void Moved(const std::string& source, const std::string& target);
     // Holds the folder of `path` open once a second file in a row is looked at in it.
@@ -80,7 +90,9 @@ private:
     mutable std::string last_folder_;
     std::unique_ptr<IdentityLookAhead> look_ahead_;
     std::size_t row_ = 0;
-    MovedPaths moved_;  // what the look-ahead found there may be out of date
+    bool look_now_ = false;
+    mutable bool found_ahead_ = false;  // the file last found was found by the look-ahead
+    MovedPaths moved_;                  // what the look-ahead found there may be out of date
     std::unordered_set<std::string> planned_targets_;
     std::unordered_set<std::string> planned_sources_;
     std::unordered_set<std::string> planned_removed_folders_;

@@ -85,6 +85,18 @@ public:
 
     void Row(int row) {
         disk_.AtRow(row);
+        try {
+            RowOnce(row);
+        } catch (const CommandDisk::FileGoneSinceLookedAhead&) {
+            // Deleted since it was looked up ahead, nothing changed: the row again, as
+            // it is now.
+            disk_.LookNow();
+            RowOnce(row);
+        }
+    }
+
+private:
+    void RowOnce(int row) {
         RenamePlan plan;  // outside the try: a failure names the paths it reached
         try {
             plan = PlanRow(list_, row, disk_);
@@ -120,6 +132,7 @@ public:
         }
     }
 
+public:
     // Empty unless the journal could not be written: then why no undo is possible.
     const std::string& JournalFailure() {
         journal_.Finish();

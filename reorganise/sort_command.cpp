@@ -50,7 +50,14 @@ public:
     void Row(const MusicList& list, int row) {
         disk_.AtRow(row);
         try {
-            RowOrThrow(list, row);
+            try {
+                RowOrThrow(list, row);
+            } catch (const CommandDisk::FileGoneSinceLookedAhead&) {
+                // Deleted since it was looked up ahead, nothing changed: the row again,
+                // as it is now.
+                disk_.LookNow();
+                RowOrThrow(list, row);
+            }
         } catch (const CommandError& error) {
             // The failure ends the command; the row still says how it ended.
             Tell({row,

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/file_identity.h"
@@ -120,6 +121,59 @@ TEST(LookAheadInARun, ASortPassesOverAFileARowBeforeMovedAway) {
     EXPECT_EQ(counts.moved, kPairs);
     EXPECT_EQ(counts.missing, kPairs);
     EXPECT_TRUE(fs::is_empty(dir.path() / "src"));
+}
+
+// Deletes, as another program might, every other listed file once the run is at
+// its second row, after giving the look-ahead time to find them all.
+class DeletingUi : public ScriptedUi {
+public:
+    explicit DeletingUi(std::vector<std::string> victims) : victims_(std::move(victims)) {}
+
+    void SetProgressPosition(int position) override {
+        ScriptedUi::SetProgressPosition(position);
+        if (position == 2) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            for (const std::string& victim : victims_) {
+                fs::remove(victim);
+            }
+        }
+    }
+
+private:
+    std::vector<std::string> victims_;
+};
+
+TEST(LookAheadInARun, FilesDeletedAfterTheyWereLookedUpArePassedOver) {
+    for (const bool sorting : {false, true}) {
+        SCOPED_TRACE(sorting ? "sort" : "rename");
+        TempDir dir;
+        fs::create_directory(dir.path() / "src");
+        std::vector<ListedRow> rows;
+        std::vector<std::string> victims;
+        for (int k = 0; k < kPairs; ++k) {
+            const std::string name = Numbered("x", k) + ".mp3";
+            WriteBytes(dir.path() / "src" / name, std::to_string(k));
+            rows.push_back({dir.Child("src"), name, Numbered("y", k), "Artist"});
+            if (k >= 2 && k % 2 == 0) {
+                victims.push_back(dir.Child("src/" + name));
+            }
+        }
+        MusicList list = ListOf(rows);
+        DeletingUi ui(victims);
+        const int deleted = static_cast<int>(victims.size());
+        if (sorting) {
+            ui.folder_answers = {dir.Child("dest")};
+            fs::create_directory(dir.path() / "dest");
+            const SortCounts counts = SortByArtistCommand(list, ui);
+            EXPECT_EQ(counts.moved, kPairs - deleted);
+            EXPECT_EQ(counts.missing, deleted);
+        } else {
+            const RenameCounts counts = RenameCommand(list, ui);
+            EXPECT_EQ(counts.succeeded, kPairs - deleted);
+            EXPECT_EQ(counts.missing, deleted);
+            EXPECT_EQ(counts.failed, 0);
+        }
+    }
 }
 
 }  // namespace
