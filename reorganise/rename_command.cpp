@@ -95,6 +95,26 @@ public:
         }
     }
 
+    // Empty unless the journal could not be written: then why no undo is possible.
+    const std::string& JournalFailure() {
+        journal_.Finish();
+        return journal_.FailureMessage();
+    }
+
+    RenameCounts& Counts() { return counts_; }
+    const NamesUsed& Names() const { return names_used_; }
+
+    std::string Summary() const {
+        std::string text =
+            "ファイル名の変更が終了しました。\r\n成功: " + std::to_string(counts_.succeeded) +
+            " 件\r\n失敗: " + std::to_string(counts_.failed) +
+            " 件\r\nスキップ: " + std::to_string(counts_.skipped) + " 件";
+        if (counts_.failed > 0) {
+            text += "\r\n最後のエラー: " + last_error_;
+        }
+        return text;
+    }
+
 private:
     void RowOnce(int row) {
         RenamePlan plan;  // outside the try: a failure names the paths it reached
@@ -132,28 +152,6 @@ private:
         }
     }
 
-public:
-    // Empty unless the journal could not be written: then why no undo is possible.
-    const std::string& JournalFailure() {
-        journal_.Finish();
-        return journal_.FailureMessage();
-    }
-
-    RenameCounts& Counts() { return counts_; }
-    const NamesUsed& Names() const { return names_used_; }
-
-    std::string Summary() const {
-        std::string text =
-            "ファイル名の変更が終了しました。\r\n成功: " + std::to_string(counts_.succeeded) +
-            " 件\r\n失敗: " + std::to_string(counts_.failed) +
-            " 件\r\nスキップ: " + std::to_string(counts_.skipped) + " 件";
-        if (counts_.failed > 0) {
-            text += "\r\n最後のエラー: " + last_error_;
-        }
-        return text;
-    }
-
-private:
     void Skipped(int row, const RenamePlan& plan, const std::string& why,
                  RowOutcome::Reason reason) {
         ++counts_.skipped;
