@@ -99,11 +99,15 @@ void CommandDisk::Moved(const std::string& source, const std::string& target) {
 
 void CommandDisk::FollowFolderOf(const std::string& path) const {
     const std::string_view folder = FolderOf(path);
-    if (source_folder_.Is(folder)) {
+    if (source_folder_.Is(folder) || folder == unopened_folder_) {
         return;
     }
     if (folder == last_folder_) {
         source_folder_.Open(last_folder_);
+        if (!source_folder_.Is(folder)) {
+            // Gone, or Windows, which holds none: not tried again row after row.
+            unopened_folder_ = last_folder_;
+        }
     } else {
         last_folder_.assign(folder);
     }

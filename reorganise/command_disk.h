@@ -88,6 +88,7 @@ private:
     // open none and take whole paths.
     mutable OpenFolder source_folder_;
     mutable std::string last_folder_;
+    mutable std::string unopened_folder_;  // the last folder that could not be held
     std::unique_ptr<IdentityLookAhead> look_ahead_;
     std::size_t row_ = 0;
     bool look_now_ = false;
