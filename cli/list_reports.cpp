@@ -56,6 +56,12 @@ std::string SortSummary(const SortCounts& counts, bool dry_run) {
     if (counts.incomplete > 0) {
         text += "Skipped, no folder or file name: " + std::to_string(counts.incomplete) + "\n";
     }
+    if (counts.links > 0) {
+        text += "Skipped, a symbolic link: " + std::to_string(counts.links) + "\n";
+    }
+    if (counts.in_use > 0) {
+        text += "Skipped, held open by another program: " + std::to_string(counts.in_use) + "\n";
+    }
     if (dry_run) {
         text += "(a dry run: nothing was moved)\n";
     }

@@ -16,6 +16,8 @@ struct RowOutcome {
         kNotMusic,       // not an MP3 or M4A file
         kIncomplete,     // no folder or no file name in the row
         kFailed,         // the system refused
+        kLink,           // a symbolic link: not moved, as it would point nowhere elsewhere
+        kInUse,          // another program holds the file open (Windows)
     };
     int row = 0;
     Kind kind = Kind::kDone;

@@ -90,7 +90,36 @@ std::optional<FileIdentity> RegularFileIdentity(const struct stat& info) {
         static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
 }
 
+EntryAt EntryFrom(const struct stat& info) {
+    if (S_ISLNK(info.st_mode)) {
+        return {EntryAt::Kind::kLink, {}};
+    }
+    const std::optional<FileIdentity> identity = RegularFileIdentity(info);
+    return identity ? EntryAt{EntryAt::Kind::kRegularFile, *identity}
+                    : EntryAt{EntryAt::Kind::kOther, {}};
+}
+
 }  // namespace
+
+EntryAt LookAtEntry(const std::string& path) {
+    struct stat info {};
+    if (HoldsInvalidPathCharacter(path) || lstat(NativePath(path).c_str(), &info) != 0) {
+        return {};
+    }
+    return EntryFrom(info);
+}
+
+EntryAt LookAtEntry(const std::string& path, const OpenFolder& folder) {
+    if (folder.Holds(path) && !HoldsInvalidPathCharacter(path)) {
+        struct stat info {};
+        if (fstatat(folder.Fd(), NativePath(std::string(NamePartOf(path))).c_str(), &info,
+                    AT_SYMLINK_NOFOLLOW) == 0) {
+            return EntryFrom(info);
+        }
+        return {};
+    }
+    return LookAtEntry(path);
+}
 
 std::optional<FileIdentity> RegularFileIdentity(const std::string& path) {
     struct stat info {};

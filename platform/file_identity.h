@@ -26,6 +26,19 @@ std::optional<FileIdentity> RegularFileIdentity(const std::string& path);
 // The same, a path in the folder held looked up by its name in it.
 std::optional<FileIdentity> RegularFileIdentity(const std::string& path, const OpenFolder& folder);
 
+// What is at a path itself, a symbolic link not followed: nothing, a regular file
+// (with its identity), a symbolic link, or anything else (a folder, a device).
+struct EntryAt {
+    enum class Kind { kNone, kRegularFile, kLink, kOther };
+    Kind kind = Kind::kNone;
+    FileIdentity identity;  // of the regular file
+};
+
+// The entry at `path`, the last part of the path not followed; in the folder held
+// by its name in it, as a move through that folder names it.
+EntryAt LookAtEntry(const std::string& path);
+EntryAt LookAtEntry(const std::string& path, const OpenFolder& folder);
+
 // Whether the file system that holds `path` keeps a file's number for as long as
 // the file lives. FAT, exFAT, most FUSE file systems and SMB shares make numbers up
 // as files are looked at, so another number there does not mean another file.

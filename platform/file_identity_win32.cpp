@@ -44,6 +44,26 @@ std::optional<FileIdentity> RegularFileIdentity(const std::string& path) {
         UnixNanoseconds(info.ftLastWriteTime)};
 }
 
+EntryAt LookAtEntry(const std::string& path) {
+    if (path.empty() || HoldsInvalidPathCharacter(path)) {
+        return {};
+    }
+    const DWORD attributes = GetFileAttributesW(PathFromUtf8(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        return {};
+    }
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        return {EntryAt::Kind::kLink, {}};
+    }
+    const std::optional<FileIdentity> identity = RegularFileIdentity(path);
+    return identity ? EntryAt{EntryAt::Kind::kRegularFile, *identity}
+                    : EntryAt{EntryAt::Kind::kOther, {}};
+}
+
+EntryAt LookAtEntry(const std::string& path, const OpenFolder&) {
+    return LookAtEntry(path);
+}
+
 // Windows holds no folder open: the whole path, always.
 std::optional<FileIdentity> RegularFileIdentity(const std::string& path, const OpenFolder&) {
     return RegularFileIdentity(path);

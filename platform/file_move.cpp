@@ -20,6 +20,7 @@
 #include "platform/no_replace_rename.h"
 #include "platform/path_rules.h"
 #include "platform/path_text.h"
+#include "platform/step_hook.h"
 #include "platform/system_error_text.h"
 #include "platform/temporary_name.h"
 #include "platform/unique_fd.h"
@@ -177,12 +178,28 @@ void SyncFolder(const std::string& folder) {
     }
 }
 
+// Takes a published copy back where the source could not be removed after it,
+// while it is still the copy this move made.
+void RemovePublishedCopy(int copy_fd, const std::string& target) {
+    struct stat copy_info {};
+    struct stat target_info {};
+    if (fstat(copy_fd, &copy_info) == 0 && lstat(NativePath(target).c_str(), &target_info) == 0 &&
+        copy_info.st_dev == target_info.st_dev && copy_info.st_ino == target_info.st_ino) {
+        unlink(NativePath(target).c_str());
+        PassStep("copy taken back");
+    }
+}
+
 // Across file systems: a complete copy appears under the target's name at once, or
 // not at all; the source goes only after that.
 void CopyThenDelete(const std::string& source, const std::string& target,
-                    const FileMoveSeams* seams) {
-    const UniqueFd input(open(NativePath(source).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+                    const FileMoveSeams* seams, const MoveWatch* watch) {
+    const UniqueFd input(
+        open(NativePath(source).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW));
     if (!input.Valid()) {
+        if (errno == ELOOP) {
+            FailSourceMissing(source);  // a symbolic link is no file to move
+        }
         FailMove(errno, source, target);
     }
     struct stat info {};
@@ -192,8 +209,14 @@ void CopyThenDelete(const std::string& source, const std::string& target,
     if (!S_ISREG(info.st_mode)) {
         FailSourceMissing(source);
     }
+    if (watch != nullptr && watch->expected &&
+        (watch->expected->device != static_cast<std::uint64_t>(info.st_dev) ||
+         watch->expected->file != static_cast<std::uint64_t>(info.st_ino))) {
+        FailSourceMissing(source);  // another file was put there since it was looked at
+    }
     const std::string folder(FolderOf(target));
-    UnpublishedFile copy(folder, seams != nullptr && seams->without_tmpfile);
+    UnpublishedFile copy(folder, seams != nullptr && seams->without_tmpfile,
+                         watch != nullptr ? &watch->before_hidden_name : nullptr);
     if (copy.Error() != 0) {
         FailMove(copy.Error(), source, target);
     }
@@ -204,16 +227,21 @@ void CopyThenDelete(const std::string& source, const std::string& target,
     if (error == 0 && fsync(copy.Fd()) != 0) {
         error = errno;
     }
+    PassStep("copy written");
     if (error == 0) {
         error = copy.Publish(target, seams);
     }
     if (error != 0) {
         FailMove(error, source, target);
     }
+    PassStep("copy published");
     SyncFolder(folder);
     if (unlink(NativePath(source).c_str()) != 0) {
-        Fail(SystemErrorText(errno), source);
+        const int unlink_error = errno;
+        RemovePublishedCopy(copy.Fd(), target);
+        Fail(SystemErrorText(unlink_error), source);
     }
+    PassStep("source removed");
 }
 
 // On a case-insensitive file system "Queen/a.mp3" and "queen/a.mp3" name one file:
@@ -223,12 +251,16 @@ void CopyThenDelete(const std::string& source, const std::string& target,
 // the target's name; else the file goes back, and the target is another file's.
 // Returns 0, EEXIST or another errno.
 int MoveToOtherSpelling(const std::string& source, const std::string& target,
-                        const FileMoveSeams* seams) {
+                        const FileMoveSeams* seams, const MoveWatch* watch) {
     const std::string aside = AppendToFolder(FolderOf(source), TemporaryFileName());
+    if (watch != nullptr && watch->before_hidden_name) {
+        watch->before_hidden_name(aside);
+    }
     int error = RenameNoReplace(source, aside, seams);
     if (error != 0) {
         return error;
     }
+    PassStep("stepped aside");
     error = RenameNoReplace(aside, target, seams);
     if (error == 0) {
         return 0;
@@ -244,7 +276,7 @@ bool OtherSpellingOfOnePath(const std::string& a, const std::string& b) {
 }
 
 MoveResult Move(const std::string& source, const std::string& target, const FileMoveSeams* seams,
-                bool check_source) {
+                bool check_source, const MoveWatch* watch = nullptr) {
     std::string source_storage;
     std::string target_storage;
     const std::string& absolute_source = MakeAbsolute(source, source_storage);
@@ -258,7 +290,7 @@ MoveResult Move(const std::string& source, const std::string& target, const File
     if (seams == nullptr || !seams->copy_as_if_across_devices) {
         int error = RenameNoReplace(absolute_source, absolute_target, seams);
         if (error == EEXIST && OtherSpellingOfOnePath(absolute_source, absolute_target)) {
-            error = MoveToOtherSpelling(absolute_source, absolute_target, seams);
+            error = MoveToOtherSpelling(absolute_source, absolute_target, seams, watch);
         }
         if (error == 0) {
             return MoveResult::kMoved;
@@ -273,7 +305,7 @@ MoveResult Move(const std::string& source, const std::string& target, const File
     if (TargetOccupied(absolute_source, absolute_target)) {
         return MoveResult::kTargetExists;
     }
-    CopyThenDelete(absolute_source, absolute_target, seams);
+    CopyThenDelete(absolute_source, absolute_target, seams, watch);
     return MoveResult::kCopied;
 }
 
@@ -293,7 +325,7 @@ MoveResult MoveCheckedFileNoReplace(const std::string& source, const std::string
 }
 
 MoveResult MoveCheckedFileNoReplace(const std::string& source, const std::string& target,
-                                    const OpenFolder& folder) {
+                                    const OpenFolder& folder, const MoveWatch& watch) {
     if (folder.Holds(source) && !HoldsInvalidPathCharacter(source) &&
         !HoldsInvalidPathCharacter(target)) {
         const std::string source_name(NamePartOf(source));
@@ -311,7 +343,7 @@ MoveResult MoveCheckedFileNoReplace(const std::string& source, const std::string
         // Refused, and nothing changed: no renameat2 here, another device, a missing
         // part to be named. The whole move finds out, from the start.
     }
-    return Move(source, target, nullptr, false);
+    return Move(source, target, nullptr, false, &watch);
 }
 
 }  // namespace musictidy

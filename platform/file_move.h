@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "platform/file_identity.h"
 #include "platform/open_folder.h"
 
 namespace musictidy {
@@ -34,15 +36,28 @@ struct FileMoveSeams {
 //   path) "指定されたファイルが見つかりません "  the source is no regular file (the source)
 //   "指定されたファイルは既に存在します"   something is at the target (the target)
 //   the system's text for its error        any other refusal (the source)
-// When the copy is done but the source cannot be deleted, both stay and the
-// failure is reported. A target that is the source itself under a name differing
-// only in ASCII case (one file on a case-insensitive file system) is no clash: the
-// file takes the target's spelling.
+// When the copy is done but the source cannot be deleted, the copy is removed
+// again, the source stays, and the failure is reported: no file is left twice. A target that is the
+// source itself under a name differing only in ASCII case (one file on a case-insensitive file
+// system) is no clash: the file takes the target's spelling.
 void MoveFileNoReplace(const std::string& source, const std::string& target,
                        const FileMoveSeams* seams = nullptr);
 
 // kCopied: moved across file systems, as a new file with an identity of its own.
-enum class MoveResult { kMoved, kCopied, kTargetExists };
+// kSourceInUse (Windows): another program holds the source open and lets no one
+// move it; nothing was changed.
+enum class MoveResult { kMoved, kCopied, kTargetExists, kSourceInUse };
+
+// What a command that keeps a journal tells a move, and is told by it.
+struct MoveWatch {
+    // Told of each hidden name the move is about to give the file or its copy on
+    // the way, before that name exists: kept in the journal, it is where the file
+    // is found after a kill.
+    std::function<void(const std::string& path)> before_hidden_name;
+    // The file the caller looked at and recorded: a copy across file systems is made
+    // only of that file, never of another one put in its place since.
+    std::optional<FileIdentity> expected;
+};
 
 // The same move for a caller that has just made sure the source is a regular file
 // (a command checks that for every row anyway): it skips that check, and an
@@ -55,6 +70,6 @@ MoveResult MoveCheckedFileNoReplace(const std::string& source, const std::string
 // target too, when it is in that folder). Where that way fails for any reason but
 // a target that is taken, the whole move above is made, from the start.
 MoveResult MoveCheckedFileNoReplace(const std::string& source, const std::string& target,
-                                    const OpenFolder& folder);
+                                    const OpenFolder& folder, const MoveWatch& watch = {});
 
 }  // namespace musictidy

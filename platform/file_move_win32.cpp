@@ -133,10 +133,13 @@ DWORD CALLBACK OnChunkCopied(LARGE_INTEGER, LARGE_INTEGER, LARGE_INTEGER, LARGE_
 // Copies the source under a hidden name in the target's folder (never replacing
 // anything there) and flushes it to the disk. Returns 0 or the system's error.
 DWORD CopyHidden(const std::string& source, const std::string& folder, HiddenCopy& copy,
-                 const FileMoveSeams* seams) {
+                 const FileMoveSeams* seams, const MoveWatch* watch) {
     const std::wstring wide_source = Wide(source);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string hidden = AppendToFolder(folder, TemporaryFileName());
+        if (watch != nullptr && watch->before_hidden_name) {
+            watch->before_hidden_name(hidden);
+        }
         CopyProgress progress{seams};
         if (CopyFileExW(wide_source.c_str(), Wide(hidden).c_str(), OnChunkCopied, &progress,
                         nullptr, COPY_FILE_FAIL_IF_EXISTS) != 0) {
@@ -180,11 +183,18 @@ DWORD CopyHidden(const std::string& source, const std::string& folder, HiddenCop
 
 // Across volumes: a complete copy appears under the target's name at once, or not
 // at all; the source goes only after that.
-void CopyThenDelete(const std::string& source, const std::string& target,
-                    const FileMoveSeams* seams) {
+bool HeldByAnotherProgram(DWORD error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+}
+
+MoveResult CopyThenDelete(const std::string& source, const std::string& target,
+                          const FileMoveSeams* seams, const MoveWatch* watch) {
     HiddenCopy copy;
-    if (const DWORD error = CopyHidden(source, std::string(FolderOf(target)), copy, seams);
+    if (const DWORD error = CopyHidden(source, std::string(FolderOf(target)), copy, seams, watch);
         error != 0) {
+        if (watch != nullptr && HeldByAnotherProgram(error)) {
+            return MoveResult::kSourceInUse;
+        }
         FailMove(error, source, target);
     }
     if (MoveFileExW(Wide(copy.Path()).c_str(), Wide(target).c_str(), MOVEFILE_WRITE_THROUGH) == 0) {
@@ -192,12 +202,21 @@ void CopyThenDelete(const std::string& source, const std::string& target,
     }
     copy.Release();
     if (DeleteFileW(Wide(source).c_str()) == 0) {
-        FailSystem(GetLastError(), source);
+        // The source stays: the copy goes again, so that no file is left twice.
+        const DWORD error = GetLastError();
+        const std::wstring wide_target = Wide(target);
+        SetFileAttributesW(wide_target.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(wide_target.c_str());
+        if (watch != nullptr && HeldByAnotherProgram(error)) {
+            return MoveResult::kSourceInUse;
+        }
+        FailSystem(error, source);
     }
+    return MoveResult::kCopied;
 }
 
 MoveResult Move(const std::string& source, const std::string& target, const FileMoveSeams* seams,
-                bool check_source) {
+                bool check_source, const MoveWatch* watch = nullptr) {
     const std::string absolute_source = MakeAbsolute(source);
     const std::string absolute_target = MakeAbsolute(target);
     if (check_source) {
@@ -215,6 +234,9 @@ MoveResult Move(const std::string& source, const std::string& target, const File
         if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) {
             return MoveResult::kTargetExists;
         }
+        if (watch != nullptr && HeldByAnotherProgram(error)) {
+            return MoveResult::kSourceInUse;
+        }
         if (error != ERROR_NOT_SAME_DEVICE) {
             FailMove(error, absolute_source, absolute_target);
         }
@@ -222,8 +244,7 @@ MoveResult Move(const std::string& source, const std::string& target, const File
     if (GetFileAttributesW(Wide(absolute_target).c_str()) != INVALID_FILE_ATTRIBUTES) {
         return MoveResult::kTargetExists;
     }
-    CopyThenDelete(absolute_source, absolute_target, seams);
-    return MoveResult::kCopied;
+    return CopyThenDelete(absolute_source, absolute_target, seams, watch);
 }
 
 }  // namespace
@@ -242,8 +263,8 @@ MoveResult MoveCheckedFileNoReplace(const std::string& source, const std::string
 
 // Windows holds no folder open: the whole move, always.
 MoveResult MoveCheckedFileNoReplace(const std::string& source, const std::string& target,
-                                    const OpenFolder&) {
-    return Move(source, target, nullptr, false);
+                                    const OpenFolder&, const MoveWatch& watch) {
+    return Move(source, target, nullptr, false, &watch);
 }
 
 }  // namespace musictidy

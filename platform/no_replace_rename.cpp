@@ -11,6 +11,7 @@
 #include <cerrno>
 
 #include "platform/native_path.h"
+#include "platform/step_hook.h"
 #include "platform/unique_fd.h"
 
 namespace musictidy {
@@ -89,6 +90,7 @@ int RenameOverPlaceholder(const std::string& from, const std::string& to,
     }
     // Closed before the rename: some file systems will not rename over an open file.
     placeholder.Close();
+    PassStep("placeholder made");
     if (seams != nullptr && seams->after_reserving_target) {
         seams->after_reserving_target();
     }
@@ -121,6 +123,7 @@ int RenameNoReplace(const std::string& from, const std::string& to, const FileMo
     // A hard link fails rather than replace.
     const int link_error = Link(from, to, seams);
     if (link_error == 0) {
+        PassStep("linked");
         return UnlinkOldName(from, to);
     }
     if (!LinksUnsupported(link_error)) {

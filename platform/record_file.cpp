@@ -154,6 +154,17 @@ void RecordFile::RetractLast() {
     }
 }
 
+void RecordFile::RetractTo(std::size_t mark) {
+    if (map_ != nullptr && mark < length_) {
+        // The first byte first: reading stops at a zero byte, so the records go at once.
+        map_[mark] = '\0';
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        std::memset(map_ + mark + 1, 0, length_ - 1 - mark);
+        length_ = mark;
+        last_start_ = std::min(last_start_, mark);
+    }
+}
+
 int RecordFile::FlushToDisk() {
     if (handle_ < 0) {
         return EBADF;

@@ -52,6 +52,10 @@ public:
     int AppendFinal(std::string_view record);
     // Takes back the record of the last Append, as if it had never been made.
     void RetractLast();
+    // The length of the records so far: a mark to take back to.
+    std::size_t Length() const noexcept { return length_; }
+    // Takes back every record appended since Length() was `mark`, all at once.
+    void RetractTo(std::size_t mark);
     // Puts what was stored on the disk (fdatasync).
     int FlushToDisk();
     // kCreateNew: gives the file the name `path`, never replacing anything there.

@@ -123,6 +123,13 @@ void RecordFile::RetractLast() {
     }
 }
 
+void RecordFile::RetractTo(std::size_t mark) {
+    if (handle_ != -1 && mark < length_ && SetLength(AsHandle(handle_), mark) == 0) {
+        length_ = mark;
+        last_start_ = std::min(last_start_, mark);
+    }
+}
+
 int RecordFile::FlushToDisk() {
     if (handle_ == -1) {
         return ERROR_INVALID_HANDLE;

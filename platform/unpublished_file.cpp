@@ -11,10 +11,11 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/name_bytes.h"
 #include "platform/native_path.h"
 #include "platform/no_replace_rename.h"
 #include "platform/path_rules.h"
+#include "platform/step_hook.h"
+#include "platform/temporary_name.h"
 
 namespace musictidy {
 
@@ -30,7 +31,9 @@ bool TmpfileUnsupported(int error) {
 
 }  // namespace
 
-UnpublishedFile::UnpublishedFile(const std::string& folder, bool without_tmpfile) {
+UnpublishedFile::UnpublishedFile(
+    const std::string& folder, bool without_tmpfile,
+    const std::function<void(const std::string&)>* before_hidden_name) {
     if (!without_tmpfile) {
         const int unnamed = OpenUnnamed(folder);
         if (unnamed >= 0) {
@@ -42,14 +45,26 @@ UnpublishedFile::UnpublishedFile(const std::string& folder, bool without_tmpfile
             return;
         }
     }
-    std::string pattern = NameBytesFromText(AppendToFolder(folder, ".musictidy-XXXXXX"));
-    const int hidden = mkostemp(pattern.data(), O_CLOEXEC);
-    if (hidden < 0) {
-        error_ = errno;
-        return;
+    // A name of our own choosing, so that it can be told (and recorded) before it exists.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string hidden_path = AppendToFolder(folder, TemporaryFileName());
+        if (before_hidden_name != nullptr && *before_hidden_name) {
+            (*before_hidden_name)(hidden_path);
+        }
+        const int hidden =
+            open(NativePath(hidden_path).c_str(),
+                 O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0600);
+        if (hidden >= 0) {
+            fd_.Reset(hidden);
+            hidden_path_ = hidden_path;
+            PassStep("hidden copy made");
+            return;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
     }
-    fd_.Reset(hidden);
-    hidden_path_ = TextFromNameBytes(pattern);
+    error_ = errno;
 }
 
 UnpublishedFile::~UnpublishedFile() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/file_move.h"
@@ -13,7 +14,9 @@ namespace musictidy {
 // what is there; until then, destruction leaves nothing behind.
 class UnpublishedFile {
 public:
-    UnpublishedFile(const std::string& folder, bool without_tmpfile);
+    // `before_hidden_name`, when given, is told the hidden name before it is made.
+    UnpublishedFile(const std::string& folder, bool without_tmpfile,
+                    const std::function<void(const std::string&)>* before_hidden_name = nullptr);
     UnpublishedFile(const UnpublishedFile&) = delete;
     UnpublishedFile& operator=(const UnpublishedFile&) = delete;
     ~UnpublishedFile();

@@ -11,6 +11,7 @@
 #include "platform/path_rules.h"
 #include "platform/path_text.h"
 #include "platform/refusal_foresight.h"
+#include "platform/step_hook.h"
 #include "reorganise/run_journal.h"
 
 namespace musictidy {
@@ -62,7 +63,7 @@ bool CommandDisk::FileExists(const std::string& path) const {
     // and a file this run moved to or from that path since is looked at again.
     const std::optional<FileIdentity>* ahead =
         look_ahead_ && !look_now_ ? look_ahead_->Found(row_, path) : nullptr;
-    found_ahead_ = ahead != nullptr && ahead->has_value() && !moved_.MayHold(path);
+    found_ahead_ = ahead != nullptr && ahead->has_value() && !moved_.MayHold(**ahead);
     const std::optional<FileIdentity> identity =
         found_ahead_ ? *ahead : RegularFileIdentity(path, source_folder_);
     if (identity) {
@@ -70,31 +71,6 @@ bool CommandDisk::FileExists(const std::string& path) const {
         found_identity_ = *identity;
     }
     return identity.has_value();
-}
-
-std::optional<FileIdentity> CommandDisk::IdentityOf(const std::string& source) const {
-    if (source == found_path_) {
-        return found_identity_;
-    }
-    return RegularFileIdentity(source, source_folder_);
-}
-
-MoveResult CommandDisk::Move(const std::string& source, const std::string& target) {
-    try {
-        return MoveCheckedFileNoReplace(source, target, source_folder_);
-    } catch (const CommandError&) {
-        if (found_ahead_ && source == found_path_ && !RegularFileIdentity(source)) {
-            throw FileGoneSinceLookedAhead{};
-        }
-        throw;
-    }
-}
-
-void CommandDisk::Moved(const std::string& source, const std::string& target) {
-    if (look_ahead_) {
-        moved_.Add(source);
-        moved_.Add(target);
-    }
 }
 
 void CommandDisk::FollowFolderOf(const std::string& path) const {
@@ -139,19 +115,28 @@ std::vector<std::string> CommandDisk::CreateFolders(const std::string& path) {
     if (planning_) {
         ForeseeFolderRefusal(path,
                              [this](const std::string& folder) { return PlannedOnly(folder); });
-    } else {
+    } else if (MakeFolder(path)) {
         // Mostly one artist folder in a destination that is there: one call.
-        if (musictidy::CreateFolderInExisting(path)) {
-            missing.push_back(path);
-        } else {
-            missing = MissingFolders(path);
-            musictidy::CreateFolders(path);
-        }
-        if (journal_ != nullptr) {
-            for (const std::string& folder : missing) {
-                journal_->FolderCreated(folder);
+        missing.push_back(path);
+    } else {
+        // Each recorded before it is made, the topmost first.
+        for (const std::string& folder : MissingFolders(path)) {
+            if (journal_ != nullptr) {
+                journal_->FolderStarting(folder);
             }
+            try {
+                musictidy::CreateFolders(folder);
+            } catch (...) {
+                if (journal_ != nullptr) {
+                    journal_->FolderNotMade();
+                }
+                throw;
+            }
+            PassStep("folder made");
+            missing.push_back(folder);
         }
+        // Nothing missing, yet no folder: the system says why (a file in its place).
+        musictidy::CreateFolders(path);
     }
     known_folders_.insert(path);
     return missing;
@@ -161,10 +146,7 @@ std::vector<std::string> CommandDisk::CreateFoldersUnlessThere(const std::string
     if (known_folders_.contains(path)) {
         return {};
     }
-    if (!planning_ && musictidy::CreateFolderInExisting(path)) {
-        if (journal_ != nullptr) {
-            journal_->FolderCreated(path);
-        }
+    if (!planning_ && MakeFolder(path)) {
         known_folders_.insert(path);
         return {path};
     }
@@ -172,6 +154,20 @@ std::vector<std::string> CommandDisk::CreateFoldersUnlessThere(const std::string
         return {};
     }
     return CreateFolders(path);
+}
+
+bool CommandDisk::MakeFolder(const std::string& path) {
+    if (journal_ != nullptr) {
+        journal_->FolderStarting(path);
+    }
+    if (!musictidy::CreateFolderInExisting(path)) {
+        if (journal_ != nullptr) {
+            journal_->FolderNotMade();
+        }
+        return false;
+    }
+    PassStep("folder made");
+    return true;
 }
 
 void CommandDisk::RemoveEmptyFolders(const std::vector<std::string>& folders) {
@@ -183,35 +179,89 @@ void CommandDisk::RemoveEmptyFolders(const std::vector<std::string>& folders) {
     }
 }
 
-bool CommandDisk::MoveFileUnlessOccupied(const std::string& source, const std::string& target) {
-    if (!planning_) {
-        if (journal_ == nullptr) {
-            const bool moved = Move(source, target) != MoveResult::kTargetExists;
-            if (moved) {
-                Moved(source, target);
-            }
-            return moved;
-        }
-        // Recorded before it is made: a kill during the move leaves it recorded.
-        journal_->MoveStarting(source, target, IdentityOf(source));
-        MoveResult result = MoveResult::kTargetExists;
-        try {
-            result = Move(source, target);
-        } catch (...) {
-            journal_->MoveNotMade();
-            throw;
-        }
-        if (result == MoveResult::kTargetExists) {
-            journal_->MoveNotMade();
-            return false;
-        }
-        journal_->MoveMade(result == MoveResult::kCopied ? RegularFileIdentity(target)
-                                                         : std::nullopt);
-        Moved(source, target);
-        return true;
+CommandDisk::MoveOutcome CommandDisk::MoveFileUnlessOccupied(const std::string& source,
+                                                             const std::string& target) {
+    if (planning_) {
+        return PlanMove(source, target);
     }
+    // What is moved is what is at the path now, looked at through the route the move
+    // takes and never through a link: the look-ahead's answer was only a hint.
+    const EntryAt entry = LookAtSource(source);
+    if (entry.kind == EntryAt::Kind::kLink) {
+        return MoveOutcome::kSourceIsLink;
+    }
+    if (entry.kind != EntryAt::Kind::kRegularFile) {
+        if (found_ahead_ && source == found_path_) {
+            throw FileGoneSinceLookedAhead{};
+        }
+        return MoveOutcome::kSourceGone;
+    }
+    MoveWatch watch;
+    watch.expected = entry.identity;
+    if (journal_ != nullptr) {
+        watch.before_hidden_name = [this](const std::string& path) { journal_->HiddenName(path); };
+        // Recorded before it is made: a kill during the move leaves it recorded.
+        journal_->MoveStarting(source, target, entry.identity);
+    }
+    MoveResult result = MoveResult::kTargetExists;
+    try {
+        result = MoveCheckedFileNoReplace(source, target, source_folder_, watch);
+    } catch (...) {
+        if (journal_ != nullptr) {
+            journal_->MoveNotMade();
+        }
+        throw;
+    }
+    if (result == MoveResult::kTargetExists || result == MoveResult::kSourceInUse) {
+        if (journal_ != nullptr) {
+            journal_->MoveNotMade();
+        }
+        return result == MoveResult::kTargetExists ? MoveOutcome::kTargetTaken
+                                                   : MoveOutcome::kSourceInUse;
+    }
+    if (journal_ != nullptr) {
+        journal_->MoveMade();
+    }
+    PassStep("moved");
+    if (look_ahead_) {
+        moved_.Add(entry.identity);
+    }
+    return MoveOutcome::kMoved;
+}
+
+EntryAt CommandDisk::LookAtSource(const std::string& source) {
+    EntryAt entry = LookAtEntry(source, source_folder_);
+    if (entry.kind != EntryAt::Kind::kRegularFile || !source_folder_.Holds(source)) {
+        return entry;
+    }
+    // Through the folder held, checked against what the whole path names: where the
+    // two differ, another folder was put in the held one's place (or the file was
+    // replaced since the look-ahead): the folder is held anew and looked in again.
+    std::optional<FileIdentity> by_path;
+    if (found_ahead_ && source == found_path_) {
+        by_path = found_identity_;
+    } else {
+        const EntryAt whole = LookAtEntry(source);
+        if (whole.kind == EntryAt::Kind::kRegularFile) {
+            by_path = whole.identity;
+        }
+    }
+    if (by_path && by_path->device == entry.identity.device &&
+        by_path->file == entry.identity.file) {
+        return entry;
+    }
+    source_folder_.Open(std::string(FolderOf(source)));
+    return LookAtEntry(source, source_folder_);
+}
+
+CommandDisk::MoveOutcome CommandDisk::PlanMove(const std::string& source,
+                                               const std::string& target) {
     if (EntryExists(target)) {
-        return false;
+        return MoveOutcome::kTargetTaken;
+    }
+    if (musictidy::LookAtEntry(source).kind == EntryAt::Kind::kLink &&
+        !planned_targets_.contains(source)) {
+        return MoveOutcome::kSourceIsLink;
     }
     ForeseeMoveRefusal(source, target,
                        [this](const std::string& folder) { return PlannedOnly(folder); });
@@ -219,7 +269,7 @@ bool CommandDisk::MoveFileUnlessOccupied(const std::string& source, const std::s
     planned_sources_.erase(target);
     planned_targets_.erase(source);
     planned_targets_.insert(target);
-    return true;
+    return MoveOutcome::kMoved;
 }
 
 CommandDisk::FolderRemoval CommandDisk::RemoveFolderIfEmpty(const std::string& path, int& error) {

@@ -11,7 +11,7 @@
 #include "platform/file_move.h"
 #include "platform/open_folder.h"
 #include "reorganise/identity_look_ahead.h"
-#include "reorganise/moved_paths.h"
+#include "reorganise/moved_files.h"
 
 namespace musictidy {
 
@@ -57,9 +57,19 @@ public:
     // Takes back folders CreateFolders made for a move that then failed, where
     // they are still empty, the deepest first, so a failed row leaves no trace.
     void RemoveEmptyFolders(const std::vector<std::string>& folders);
-    // Moves a source the command has just found to be a file. False, with nothing
-    // moved, when anything at all is at the target; never replaces it.
-    bool MoveFileUnlessOccupied(const std::string& source, const std::string& target);
+    // How a move ended. kSourceGone: no regular file at the source when the move
+    // looked (another program deleted it, or put a folder there); kSourceIsLink: a
+    // symbolic link, which is not moved (a relative one would dangle elsewhere);
+    // kSourceInUse: another program holds it (Windows). Only kMoved changed anything.
+    enum class MoveOutcome { kMoved, kTargetTaken, kSourceGone, kSourceIsLink, kSourceInUse };
+    // Moves a source the command has just found to be a file, never replacing
+    // anything at the target (a folder or a link of that name included).
+    MoveOutcome MoveFileUnlessOccupied(const std::string& source, const std::string& target);
+    // Planning: the file at `path` will be removed.
+    void PlanRemoval(const std::string& path) {
+        planned_sources_.insert(path);
+        planned_targets_.erase(path);
+    }
     enum class FolderRemoval { kRemoved, kNotEmpty, kGone, kRefused };
     // Removes a folder that holds nothing (planning: nothing once the planned moves
     // and removals are done). On kRefused, `error` is the system's error code.
@@ -69,12 +79,12 @@ private:
     // A folder an earlier row of the plan would make, not on the disk yet.
     bool PlannedOnly(const std::string& folder) const;
 
-    // The identity of the file at `found_path_` that FileExists saw last.
-    std::optional<FileIdentity> IdentityOf(const std::string& source) const;
-    // The move, telling a file gone since the look-ahead found it from a failure.
-    MoveResult Move(const std::string& source, const std::string& target);
-    // After a move: later rows look at these paths again themselves.
-    void Moved(const std::string& source, const std::string& target);
+    // The source as the move will take it, through the folder held when its path
+    // still names that folder.
+    EntryAt LookAtSource(const std::string& source);
+    MoveOutcome PlanMove(const std::string& source, const std::string& target);
+    // One folder whose parent is there, recorded before it is made: true when made.
+    bool MakeFolder(const std::string& path);
     // Holds the folder of `path` open once a second file in a row is looked at in it.
     void FollowFolderOf(const std::string& path) const;
 
@@ -93,7 +103,7 @@ private:
     std::size_t row_ = 0;
     bool look_now_ = false;
     mutable bool found_ahead_ = false;  // the file last found was found by the look-ahead
-    MovedPaths moved_;                  // what the look-ahead found there may be out of date
+    MovedFiles moved_;  // files this run moved: what the look-ahead found of them is out of date
     std::unordered_set<std::string> planned_targets_;
     std::unordered_set<std::string> planned_sources_;
     std::unordered_set<std::string> planned_removed_folders_;

@@ -28,25 +28,59 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
     }
 }
 
-void ReadMove(const std::vector<std::string_view>& fields, Journal& journal) {
-    JournalMove move{UnescapeJournalField(fields[1]), UnescapeJournalField(fields[2]), {}, false};
+// The move that "via" records belong to: the last one recorded, or the one an undo
+// began to take back; 0 for none.
+struct ReadState {
+    std::size_t current_move = 0;
+};
+
+void ReadMove(const std::vector<std::string_view>& fields, Journal& journal, ReadState& state) {
+    JournalMove move;
+    move.old_path = UnescapeJournalField(fields[1]);
+    move.new_path = UnescapeJournalField(fields[2]);
     if (fields.size() >= 4 && !fields[3].empty()) {
         move.identity = FileIdentityFromText(std::string(fields[3]));
     }
     journal.moves.push_back(std::move(move));
+    state.current_move = journal.moves.size();
 }
 
-void ReadBack(std::string_view field, Journal& journal) {
+// The move a record names by its number (from 1); nullptr when there is none.
+JournalMove* NumberedMove(std::string_view field, Journal& journal) {
     std::size_t number = 0;
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), number);
     if (error == std::errc() && end == field.data() + field.size() && number >= 1 &&
         number <= journal.moves.size()) {
-        journal.moves[number - 1].back = true;
+        return &journal.moves[number - 1];
+    }
+    return nullptr;
+}
+
+void ReadBack(const std::vector<std::string_view>& fields, Journal& journal) {
+    if (JournalMove* move = NumberedMove(fields[1], journal)) {
+        move->back = true;
+        if (fields.size() >= 3 && !fields[2].empty()) {
+            move->back_identity = FileIdentityFromText(std::string(fields[2]));
+        }
+    }
+}
+
+void ReadUndoing(std::string_view field, Journal& journal, ReadState& state) {
+    state.current_move = 0;
+    if (JournalMove* move = NumberedMove(field, journal)) {
+        move->undo_started = true;
+        state.current_move = static_cast<std::size_t>(move - journal.moves.data()) + 1;
+    }
+}
+
+void ReadHiddenName(std::string_view field, Journal& journal, const ReadState& state) {
+    if (state.current_move >= 1) {
+        journal.moves[state.current_move - 1].hidden_names.push_back(UnescapeJournalField(field));
     }
 }
 
 // Records of a kind this reader does not know, or with too few fields, are passed over.
-void ReadRecord(const std::vector<std::string_view>& fields, Journal& journal) {
+void ReadRecord(const std::vector<std::string_view>& fields, Journal& journal, ReadState& state) {
     const std::string_view kind = fields[0];
     if (fields.size() < 2) {
         return;
@@ -62,9 +96,13 @@ void ReadRecord(const std::vector<std::string_view>& fields, Journal& journal) {
     } else if (kind == "folder") {
         journal.created_folders.push_back(UnescapeJournalField(fields[1]));
     } else if (kind == "back") {
-        ReadBack(fields[1], journal);
+        ReadBack(fields, journal);
+    } else if (kind == "undoing") {
+        ReadUndoing(fields[1], journal, state);
+    } else if (kind == "via") {
+        ReadHiddenName(fields[1], journal, state);
     } else if (kind == "move" && fields.size() >= 3) {
-        ReadMove(fields, journal);
+        ReadMove(fields, journal, state);
     }
 }
 
@@ -97,17 +135,21 @@ int Journal::MovesBack() const {
 Journal ParseJournal(const std::string& path, std::string_view text, bool cut_short) {
     const std::size_t first_end = text.find('\n');
     const std::string_view first_line = text.substr(0, first_end);
-    if (first_end == std::string_view::npos ||
-        (first_line != kJournalFirstLine && first_line != kFirstJournalFirstLine)) {
+    const int format = first_line == kJournalFirstLine         ? 3
+                       : first_line == kSecondJournalFirstLine ? 2
+                       : first_line == kFirstJournalFirstLine  ? 1
+                                                               : 0;
+    if (first_end == std::string_view::npos || format == 0) {
         throw CommandError("not a musictidy journal: " + path);
     }
     Journal journal;
     journal.path = path;
-    journal.format = first_line == kJournalFirstLine ? 2 : 1;
+    journal.format = format;
     journal.cut_short = cut_short;
     text.remove_prefix(first_end + 1);
+    ReadState state;
     for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
-        ReadRecord(SplitFields(text.substr(0, end)), journal);
+        ReadRecord(SplitFields(text.substr(0, end)), journal, state);
         text.remove_prefix(end + 1);
     }
     return journal;

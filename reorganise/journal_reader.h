@@ -12,14 +12,17 @@ namespace musictidy {
 struct JournalMove {
     std::string old_path;
     std::string new_path;
-    std::optional<FileIdentity> identity;  // the file at its new place, when recorded
-    bool back = false;                     // an undo took it back
+    std::optional<FileIdentity> identity;       // the file moved, when recorded
+    bool back = false;                          // an undo took it back
+    bool undo_started = false;                  // an undo began to take it back
+    std::vector<std::string> hidden_names;      // where the move or its undo may have left it
+    std::optional<FileIdentity> back_identity;  // the file at its old place once back
 };
 
 // What one journal file says (see journal_format.h).
 struct Journal {
     std::string path;
-    int format = 2;
+    int format = 3;
     std::string command;
     std::string started;
     std::string undone;           // when every move was back; empty while any is not

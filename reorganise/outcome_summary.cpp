@@ -10,7 +10,7 @@ namespace {
 
 using Reason = RowOutcome::Reason;
 
-constexpr std::array<std::pair<Reason, const char*>, 7> kReasonTexts = {{
+constexpr std::array<std::pair<Reason, const char*>, 9> kReasonTexts = {{
     {Reason::kNotFound, "ファイルが見つからない"},
     {Reason::kTargetExists, "同じ名前のファイルが既にある"},
     {Reason::kSameName, "名前が変わらない"},
@@ -18,6 +18,8 @@ constexpr std::array<std::pair<Reason, const char*>, 7> kReasonTexts = {{
     {Reason::kNotMusic, "MP3・M4Aファイルではない"},
     {Reason::kIncomplete, "フォルダかファイル名が空"},
     {Reason::kFailed, "失敗"},
+    {Reason::kLink, "シンボリックリンク"},
+    {Reason::kInUse, "ほかのプログラムが使用中"},
 }};
 
 const char* ReasonText(Reason reason) {

@@ -125,11 +125,9 @@ private:
                 Report("skip ", plan.old_path, ": ", plan.skip_reason);
                 return;
             }
-            if (!disk_.MoveFileUnlessOccupied(plan.old_path, plan.new_path)) {
-                // Never replace anything: a folder or a link of that name counts too.
-                Skipped(row, plan, plan.new_path + " already exists",
-                        RowOutcome::Reason::kTargetExists);
-                Report("skip ", plan.old_path, ": ", plan.new_path, " already exists");
+            if (const auto outcome = disk_.MoveFileUnlessOccupied(plan.old_path, plan.new_path);
+                outcome != CommandDisk::MoveOutcome::kMoved) {
+                NotMoved(row, plan, outcome);
                 return;
             }
             if (!disk_.Planning()) {
@@ -152,6 +150,31 @@ private:
         }
     }
 
+    void NotMoved(int row, const RenamePlan& plan, CommandDisk::MoveOutcome outcome) {
+        using Outcome = CommandDisk::MoveOutcome;
+        std::string why = plan.new_path + " already exists";
+        RowOutcome::Reason reason = RowOutcome::Reason::kTargetExists;
+        switch (outcome) {
+            case Outcome::kSourceGone:
+                why = "no such file";
+                reason = RowOutcome::Reason::kNotFound;
+                break;
+            case Outcome::kSourceIsLink:
+                why = "a symbolic link, left as it is";
+                reason = RowOutcome::Reason::kLink;
+                break;
+            case Outcome::kSourceInUse:
+                why = "held open by another program";
+                reason = RowOutcome::Reason::kInUse;
+                break;
+            case Outcome::kTargetTaken:  // never replace anything, a folder or a link too
+            case Outcome::kMoved:
+                break;
+        }
+        Skipped(row, plan, why, reason);
+        Report("skip ", plan.old_path, ": ", why);
+    }
+
     void Skipped(int row, const RenamePlan& plan, const std::string& why,
                  RowOutcome::Reason reason) {
         ++counts_.skipped;
@@ -159,6 +182,8 @@ private:
         counts_.taken += reason == RowOutcome::Reason::kTargetExists ? 1 : 0;
         counts_.same_name += reason == RowOutcome::Reason::kSameName ? 1 : 0;
         counts_.no_english_name += reason == RowOutcome::Reason::kNoEnglishName ? 1 : 0;
+        counts_.links += reason == RowOutcome::Reason::kLink ? 1 : 0;
+        counts_.in_use += reason == RowOutcome::Reason::kInUse ? 1 : 0;
         Tell({row, RowOutcome::Kind::kSkipped, reason, plan.old_path, plan.new_path, why});
     }
 

@@ -20,6 +20,8 @@ struct RenameCounts {
     int taken = 0;
     int same_name = 0;
     int no_english_name = 0;
+    int links = 0;       // a symbolic link
+    int in_use = 0;      // held open by another program (Windows)
     int stopped_at = 0;  // the row the user stopped the run before; 0 when it ran to its end
 };
 

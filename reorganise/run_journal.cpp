@@ -11,6 +11,7 @@
 #include "platform/path_rules.h"
 #include "platform/path_text.h"
 #include "platform/record_file.h"
+#include "platform/step_hook.h"
 #include "platform/system_error_text.h"
 #include "platform/temporary_name.h"
 #include "reorganise/background_flush.h"
@@ -61,29 +62,12 @@ void AssignAbsolute(std::string& kept, const std::string& path) {
     }
 }
 
-std::string Record(std::string_view kind, const std::string& field) {
-    return std::string(kind) + '\t' + EscapeJournalField(field) + '\n';
-}
-
 void RemoveQuietly(const std::string& path) {
     std::error_code ignored;
     std::filesystem::remove(PathFromUtf8(path), ignored);
 }
 
 }  // namespace
-
-void WriteMoveRecord(std::string& record, const std::string& old_path, const std::string& new_path,
-                     const std::optional<FileIdentity>& identity) {
-    record.assign("move\t");
-    AppendEscapedJournalField(record, old_path);
-    record.push_back('\t');
-    AppendEscapedJournalField(record, new_path);
-    record.push_back('\t');
-    if (identity) {
-        AppendFileIdentityText(record, *identity);
-    }
-    record.push_back('\n');
-}
 
 RunJournal::RunJournal(std::string command, std::string folder)
     : command_(std::move(command)), folder_(std::move(folder)) {}
@@ -104,8 +88,9 @@ void RunJournal::Finish() {
         flush_.reset();
     }
     if (moves_made_ == 0 && failure_.empty()) {
-        // Every move it began was refused: there is nothing to undo. Removed while
-        // still locked, so no undo finds it meanwhile.
+        // Every move it began was refused: there is nothing to undo, nor a folder
+        // to leave behind. Removed while still locked, so no undo finds it meanwhile.
+        RemoveFoldersMade();
         RemoveQuietly(path_);
         file_->Close();
         file_.reset();
@@ -118,46 +103,62 @@ void RunJournal::Finish() {
     file_.reset();
 }
 
-void RunJournal::FolderCreated(const std::string& folder) {
+bool RunJournal::Ready() {
     if (!failure_.empty()) {
+        return false;
+    }
+    return file_ || (path_.empty() && Open());
+}
+
+void RunJournal::FolderStarting(const std::string& folder) {
+    pending_folder_.clear();
+    if (!Ready()) {
         return;
     }
-    if (!file_) {
-        waiting_folders_.push_back(AbsolutePath(folder));
-        return;
+    pending_folder_ = AbsolutePath(folder);
+    pending_mark_ = file_->Length();
+    Append(JournalRecord("folder", pending_folder_));
+    folders_made_.push_back(pending_folder_);
+    PassStep("folder recorded");
+}
+
+void RunJournal::FolderNotMade() {
+    if (!pending_folder_.empty() && file_ && failure_.empty()) {
+        file_->RetractTo(pending_mark_);
+        folders_made_.pop_back();
     }
-    Append(Record("folder", AbsolutePath(folder)));
+    pending_folder_.clear();
 }
 
 void RunJournal::MoveStarting(const std::string& old_path, const std::string& new_path,
                               const std::optional<FileIdentity>& identity) {
     pending_ = false;
-    if (!failure_.empty() || (!file_ && (!path_.empty() || !Open()))) {
+    if (!Ready()) {
         return;
     }
     // Assigned, not built anew: the strings keep their room from move to move.
     AssignAbsolute(pending_old_, old_path);
     AssignAbsolute(pending_new_, new_path);
     WriteMoveRecord(record_, pending_old_, pending_new_, identity);
+    pending_mark_ = file_->Length();
     Append(record_);
     pending_ = failure_.empty();
+    PassStep("move recorded");
 }
 
-void RunJournal::MoveMade(const std::optional<FileIdentity>& copied) {
+void RunJournal::HiddenName(const std::string& path) {
+    if (pending_ && failure_.empty()) {
+        Append(JournalRecord("via", AbsolutePath(path)));
+        PassStep("hidden name recorded");
+    }
+}
+
+void RunJournal::MoveMade() {
     if (!pending_) {
         return;
     }
     pending_ = false;
     ++moves_made_;
-    if (copied) {
-        // The copy is a file of its own: its identity replaces the source's.
-        file_->RetractLast();
-        WriteMoveRecord(record_, pending_old_, pending_new_, copied);
-        Append(record_);
-        if (!failure_.empty()) {
-            return;
-        }
-    }
     flush_->Written();
     if (flush_->Error() != 0) {
         Fail(SystemErrorText(flush_->Error()) + "\r\n[" + path_ + "]");
@@ -166,9 +167,18 @@ void RunJournal::MoveMade(const std::optional<FileIdentity>& copied) {
 
 void RunJournal::MoveNotMade() {
     if (pending_) {
-        file_->RetractLast();
+        file_->RetractTo(pending_mark_);
         pending_ = false;
     }
+}
+
+void RunJournal::RemoveFoldersMade() {
+    for (auto folder = folders_made_.rbegin(); folder != folders_made_.rend(); ++folder) {
+        if (RemoveEmptyFolder(*folder) != 0) {
+            break;  // something is in it: it and the folders above stay
+        }
+    }
+    folders_made_.clear();
 }
 
 bool RunJournal::Open() {
@@ -193,12 +203,8 @@ bool RunJournal::Open() {
         LeaveUnrecordedMark(stem);
         return false;
     }
-    std::string head = std::string(kJournalFirstLine) + '\n' + Record("command", command_) +
-                       Record("started", started.local);
-    for (const std::string& folder : waiting_folders_) {
-        head += Record("folder", folder);
-    }
-    waiting_folders_.clear();
+    std::string head = std::string(kJournalFirstLine) + '\n' + JournalRecord("command", command_) +
+                       JournalRecord("started", started.local);
     int error = file->Append(head);
     // Two runs in the same millisecond each get a name of their own.
     for (int attempt = 1; error == 0 && attempt <= 100; ++attempt) {
@@ -232,7 +238,7 @@ bool RunJournal::Open() {
 void RunJournal::Append(const std::string& record) {
     if (const int error = file_->Append(record); error != 0) {
         // Where the journal holds no more, its last record says so.
-        file_->AppendFinal(Record("unrecorded", RunTimeNow().local));
+        file_->AppendFinal(JournalRecord("unrecorded", RunTimeNow().local));
         Fail(SystemErrorText(error) + "\r\n[" + path_ + "]");
     }
 }

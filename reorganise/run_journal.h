@@ -13,19 +13,19 @@ class BackgroundFlush;
 class RecordFile;
 
 // The undo journal of one real run, written as the run goes (see journal_format.h).
-// Nothing is written until the first move, and a run that moves nothing leaves no
-// journal; folders the run creates before that are kept until then. The journal
-// appears under its name only once it is locked and begun, and stays locked until
+// Nothing is written until the first folder or move, and a run that in the end
+// moves nothing leaves no journal and none of its folders. The journal appears
+// under its name only once it is locked and begun, and stays locked until
 // Finish(), so an undo cannot take a run back while it still moves files.
 //
-// Each move is recorded before it is made (a store into the mapped file, no system
-// call) and taken back when it is not made, so a kill at any point leaves every
-// move that was made in the journal. The journal is flushed to the disk every
-// 100 ms while moves are recorded, on a thread of its own so the moves never wait
-// for the disk, and at the end: a power cut loses about the last 100 ms at most. A
-// journal that cannot be written never
-// stops the run: it stops recording, says so in the journal where it still can,
-// and FailureMessage() says so to the user.
+// Each folder and each move is recorded before it is made (a store into the mapped
+// file, no system call), and each hidden name a move passes through before it is
+// given; a move not made is taken back, so a kill at any point leaves every state
+// on the disk in the journal. The journal is flushed to the disk every 100 ms while
+// moves are recorded, on a thread of its own so the moves never wait for the disk,
+// and at the end: a power cut loses about the last 100 ms at most. A journal that
+// cannot be written never stops the run: it stops recording, says so in the
+// journal where it still can, and FailureMessage() says so to the user.
 class RunJournal {
 public:
     // `command` names the run ("rename", "sort"); the journal goes into `folder`.
@@ -34,14 +34,17 @@ public:
     RunJournal& operator=(const RunJournal&) = delete;
     ~RunJournal();
 
-    void FolderCreated(const std::string& folder);
-    // Before a move: records it, with the identity of the file (which a rename
-    // keeps). Exactly one of MoveMade and MoveNotMade follows.
+    // Before a folder is made; FolderNotMade follows when the run did not make it
+    // after all (it was there, or the system refused).
+    void FolderStarting(const std::string& folder);
+    void FolderNotMade();
+    // Before a move: records it, with the identity of the file. Exactly one of
+    // MoveMade and MoveNotMade follows; HiddenName may come between.
     void MoveStarting(const std::string& old_path, const std::string& new_path,
                       const std::optional<FileIdentity>& identity);
-    // The move was made; `copied` is the new file's identity when the move copied
-    // the file to another file system.
-    void MoveMade(const std::optional<FileIdentity>& copied);
+    // A hidden name the move in hand is about to give the file or its copy.
+    void HiddenName(const std::string& path);
+    void MoveMade();
     void MoveNotMade();
     // Puts the journal on the disk, unlocks and closes it, at the end of the run.
     void Finish();
@@ -53,10 +56,12 @@ public:
     const std::string& FailureMessage() const noexcept { return failure_; }
 
 private:
+    bool Ready();
     bool Open();
     void Append(const std::string& record);
     void Fail(const std::string& reason);
     void LeaveUnrecordedMark(const std::string& stem);
+    void RemoveFoldersMade();
 
     std::string command_;
     std::string folder_;
@@ -64,16 +69,14 @@ private:
     std::string failure_;
     std::unique_ptr<RecordFile> file_;
     std::unique_ptr<BackgroundFlush> flush_;
-    std::vector<std::string> waiting_folders_;
+    std::vector<std::string> folders_made_;
+    std::string pending_folder_;
     std::string pending_old_;  // the move between MoveStarting and MoveMade
     std::string pending_new_;
     std::string record_;  // kept between moves, so a record costs no allocation
+    std::size_t pending_mark_ = 0;
     bool pending_ = false;
     int moves_made_ = 0;
 };
-
-// Puts the journal's move record, with its line end, into `record`.
-void WriteMoveRecord(std::string& record, const std::string& old_path, const std::string& new_path,
-                     const std::optional<FileIdentity>& identity);
 
 }  // namespace musictidy

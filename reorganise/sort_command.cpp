@@ -105,20 +105,19 @@ public:
         std::string target_file = JoinPath(target_folder, NamePartOf(source_file));
         // The move itself tells whether the target is taken, atomically: never
         // replace anything, a folder or a link of that name included.
-        bool moved = false;
+        using Outcome = CommandDisk::MoveOutcome;
+        Outcome outcome = Outcome::kTargetTaken;
         try {
-            moved = disk_.MoveFileUnlessOccupied(source_file, target_file);
+            outcome = disk_.MoveFileUnlessOccupied(source_file, target_file);
         } catch (...) {
             // A name the file system refuses (a USB stick's) ends the command; the
             // artist folder made for it alone must not stay behind, empty.
             disk_.RemoveEmptyFolders(made_folders);
             throw;
         }
-        if (!moved) {
-            ++counts_.taken;
-            Tell({row, RowOutcome::Kind::kSkipped, RowOutcome::Reason::kTargetExists, source_file,
-                  target_file, target_file + " already exists"});
-            Report("skip ", source_file, ": ", target_file, " already exists");
+        if (outcome != Outcome::kMoved) {
+            disk_.RemoveEmptyFolders(made_folders);
+            NotMoved(row, outcome, source_file, target_file);
             return;
         }
         ++counts_.moved;
@@ -145,6 +144,38 @@ public:
     }
 
 private:
+    void NotMoved(int row, CommandDisk::MoveOutcome outcome, const std::string& source_file,
+                  const std::string& target_file) {
+        using Outcome = CommandDisk::MoveOutcome;
+        switch (outcome) {
+            case Outcome::kSourceGone:
+                Missing(row, source_file);
+                return;
+            case Outcome::kSourceIsLink:
+                ++counts_.links;
+                Skipped(row, RowOutcome::Reason::kLink, source_file, target_file,
+                        "a symbolic link, left where it is");
+                return;
+            case Outcome::kSourceInUse:
+                ++counts_.in_use;
+                Skipped(row, RowOutcome::Reason::kInUse, source_file, target_file,
+                        "held open by another program");
+                return;
+            case Outcome::kTargetTaken:
+            case Outcome::kMoved:
+                break;
+        }
+        ++counts_.taken;
+        Skipped(row, RowOutcome::Reason::kTargetExists, source_file, target_file,
+                target_file + " already exists");
+    }
+
+    void Skipped(int row, RowOutcome::Reason reason, const std::string& source_file,
+                 const std::string& target_file, const std::string& why) {
+        Tell({row, RowOutcome::Kind::kSkipped, reason, source_file, target_file, why});
+        Report("skip ", source_file, ": ", why);
+    }
+
     void Missing(int row, const std::string& source_file) {
         ++counts_.missing;
         Tell({row,

@@ -12,6 +12,8 @@ struct SortCounts {
     int incomplete = 0;  // no folder or no file name in the row
     int missing = 0;     // no such file, nor one named by the English name
     int taken = 0;       // something already at the target
+    int links = 0;       // a symbolic link, left where it is
+    int in_use = 0;      // held open by another program (Windows), left where it is
     int stopped_at = 0;  // the row the user stopped the run before; 0 when it ran to its end
 };
 

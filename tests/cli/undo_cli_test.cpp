@@ -242,21 +242,23 @@ TEST(CliUndo, RunsAndUndosKilledPartWayAreUndoneFromTheJournal) {
         EXPECT_LE(Collection(work.path() / "sorted").size(), recorded);
 
         if (recorded >= 500) {
-            // Killed at its first record, which goes right after the sort's last: an
-            // undo of hundreds of moves is still going then. Five bytes are read at
-            // that place each time: reading the whole journal would be slower than the
-            // undo itself under a sanitizer.
+            // Killed once its first move is back, recorded right after the sort's last
+            // record: an undo of hundreds of moves is still going then. A few bytes are
+            // read at that place each time: reading the whole journal would be slower
+            // than the undo itself under a sanitizer.
             const std::string journal = killed->path;
             const auto first_undo_record =
                 static_cast<off_t>(WholeRecordsLength(ReadBytes(journal)));
             KillWhen({"undo"}, [&] {
-                char head[5] = {};
+                char head[64] = {};
                 const int fd = open(journal.c_str(), O_RDONLY | O_CLOEXEC);
-                const bool read = fd >= 0 && pread(fd, head, sizeof head, first_undo_record) == 5;
+                const ssize_t got = fd >= 0 ? pread(fd, head, sizeof head, first_undo_record) : 0;
                 if (fd >= 0) {
                     close(fd);
                 }
-                return read && std::string_view(head, 5) == "back\t";
+                return got > 0 &&
+                       std::string_view(head, static_cast<std::size_t>(got)).find("\nback\t") !=
+                           std::string_view::npos;
             });
             EXPECT_THAT(RunCliCaptured({"history"}).out, HasSubstr("\tpartly undone ("));
         }

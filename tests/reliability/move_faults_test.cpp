@@ -152,8 +152,8 @@ void AddUndeletableSource(std::vector<FaultCase>& cases) {
         fault.act = [=](const FaultTree& tree) {
             return MoveMessage(tree, real_device ? FileMoveSeams{} : Across(false));
         };
+        // The copy is taken back: the source stays, and nothing is left twice.
         fault.message = TextWithPath(SystemErrorText(EACCES), "from/a.mp3");
-        fault.changes.copied = {{"from/a.mp3", "to/a.mp3"}};
         cases.push_back(std::move(fault));
     }
 }

@@ -251,7 +251,9 @@ TEST(MoveFileNoReplace, CopyFailingPartWayLeavesTheSourceAndNoTrace) {
     }
 }
 
-TEST(MoveFileNoReplace, KeepsBothWhenTheSourceCannotBeDeletedAfterTheCopy) {
+// The copy is recorded nowhere while the source stays: it goes again, so that no
+// file is left twice.
+TEST(MoveFileNoReplace, TakesTheCopyBackWhenTheSourceCannotBeDeletedAfterIt) {
     TempDir dir;
     fs::permissions(dir.path(),
                     fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
@@ -270,7 +272,8 @@ TEST(MoveFileNoReplace, KeepsBothWhenTheSourceCannotBeDeletedAfterTheCopy) {
     });
     EXPECT_EQ(message, SystemErrorText(EACCES) + "\r\n[" + source + "]");
     EXPECT_EQ(ReadBytes(source), "song");
-    EXPECT_EQ(ReadBytes(target), "song");
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_TRUE(fs::is_empty(dir.path() / "to"));
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ std::string Outcome(const std::string& source, const std::string& target,
                 return "copied";
             case MoveResult::kTargetExists:
                 return "taken";
+            case MoveResult::kSourceInUse:
+                return "in use";
         }
     } catch (const CommandError& error) {
         return error.Message();

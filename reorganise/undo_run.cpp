@@ -1,0 +1,348 @@
+#include "reorganise/undo_run.h"
+
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+#include "platform/clock_text.h"
+#include "platform/command_error.h"
+#include "platform/file_move.h"
+#include "platform/path_rules.h"
+#include "platform/path_text.h"
+#include "platform/record_file.h"
+#include "platform/step_hook.h"
+#include "platform/system_error_text.h"
+#include "platform/temporary_name.h"
+#include "reorganise/journal_format.h"
+
+namespace musictidy {
+
+namespace {
+
+using Kind = EntryAt::Kind;
+
+bool SameContents(const std::string& a, const std::string& b) {
+    std::ifstream first(PathFromUtf8(a), std::ios::binary);
+    std::ifstream second(PathFromUtf8(b), std::ios::binary);
+    if (!first || !second) {
+        return false;
+    }
+    constexpr std::streamsize kChunk = 1 << 16;
+    std::string left(kChunk, '\0');
+    std::string right(kChunk, '\0');
+    for (;;) {
+        first.read(left.data(), kChunk);
+        second.read(right.data(), kChunk);
+        if (first.gcount() != second.gcount() ||
+            left.compare(0, static_cast<std::size_t>(first.gcount()), right, 0,
+                         static_cast<std::size_t>(second.gcount())) != 0) {
+            return false;
+        }
+        if (first.gcount() < kChunk) {
+            return true;
+        }
+    }
+}
+
+// The empty file a move makes to hold a name where the file system can neither
+// refuse to replace nor link (exFAT, FAT), left there when the move was stopped.
+bool EmptyPlaceholder(const JournalMove& move, const EntryAt& entry) {
+    return entry.kind == Kind::kRegularFile && entry.identity.size == 0 && move.identity &&
+           move.identity->size > 0;
+}
+
+bool OneFileNumber(const EntryAt& a, const EntryAt& b, const std::string& path) {
+    return a.kind == Kind::kRegularFile && b.kind == Kind::kRegularFile &&
+           a.identity.device == b.identity.device && a.identity.file == b.identity.file &&
+           FileNumbersKept(path);
+}
+
+void RemoveQuietly(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove(PathFromUtf8(path), ignored);
+}
+
+}  // namespace
+
+UndoRun::UndoRun(const UndoOptions& options, RecordFile* journal, Custody custody)
+    : options_(options), journal_(journal), custody_(std::move(custody)), disk_(options.dry_run) {}
+
+void UndoRun::MoveBack(const JournalMove& move, std::size_t number) {
+    try {
+        if (journal_ != nullptr) {
+            Record(UndoingRecord(number));
+            PassStep("undo recorded");
+        }
+        // Found at its old place already: never moved (its run was stopped between
+        // recording and making the move), or taken back by an undo stopped before it
+        // could say so.
+        const EntryAt at_old = Look(move.old_path);
+        if (move.identity && IsMovedFile(move, move.old_path, at_old)) {
+            AlreadyBack(move, number, at_old);
+            return;
+        }
+        const EntryAt at_new = Look(move.new_path);
+        const std::string from = FindMovedFile(move, at_new);
+        if (from.empty()) {
+            Skip(move.new_path, at_new.kind == Kind::kNone ? "no longer there"
+                                                           : "別のファイルに置き換えられています");
+            return;
+        }
+        if (at_old.kind == Kind::kRegularFile && move.undo_started) {
+            if (EmptyPlaceholder(move, at_old)) {
+                // A stopped undo's placeholder holds the old name: it goes first.
+                RemoveLeftover(move.old_path, from, false);
+            } else if (SameContents(move.old_path, from)) {
+                // A stopped undo's copy across drives, published before the original went.
+                AlreadyBack(move, number, at_old);
+                return;
+            }
+        }
+        TakeBack(move, number, from);
+    } catch (const CommandError& error) {
+        Failed(move.new_path, error.Message());
+    } catch (const std::exception& error) {
+        Failed(move.new_path, error.what());
+    }
+}
+
+std::string UndoRun::FindMovedFile(const JournalMove& move, const EntryAt& at_new) {
+    if (IsMovedFile(move, move.new_path, at_new)) {
+        return move.new_path;
+    }
+    // A move stopped half-way through a hidden name (another spelling of one name,
+    // a leftover stepped aside) left the file there.
+    for (const std::string& hidden : move.hidden_names) {
+        if (IsMovedFile(move, hidden, Look(hidden))) {
+            return hidden;
+        }
+    }
+    return {};
+}
+
+void UndoRun::TakeBack(const JournalMove& move, std::size_t number, const std::string& from) {
+    if (Look(move.old_path).kind != Kind::kNone) {
+        Skip(move.new_path, move.old_path + " is taken");
+        return;
+    }
+    // A folder emptied by the run may have been deleted since: it is made again.
+    const std::string old_folder(FolderOf(move.old_path));
+    if (!old_folder.empty() && !disk_.FolderExists(old_folder)) {
+        disk_.CreateFolders(old_folder);
+        if (options_.dry_run) {
+            Report("create folder " + old_folder);
+        }
+    }
+    if (!MoveFile(from, move)) {
+        return;
+    }
+    if (options_.dry_run) {
+        Report("restore " + from + " -> " + move.old_path);
+    }
+    RemoveLeftovers(move, move.old_path);
+    Back(move, number, Look(move.old_path));
+}
+
+bool UndoRun::MoveFile(const std::string& from, const JournalMove& move) {
+    using Outcome = CommandDisk::MoveOutcome;
+    Outcome outcome = Outcome::kMoved;
+    if (options_.dry_run) {
+        outcome = disk_.MoveFileUnlessOccupied(from, move.old_path);
+        if (outcome == Outcome::kMoved) {
+            planned_[move.old_path] = Look(from);
+            planned_[from] = EntryAt{};
+        }
+    } else {
+        MoveWatch watch;
+        watch.expected = Look(from).identity;
+        watch.before_hidden_name = [this](const std::string& path) {
+            Record(JournalRecord("via", path));
+        };
+        const MoveResult result =
+            MoveCheckedFileNoReplace(from, move.old_path, OpenFolder{}, watch);
+        outcome = result == MoveResult::kTargetExists  ? Outcome::kTargetTaken
+                  : result == MoveResult::kSourceInUse ? Outcome::kSourceInUse
+                                                       : Outcome::kMoved;
+        PassStep("moved back");
+    }
+    if (outcome == Outcome::kTargetTaken) {
+        Skip(move.new_path, move.old_path + " is taken");
+    } else if (outcome == Outcome::kSourceInUse) {
+        Skip(move.new_path, "held open by another program");
+    } else if (outcome != Outcome::kMoved) {
+        Skip(move.new_path, "no longer there");
+    }
+    return outcome == Outcome::kMoved;
+}
+
+void UndoRun::AlreadyBack(const JournalMove& move, std::size_t number, const EntryAt& at_old) {
+    RemoveLeftovers(move, move.old_path);
+    Report("back " + move.old_path + ": already there");
+    Back(move, number, at_old);
+}
+
+void UndoRun::RemoveLeftovers(const JournalMove& move, const std::string& keeper) {
+    const EntryAt kept = Look(keeper);
+    if (kept.kind != Kind::kRegularFile) {
+        return;
+    }
+    // Whatever is under a hidden name of the move's is the move's own.
+    for (const std::string& hidden : move.hidden_names) {
+        if (hidden != keeper && Look(hidden).kind == Kind::kRegularFile) {
+            RemoveLeftover(hidden, keeper, true);
+        }
+    }
+    // At the new place, only what the move left: its placeholder, the file under a
+    // second name, or a whole copy of it.
+    const EntryAt at_new = Look(move.new_path);
+    if (move.new_path != keeper && at_new.kind == Kind::kRegularFile &&
+        (EmptyPlaceholder(move, at_new) || OneFileNumber(at_new, kept, keeper) ||
+         SameContents(move.new_path, keeper))) {
+        RemoveLeftover(move.new_path, keeper, false);
+    }
+}
+
+void UndoRun::RemoveLeftover(const std::string& path, const std::string& keeper, bool hidden) {
+    Report("remove " + path + ": left by a stopped run");
+    if (options_.dry_run) {
+        planned_[path] = EntryAt{};
+        disk_.PlanRemoval(path);
+        return;
+    }
+    if (hidden) {
+        RemoveQuietly(path);
+        PassStep("leftover removed");
+        return;
+    }
+    // On a file system that ignores case, or gives one file two names, the two names
+    // may be one file: the leftover steps aside first, and goes only when the file
+    // is still at its place after that; else it comes back.
+    const std::string aside = AppendToFolder(FolderOf(path), TemporaryFileName());
+    if (journal_ != nullptr) {
+        Record(JournalRecord("via", aside));
+    }
+    try {
+        MoveFileNoReplace(path, aside);
+    } catch (const CommandError&) {
+        return;  // left as it is
+    }
+    PassStep("leftover stepped aside");
+    if (LookAtEntry(keeper).kind == Kind::kRegularFile) {
+        RemoveQuietly(aside);
+        PassStep("leftover removed");
+    } else {
+        MoveFileNoReplace(aside, path);
+    }
+}
+
+EntryAt UndoRun::Look(const std::string& path) const {
+    if (options_.dry_run) {
+        if (const auto planned = planned_.find(path); planned != planned_.end()) {
+            return planned->second;
+        }
+    }
+    return LookAtEntry(path);
+}
+
+bool UndoRun::IsMovedFile(const JournalMove& move, const std::string& path,
+                          const EntryAt& entry) const {
+    if (entry.kind != Kind::kRegularFile) {
+        return false;
+    }
+    if (!move.identity) {
+        return true;  // a first-format journal: whatever file is there
+    }
+    return SameFile(*move.identity, entry.identity, FileNumbersKept(path)) ||
+           custody_.Vouches(path, entry.identity);
+}
+
+void UndoRun::RemoveFolder(const std::string& folder) {
+    int error = 0;
+    switch (disk_.RemoveFolderIfEmpty(folder, error)) {
+        case CommandDisk::FolderRemoval::kRemoved:
+            ++counts_.folders_removed;
+            if (options_.dry_run) {
+                Report("remove folder " + folder);
+            }
+            break;
+        case CommandDisk::FolderRemoval::kNotEmpty:
+            Report("keep folder " + folder + ": not empty");
+            break;
+        case CommandDisk::FolderRemoval::kRefused:
+            Report("keep folder " + folder + ": " + SystemErrorText(error));
+            break;
+        case CommandDisk::FolderRemoval::kGone:
+            break;
+    }
+}
+
+void UndoRun::Finish(int not_back_before) {
+    counts_.not_back = not_back_before - counts_.succeeded;
+    if (journal_ != nullptr && counts_.not_back == 0) {
+        Record(JournalRecord("undone", RunTimeNow().local));
+    }
+}
+
+std::string UndoRun::Summary() const {
+    std::string text =
+        "元に戻す処理が終了しました。\r\n成功: " + std::to_string(counts_.succeeded) +
+        " 件\r\n失敗: " + std::to_string(counts_.failed) +
+        " 件\r\nスキップ: " + std::to_string(counts_.skipped) +
+        " 件\r\nフォルダの削除: " + std::to_string(counts_.folders_removed) + " 件";
+    if (counts_.failed > 0) {
+        text += "\r\n最後のエラー: " + last_error_;
+    }
+    if (counts_.not_back > 0 && !options_.dry_run) {
+        text += "\r\nまだ戻っていないファイル: " + std::to_string(counts_.not_back) +
+                " 件 (もう一度元に戻すと、残りだけを試します)";
+    }
+    if (!record_error_.empty()) {
+        text += "\r\n元に戻した記録を書き込めませんでした: " + record_error_;
+    }
+    return text;
+}
+
+void UndoRun::Back(const JournalMove& move, std::size_t number, const EntryAt& at_old) {
+    ++counts_.succeeded;
+    if (journal_ != nullptr) {
+        Record(BackRecord(number, at_old.kind == Kind::kRegularFile
+                                      ? std::optional<FileIdentity>(at_old.identity)
+                                      : std::nullopt));
+        PassStep("back recorded");
+    }
+    if (options_.moved_back && !options_.dry_run) {
+        options_.moved_back(move);
+    }
+}
+
+// A record that cannot be written costs no file: a later undo finds the file back at
+// its old place by its identity.
+void UndoRun::Record(const std::string& record) {
+    if (journal_ == nullptr) {
+        return;
+    }
+    if (const int error = journal_->Append(record); error != 0 && record_error_.empty()) {
+        record_error_ = SystemErrorText(error);
+    }
+}
+
+void UndoRun::Skip(const std::string& path, const std::string& reason) {
+    ++counts_.skipped;
+    Report("skip " + path + ": " + reason);
+}
+
+void UndoRun::Failed(const std::string& path, const std::string& message) {
+    ++counts_.failed;
+    last_error_ = message;
+    Report("fail " + path + ": " + message);
+}
+
+void UndoRun::Report(const std::string& line) const {
+    if (options_.report_line) {
+        options_.report_line(line);
+    }
+}
+
+}  // namespace musictidy
