@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/case_fold.h"
 #include "platform/clock_text.h"
 #include "platform/command_error.h"
 #include "platform/file_move.h"
@@ -23,9 +24,11 @@ namespace {
 
 using Kind = EntryAt::Kind;
 
-bool SameContents(const std::string& a, const std::string& b) {
-    std::ifstream first(PathFromUtf8(a), std::ios::binary);
-    std::ifstream second(PathFromUtf8(b), std::ios::binary);
+// Whether the bytes of the file `part` are the whole of `whole` (or, with `prefix`,
+// its beginning: a copy cut short).
+bool ContentsWithin(const std::string& part, const std::string& whole, bool prefix) {
+    std::ifstream first(PathFromUtf8(part), std::ios::binary);
+    std::ifstream second(PathFromUtf8(whole), std::ios::binary);
     if (!first || !second) {
         return false;
     }
@@ -35,15 +38,19 @@ bool SameContents(const std::string& a, const std::string& b) {
     for (;;) {
         first.read(left.data(), kChunk);
         second.read(right.data(), kChunk);
-        if (first.gcount() != second.gcount() ||
-            left.compare(0, static_cast<std::size_t>(first.gcount()), right, 0,
-                         static_cast<std::size_t>(second.gcount())) != 0) {
+        const auto got = static_cast<std::size_t>(first.gcount());
+        if (got > static_cast<std::size_t>(second.gcount()) ||
+            left.compare(0, got, right, 0, got) != 0) {
             return false;
         }
         if (first.gcount() < kChunk) {
-            return true;
+            return prefix || first.gcount() == second.gcount();
         }
     }
+}
+
+bool SameContents(const std::string& a, const std::string& b) {
+    return ContentsWithin(a, b, false);
 }
 
 // The empty file a move makes to hold a name where the file system can neither
@@ -51,6 +58,13 @@ bool SameContents(const std::string& a, const std::string& b) {
 bool EmptyPlaceholder(const JournalMove& move, const EntryAt& entry) {
     return entry.kind == Kind::kRegularFile && entry.identity.size == 0 && move.identity &&
            move.identity->size > 0;
+}
+
+// The copy an undo made across drives at the old place: a file of its own there,
+// with the moved file's size and time.
+bool UndoCopy(const JournalMove& move, const EntryAt& at_old) {
+    return move.undo_started && move.identity && at_old.kind == Kind::kRegularFile &&
+           SameFile(*move.identity, at_old.identity, false);
 }
 
 bool OneFileNumber(const EntryAt& a, const EntryAt& b, const std::string& path) {
@@ -79,7 +93,7 @@ void UndoRun::MoveBack(const JournalMove& move, std::size_t number) {
         // recording and making the move), or taken back by an undo stopped before it
         // could say so.
         const EntryAt at_old = Look(move.old_path);
-        if (move.identity && IsMovedFile(move, move.old_path, at_old)) {
+        if (move.identity && (IsMovedFile(move, move.old_path, at_old) || UndoCopy(move, at_old))) {
             AlreadyBack(move, number, at_old);
             return;
         }
@@ -90,15 +104,15 @@ void UndoRun::MoveBack(const JournalMove& move, std::size_t number) {
                                                            : "別のファイルに置き換えられています");
             return;
         }
-        if (at_old.kind == Kind::kRegularFile && move.undo_started) {
-            if (EmptyPlaceholder(move, at_old)) {
-                // A stopped undo's placeholder holds the old name: it goes first.
-                RemoveLeftover(move.old_path, from, false);
-            } else if (SameContents(move.old_path, from)) {
-                // A stopped undo's copy across drives, published before the original went.
-                AlreadyBack(move, number, at_old);
-                return;
-            }
+        if (EmptyPlaceholder(move, at_old)) {
+            // The placeholder of a stopped undo holds the old name, or the run's own
+            // where the new name is another spelling of the old: it goes first.
+            RemoveLeftover(move.old_path, from, true);
+        } else if (at_old.kind == Kind::kRegularFile && move.undo_started &&
+                   SameContents(move.old_path, from)) {
+            // A stopped undo's copy across drives, published before the original went.
+            AlreadyBack(move, number, at_old);
+            return;
         }
         TakeBack(move, number, from);
     } catch (const CommandError& error) {
@@ -109,15 +123,17 @@ void UndoRun::MoveBack(const JournalMove& move, std::size_t number) {
 }
 
 std::string UndoRun::FindMovedFile(const JournalMove& move, const EntryAt& at_new) {
-    if (IsMovedFile(move, move.new_path, at_new)) {
-        return move.new_path;
-    }
     // A move stopped half-way through a hidden name (another spelling of one name,
-    // a leftover stepped aside) left the file there.
+    // a leftover stepped aside) left the file there. Looked at first: a hidden name
+    // is only ever spelled one way, while a system that ignores case may still
+    // answer for the new place by what another spelling of it held a moment ago.
     for (const std::string& hidden : move.hidden_names) {
         if (IsMovedFile(move, hidden, Look(hidden))) {
             return hidden;
         }
+    }
+    if (IsMovedFile(move, move.new_path, at_new)) {
+        return move.new_path;
     }
     return {};
 }
@@ -141,8 +157,16 @@ void UndoRun::TakeBack(const JournalMove& move, std::size_t number, const std::s
     if (options_.dry_run) {
         Report("restore " + from + " -> " + move.old_path);
     }
-    RemoveLeftovers(move, move.old_path);
-    Back(move, number, Look(move.old_path));
+    const EntryAt arrived = Look(move.old_path);
+    if (move.identity && !IsMovedFile(move, move.old_path, arrived) &&
+        !SameFile(*move.identity, arrived.identity, false)) {
+        // The system said yes, yet the file is not there: nothing more is touched.
+        Failed(move.new_path, "the file did not arrive at " + move.old_path);
+        return;
+    }
+    // A dry run moved nothing: the file's bytes are still where it was found.
+    RemoveLeftovers(move, move.old_path, options_.dry_run ? from : move.old_path);
+    Back(move, number, arrived);
 }
 
 bool UndoRun::MoveFile(const std::string& from, const JournalMove& move) {
@@ -178,47 +202,66 @@ bool UndoRun::MoveFile(const std::string& from, const JournalMove& move) {
 }
 
 void UndoRun::AlreadyBack(const JournalMove& move, std::size_t number, const EntryAt& at_old) {
-    RemoveLeftovers(move, move.old_path);
+    RemoveLeftovers(move, move.old_path, move.old_path);
     Report("back " + move.old_path + ": already there");
     Back(move, number, at_old);
 }
 
-void UndoRun::RemoveLeftovers(const JournalMove& move, const std::string& keeper) {
+void UndoRun::RemoveLeftovers(const JournalMove& move, const std::string& keeper,
+                              const std::string& keeper_bytes) {
     const EntryAt kept = Look(keeper);
     if (kept.kind != Kind::kRegularFile) {
         return;
     }
-    // Whatever is under a hidden name of the move's is the move's own.
+    // Under a hidden name of the move's: its placeholder, or a copy of the file,
+    // whole or cut short. Anything else there is kept.
     for (const std::string& hidden : move.hidden_names) {
-        if (hidden != keeper && Look(hidden).kind == Kind::kRegularFile) {
+        if (hidden != keeper && Look(hidden).kind == Kind::kRegularFile &&
+            ContentsWithin(hidden, keeper_bytes, true)) {
             RemoveLeftover(hidden, keeper, true);
         }
     }
-    // At the new place, only what the move left: its placeholder, the file under a
-    // second name, or a whole copy of it.
+    // At the new place, only what the move left: its placeholder, a whole copy of it
+    // on another drive, or the file under a second name (a link made on the way).
+    // A copy on the same drive is never taken for one: there the two names may be
+    // one file, spelled in two ways a file system that ignores case takes as one.
     const EntryAt at_new = Look(move.new_path);
-    if (move.new_path != keeper && at_new.kind == Kind::kRegularFile &&
-        (EmptyPlaceholder(move, at_new) || OneFileNumber(at_new, kept, keeper) ||
-         SameContents(move.new_path, keeper))) {
+    if (move.new_path == keeper || at_new.kind != Kind::kRegularFile) {
+        return;
+    }
+    if (at_new.identity.device != kept.identity.device) {
+        if (EmptyPlaceholder(move, at_new) || SameContents(move.new_path, keeper_bytes)) {
+            RemoveLeftover(move.new_path, keeper, true);
+        }
+    } else if (EmptyPlaceholder(move, at_new) && kept.identity.size > 0) {
+        RemoveLeftover(move.new_path, keeper, true);
+    } else if (OneFileNumber(at_new, kept, keeper)) {
         RemoveLeftover(move.new_path, keeper, false);
     }
 }
 
-void UndoRun::RemoveLeftover(const std::string& path, const std::string& keeper, bool hidden) {
+// `other_file`: the leftover cannot be the keeper under another name, and goes at
+// once; else it is one file number with it, maybe one entry named twice.
+void UndoRun::RemoveLeftover(const std::string& path, const std::string& keeper, bool other_file) {
+    if (MayNameOneEntry(path, keeper)) {
+        // On a file system that ignores case the two may be one entry, whatever the
+        // system said of either a moment ago: nothing is removed by that name.
+        return;
+    }
     Report("remove " + path + ": left by a stopped run");
     if (options_.dry_run) {
         planned_[path] = EntryAt{};
         disk_.PlanRemoval(path);
         return;
     }
-    if (hidden) {
+    if (other_file) {
         RemoveQuietly(path);
         PassStep("leftover removed");
         return;
     }
-    // On a file system that ignores case, or gives one file two names, the two names
-    // may be one file: the leftover steps aside first, and goes only when the file
-    // is still at its place after that; else it comes back.
+    // A second link to the file, or the one entry under another spelling of its
+    // path: the leftover steps aside first, and goes only when the file is still at
+    // its place after that; else it comes back.
     const std::string aside = AppendToFolder(FolderOf(path), TemporaryFileName());
     if (journal_ != nullptr) {
         Record(JournalRecord("via", aside));

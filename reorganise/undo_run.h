@@ -41,8 +41,10 @@ private:
     bool ClearOldPlace(const JournalMove& move, const std::string& from);
     bool MoveFile(const std::string& from, const JournalMove& move);
     void AlreadyBack(const JournalMove& move, std::size_t number, const EntryAt& at_old);
-    void RemoveLeftovers(const JournalMove& move, const std::string& keeper);
-    void RemoveLeftover(const std::string& path, const std::string& keeper, bool hidden);
+    // `keeper_bytes`: where the kept file's bytes are to be read (a dry run moved none).
+    void RemoveLeftovers(const JournalMove& move, const std::string& keeper,
+                         const std::string& keeper_bytes);
+    void RemoveLeftover(const std::string& path, const std::string& keeper, bool other_file);
 
     // What is at `path`: on a dry run, as the undo so far would have left it.
     EntryAt Look(const std::string& path) const;
