@@ -6,6 +6,7 @@
 
 #include "model/name_key.h"
 #include "platform/command_error.h"
+#include "platform/file_lock.h"
 #include "platform/file_system.h"
 #include "platform/path_rules.h"
 #include "platform/state_folder.h"
@@ -154,7 +155,15 @@ std::string RememberNames(const std::string& path,
     if (changes.empty()) {
         return {};
     }
-    // No file yet (nor, perhaps, its folder) is a file of no names.
+    try {
+        CreateFolders(std::string(FolderPartOf(path)));
+    } catch (const CommandError& error) {
+        return error.Message();
+    }
+    // Read, changed and replaced under the lock: another program ending a run at the
+    // same moment waits, then adds its names to these rather than writing over them.
+    const FileLock lock(path + ".lock");
+    // No file yet is a file of no names.
     const FileReadResult read = ReadWholeFile(path);
     if (!read.ok() && EntryExists(path)) {
         return SystemErrorText(read.error) + " [" + path + "]";
@@ -179,11 +188,6 @@ std::string RememberNames(const std::string& path,
         if (const auto change = changes.find(key); change != changes.end()) {
             bytes += change->second + "\n";
         }
-    }
-    try {
-        CreateFolders(std::string(FolderPartOf(path)));
-    } catch (const CommandError& error) {
-        return error.Message();
     }
     const FileWriteResult written = WriteFileAtomically(path, bytes);
     return written.ok() ? std::string() : SystemErrorText(written.error) + " [" + path + "]";

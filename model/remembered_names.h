@@ -35,7 +35,8 @@ private:
 // Adds the pairs (Japanese, English) to the file, or changes the English of a name
 // already there; the user's other lines stay as they were. Pairs whose Japanese is
 // plain ASCII, or whose English is blank or the same, are left out. The file is
-// replaced whole, never half-written. An empty text when done, else why not.
+// replaced whole, never half-written, under a lock ("names.tsv.lock" beside it), so
+// two runs ending together keep both runs' names. An empty text when done, else why not.
 std::string RememberNames(const std::string& path,
                           const std::vector<std::pair<std::string, std::string>>& pairs);
 

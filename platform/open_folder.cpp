@@ -4,6 +4,7 @@
 
 #ifndef _WIN32
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include "platform/native_path.h"
 #endif
@@ -29,7 +30,25 @@ void OpenFolder::Open(const std::string& folder) {
 #ifndef _WIN32
     if (!folder.empty() && !HoldsInvalidPathCharacter(folder)) {
         fd_.Reset(open(NativePath(folder).c_str(), kFolderFlags));
+        struct stat info {};
+        if (fd_.Valid() && fstat(fd_.Get(), &info) == 0) {
+            device_ = static_cast<std::uint64_t>(info.st_dev);
+            number_ = static_cast<std::uint64_t>(info.st_ino);
+        } else {
+            fd_.Reset(-1);
+        }
     }
+#endif
+}
+
+bool OpenFolder::StillAtItsPath() const {
+#ifndef _WIN32
+    struct stat info {};
+    return fd_.Valid() && stat(NativePath(folder_).c_str(), &info) == 0 &&
+           static_cast<std::uint64_t>(info.st_dev) == device_ &&
+           static_cast<std::uint64_t>(info.st_ino) == number_;
+#else
+    return false;
 #endif
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,12 +23,18 @@ public:
     // Whether `folder` is the folder held.
     bool Is(std::string_view folder) const noexcept { return fd_.Valid() && folder == folder_; }
 
+    // Whether the folder held is still the one its path names: another program may
+    // have renamed it away and put another folder, or a link, in its place.
+    bool StillAtItsPath() const;
+
     // The descriptor calls take the name relative to; -1 when nothing is held.
     int Fd() const noexcept { return fd_.Get(); }
 
 private:
     std::string folder_;
     UniqueFd fd_;
+    std::uint64_t device_ = 0;  // of the folder held
+    std::uint64_t number_ = 0;
 };
 
 }  // namespace musictidy

@@ -184,8 +184,6 @@ CommandDisk::MoveOutcome CommandDisk::MoveFileUnlessOccupied(const std::string& 
     if (planning_) {
         return PlanMove(source, target);
     }
-    // What is moved is what is at the path now, looked at through the route the move
-    // takes and never through a link: the look-ahead's answer was only a hint.
     const EntryAt entry = LookAtSource(source);
     if (entry.kind == EntryAt::Kind::kLink) {
         return MoveOutcome::kSourceIsLink;
@@ -210,6 +208,10 @@ CommandDisk::MoveOutcome CommandDisk::MoveFileUnlessOccupied(const std::string& 
         if (journal_ != nullptr) {
             journal_->MoveNotMade();
         }
+        if (found_ahead_ && source == found_path_ &&
+            LookAtEntry(source).kind != EntryAt::Kind::kRegularFile) {
+            throw FileGoneSinceLookedAhead{};  // nothing was changed
+        }
         throw;
     }
     if (result == MoveResult::kTargetExists || result == MoveResult::kSourceInUse) {
@@ -218,6 +220,11 @@ CommandDisk::MoveOutcome CommandDisk::MoveFileUnlessOccupied(const std::string& 
         }
         return result == MoveResult::kTargetExists ? MoveOutcome::kTargetTaken
                                                    : MoveOutcome::kSourceInUse;
+    }
+    if (result == MoveResult::kMoved) {
+        if (const auto taken_back = ConfirmMoved(source, target, entry.identity)) {
+            return *taken_back;
+        }
     }
     if (journal_ != nullptr) {
         journal_->MoveMade();
@@ -230,28 +237,46 @@ CommandDisk::MoveOutcome CommandDisk::MoveFileUnlessOccupied(const std::string& 
 }
 
 EntryAt CommandDisk::LookAtSource(const std::string& source) {
-    EntryAt entry = LookAtEntry(source, source_folder_);
-    if (entry.kind != EntryAt::Kind::kRegularFile || !source_folder_.Holds(source)) {
-        return entry;
+    // Through the folder held only while it is still the one its path names: another
+    // program may have renamed it away and put another folder, or a link, in its
+    // place. Then it is held anew, and the file looked at in what the path names now.
+    if (source_folder_.Holds(source) && !source_folder_.StillAtItsPath()) {
+        source_folder_.Open(std::string(FolderOf(source)));
+        found_ahead_ = false;
     }
-    // Through the folder held, checked against what the whole path names: where the
-    // two differ, another folder was put in the held one's place (or the file was
-    // replaced since the look-ahead): the folder is held anew and looked in again.
-    std::optional<FileIdentity> by_path;
+    // The look-ahead's answer stands for the file until the move confirms it.
     if (found_ahead_ && source == found_path_) {
-        by_path = found_identity_;
-    } else {
-        const EntryAt whole = LookAtEntry(source);
-        if (whole.kind == EntryAt::Kind::kRegularFile) {
-            by_path = whole.identity;
-        }
+        return {EntryAt::Kind::kRegularFile, found_identity_};
     }
-    if (by_path && by_path->device == entry.identity.device &&
-        by_path->file == entry.identity.file) {
-        return entry;
-    }
-    source_folder_.Open(std::string(FolderOf(source)));
     return LookAtEntry(source, source_folder_);
+}
+
+std::optional<CommandDisk::MoveOutcome> CommandDisk::ConfirmMoved(const std::string& source,
+                                                                  const std::string& target,
+                                                                  const FileIdentity& recorded) {
+    // What arrived is what was moved: another program may have put another file, a
+    // folder or a link under the source's name a moment before the move.
+    const EntryAt arrived = LookAtEntry(target, source_folder_);
+    if (arrived.kind == EntryAt::Kind::kRegularFile) {
+        if (!(arrived.identity == recorded) && journal_ != nullptr) {
+            journal_->MovedFileWas(arrived.identity);
+        }
+        return std::nullopt;
+    }
+    // Only regular files are moved: it goes back, and the row ends as if it had been
+    // found so.
+    try {
+        if (MoveCheckedFileNoReplace(target, source, source_folder_) == MoveResult::kMoved) {
+            if (journal_ != nullptr) {
+                journal_->MoveNotMade();
+            }
+            return arrived.kind == EntryAt::Kind::kLink ? MoveOutcome::kSourceIsLink
+                                                        : MoveOutcome::kSourceGone;
+        }
+    } catch (const CommandError&) {
+        // It stays where it went, recorded: undo sees to it.
+    }
+    return std::nullopt;
 }
 
 CommandDisk::MoveOutcome CommandDisk::PlanMove(const std::string& source,

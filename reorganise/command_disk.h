@@ -79,10 +79,14 @@ private:
     // A folder an earlier row of the plan would make, not on the disk yet.
     bool PlannedOnly(const std::string& folder) const;
 
-    // The source as the move will take it, through the folder held when its path
-    // still names that folder.
+    // The source as the move will take it, through the folder held while its path
+    // still names that folder, the last part of the path not followed.
     EntryAt LookAtSource(const std::string& source);
     MoveOutcome PlanMove(const std::string& source, const std::string& target);
+    // After a rename: nothing when a regular file arrived (its identity recorded);
+    // else the entry was taken back, and how the row ends.
+    std::optional<MoveOutcome> ConfirmMoved(const std::string& source, const std::string& target,
+                                            const FileIdentity& recorded);
     // One folder whose parent is there, recorded before it is made: true when made.
     bool MakeFolder(const std::string& path);
     // Holds the folder of `path` open once a second file in a row is looked at in it.

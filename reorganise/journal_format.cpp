@@ -113,6 +113,13 @@ void WriteMoveRecord(std::string& record, const std::string& old_path, const std
     record.push_back('\n');
 }
 
+std::string IdentityRecord(const FileIdentity& identity) {
+    std::string record = "moved-file\t";
+    AppendFileIdentityText(record, identity);
+    record.push_back('\n');
+    return record;
+}
+
 std::string UndoingRecord(std::size_t number) {
     return "undoing\t" + std::to_string(number) + '\n';
 }

@@ -19,6 +19,8 @@ namespace musictidy {
 //   move       <TAB> OLD <TAB> NEW <TAB> IDENTITY
 //   via        <TAB> PATH                 a hidden name the move or undo in hand may
 //                                         leave the file, its copy or a placeholder at
+//   moved-file <TAB> IDENTITY             the file the move in hand moved, where another
+//                                         program put it in place of the one recorded
 //   unrecorded <TAB> 2026-12-15 21:35:10 +09:00
 //   undoing    <TAB> N                    an undo is about to take the N-th move back
 //   back       <TAB> N <TAB> IDENTITY     the N-th move (from 1) is back
@@ -55,6 +57,7 @@ inline constexpr std::string_view kUnrecordedSuffix = ".unrecorded";
 std::string JournalRecord(std::string_view kind, std::string_view field);
 void WriteMoveRecord(std::string& record, const std::string& old_path, const std::string& new_path,
                      const std::optional<FileIdentity>& identity);
+std::string IdentityRecord(const FileIdentity& identity);
 std::string UndoingRecord(std::size_t number);
 std::string BackRecord(std::size_t number, const std::optional<FileIdentity>& identity);
 

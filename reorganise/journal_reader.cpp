@@ -101,6 +101,11 @@ void ReadRecord(const std::vector<std::string_view>& fields, Journal& journal, R
         ReadUndoing(fields[1], journal, state);
     } else if (kind == "via") {
         ReadHiddenName(fields[1], journal, state);
+    } else if (kind == "moved-file") {
+        if (state.current_move >= 1) {
+            journal.moves[state.current_move - 1].identity =
+                FileIdentityFromText(std::string(fields[1]));
+        }
     } else if (kind == "move" && fields.size() >= 3) {
         ReadMove(fields, journal, state);
     }

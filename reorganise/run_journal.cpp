@@ -146,6 +146,13 @@ void RunJournal::MoveStarting(const std::string& old_path, const std::string& ne
     PassStep("move recorded");
 }
 
+void RunJournal::MovedFileWas(const FileIdentity& identity) {
+    if (!pending_ || !failure_.empty()) {
+        return;
+    }
+    Append(IdentityRecord(identity));
+}
+
 void RunJournal::HiddenName(const std::string& path) {
     if (pending_ && failure_.empty()) {
         Append(JournalRecord("via", AbsolutePath(path)));

@@ -44,6 +44,9 @@ public:
                       const std::optional<FileIdentity>& identity);
     // A hidden name the move in hand is about to give the file or its copy.
     void HiddenName(const std::string& path);
+    // The file the move in hand moved, where it is not the one recorded (another
+    // program replaced it a moment before): the record says so.
+    void MovedFileWas(const FileIdentity& identity);
     void MoveMade();
     void MoveNotMade();
     // Puts the journal on the disk, unlocks and closes it, at the end of the run.

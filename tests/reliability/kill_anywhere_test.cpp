@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "child_process.h"
@@ -304,6 +305,40 @@ TEST_P(KillAnywhere, ItsUndoKilledAtAnyStepTwiceOverIsUndoneWhole) {
         }
     }
     EXPECT_GT(step, 3) << "too few steps: the step hook is not reached";
+}
+
+// Killed once its artist folder is made, before its first move: the run is the
+// newest to undo, and its undo leaves nothing behind.
+TEST(KillBeforeTheFirstMove, TheSortsFoldersAreUndoneAsARunOfTheirOwn) {
+    TempDir dir;
+    PutSong(dir.path() / "music" / "a.mp3", "song");
+    const std::string destination = dir.Child("sorted");
+    fs::create_directory(destination);
+    const std::vector<std::string> before = Everything({dir.path()});
+    const auto killed = RunInChild([&] {
+        kill_at_step = 0;
+        steps_passed = 0;
+        SetStepHook([](const char* step) {
+            if (std::string_view(step) == "folder made") {
+                raise(SIGKILL);
+            }
+        });
+        ScriptedUi ui;
+        ui.folder_answers.push_back(destination);
+        SortByArtistCommand(ListOf({{dir.Child("music"), "a.mp3", "", "Queen"}}), ui);
+        return std::string("ran to its end");
+    });
+    ASSERT_FALSE(killed.finished);
+    ASSERT_TRUE(fs::is_directory(dir.path() / "sorted" / "Queen"));
+
+    const std::string journal = LatestJournal();
+    EXPECT_EQ(JournalRunText(ReadJournal(journal)).substr(0, 5), "sort,");
+    EXPECT_THAT(JournalRunText(ReadJournal(journal)), ::testing::EndsWith(", 0 moves"));
+    ScriptedUi ui;
+    const UndoCounts counts = UndoCommand(journal, ui, {});
+    EXPECT_EQ(counts.folders_removed, 1);
+    EXPECT_EQ(Everything({dir.path()}), before);
+    EXPECT_THAT(JournalStateText(ReadJournal(journal), false), ::testing::StartsWith("undone"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, KillAnywhere, ::testing::ValuesIn(Scenarios()),
