@@ -209,11 +209,6 @@ void CopyThenDelete(const std::string& source, const std::string& target,
     if (!S_ISREG(info.st_mode)) {
         FailSourceMissing(source);
     }
-    if (watch != nullptr && watch->expected &&
-        (watch->expected->device != static_cast<std::uint64_t>(info.st_dev) ||
-         watch->expected->file != static_cast<std::uint64_t>(info.st_ino))) {
-        FailSourceMissing(source);  // another file was put there since it was looked at
-    }
     const std::string folder(FolderOf(target));
     UnpublishedFile copy(folder, seams != nullptr && seams->without_tmpfile,
                          watch != nullptr ? &watch->before_hidden_name : nullptr);

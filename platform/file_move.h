@@ -1,10 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 
-#include "platform/file_identity.h"
 #include "platform/open_folder.h"
 
 namespace musictidy {
@@ -54,9 +52,6 @@ struct MoveWatch {
     // the way, before that name exists: kept in the journal, it is where the file
     // is found after a kill.
     std::function<void(const std::string& path)> before_hidden_name;
-    // The file the caller looked at and recorded: a copy across file systems is made
-    // only of that file, never of another one put in its place since.
-    std::optional<FileIdentity> expected;
 };
 
 // The same move for a caller that has just made sure the source is a regular file

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,12 +23,13 @@ namespace {
 // One row's rename: where the file is, where it goes, or why the row is passed over.
 struct RenamePlan {
     std::string old_path;
+    std::optional<FoundFile> found;  // the file at old_path
     std::string new_path;
     std::string skip_reason;  // empty when the row is renamed
     RowOutcome::Reason reason = RowOutcome::Reason::kNone;
 };
 
-RenamePlan PlanRow(const MusicList& list, int row, const CommandDisk& disk) {
+RenamePlan PlanRow(const MusicList& list, int row, CommandDisk& disk) {
     RenamePlan plan;
     plan.old_path = ListedPath(list.Cell(0, row), list.Cell(1, row));
     const std::string_view extension = ExtensionOf(plan.old_path);
@@ -35,7 +38,8 @@ RenamePlan PlanRow(const MusicList& list, int row, const CommandDisk& disk) {
         plan.reason = RowOutcome::Reason::kNotMusic;
         return plan;
     }
-    if (!disk.FileExists(plan.old_path)) {
+    plan.found = disk.FindFile(plan.old_path);
+    if (!plan.found) {
         plan.skip_reason = "no such file";
         plan.reason = RowOutcome::Reason::kNotFound;
         return plan;
@@ -68,11 +72,11 @@ public:
           dry_run_(dry_run),
           ui_(ui),
           journal_("rename", JournalFolder()),
-          disk_(dry_run != nullptr, dry_run != nullptr ? nullptr : &journal_) {}
+          disk_(dry_run != nullptr ? CommandDisk::Planning() : CommandDisk::Acting(&journal_)) {}
 
     // Each row's listed file, looked up ahead while the rows before it are renamed.
     void LookAhead() {
-        if (disk_.Planning()) {
+        if (disk_->IsPlanning()) {
             return;
         }
         std::vector<std::string> paths(static_cast<std::size_t>(std::max(list_.RowCount(), 0)));
@@ -80,17 +84,17 @@ public:
             paths[static_cast<std::size_t>(row)] =
                 ListedPath(list_.Cell(0, row), list_.Cell(1, row));
         }
-        disk_.LookAhead(std::move(paths));
+        disk_->LookAhead(std::move(paths));
     }
 
     void Row(int row) {
-        disk_.AtRow(row);
+        disk_->AtRow(row);
         try {
             RowOnce(row);
         } catch (const CommandDisk::FileGoneSinceLookedAhead&) {
             // Deleted since it was looked up ahead, nothing changed: the row again, as
             // it is now.
-            disk_.LookNow();
+            disk_->LookNow();
             RowOnce(row);
         }
     }
@@ -119,18 +123,18 @@ private:
     void RowOnce(int row) {
         RenamePlan plan;  // outside the try: a failure names the paths it reached
         try {
-            plan = PlanRow(list_, row, disk_);
+            plan = PlanRow(list_, row, *disk_);
             if (!plan.skip_reason.empty()) {
                 Skipped(row, plan, plan.skip_reason, plan.reason);
                 Report("skip ", plan.old_path, ": ", plan.skip_reason);
                 return;
             }
-            if (const auto outcome = disk_.MoveFileUnlessOccupied(plan.old_path, plan.new_path);
+            if (const auto outcome = disk_->MoveFileUnlessOccupied(*plan.found, plan.new_path);
                 outcome != CommandDisk::MoveOutcome::kMoved) {
                 NotMoved(row, plan, outcome);
                 return;
             }
-            if (!disk_.Planning()) {
+            if (!disk_->IsPlanning()) {
                 list_.SetCell(1, row, std::string(NamePartOf(plan.new_path)));
                 names_used_.Add(list_.Cell(2, row), list_.Cell(3, row));
             }
@@ -213,7 +217,7 @@ private:
     const DryRun* dry_run_;
     CommandUi& ui_;
     RunJournal journal_;  // written only by a real run that moves a file
-    CommandDisk disk_;
+    std::unique_ptr<CommandDisk> disk_;
     RenameCounts counts_;
     std::string last_error_;
     NamesUsed names_used_;

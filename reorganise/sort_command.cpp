@@ -1,6 +1,8 @@
 #include "reorganise/sort_command.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,11 +30,11 @@ public:
           dry_run_(dry_run),
           ui_(ui),
           journal_("sort", JournalFolder()),
-          disk_(dry_run != nullptr, dry_run != nullptr ? nullptr : &journal_) {}
+          disk_(dry_run != nullptr ? CommandDisk::Planning() : CommandDisk::Acting(&journal_)) {}
 
     // Each row's listed file, looked up ahead while the rows before it are moved.
     void LookAhead(const MusicList& list) {
-        if (disk_.Planning()) {
+        if (disk_->IsPlanning()) {
             return;
         }
         std::vector<std::string> paths(static_cast<std::size_t>(std::max(list.RowCount(), 0)));
@@ -44,18 +46,18 @@ public:
                 paths[static_cast<std::size_t>(row)] = JoinPath(folder, name);
             }
         }
-        disk_.LookAhead(std::move(paths));
+        disk_->LookAhead(std::move(paths));
     }
 
     void Row(const MusicList& list, int row) {
-        disk_.AtRow(row);
+        disk_->AtRow(row);
         try {
             try {
                 RowOrThrow(list, row);
             } catch (const CommandDisk::FileGoneSinceLookedAhead&) {
                 // Deleted since it was looked up ahead, nothing changed: the row again,
                 // as it is now.
-                disk_.LookNow();
+                disk_->LookNow();
                 RowOrThrow(list, row);
             }
         } catch (const CommandError& error) {
@@ -86,7 +88,8 @@ public:
         }
         const std::string artist = CleanArtistFolderName(list.Cell(4, row));
         std::string source_file = JoinPath(source_folder, file_name);
-        if (!disk_.FileExists(source_file)) {
+        std::optional<FoundFile> found = disk_->FindFile(source_file);
+        if (!found) {
             const std::string_view fallback_name = Trim(list.Cell(3, row));
             // The English name stands for a file in the row's own folder: one that
             // leads elsewhere ("../x", "/x") must never move a file no row lists.
@@ -95,33 +98,35 @@ public:
                 return;
             }
             source_file = JoinPath(source_folder, fallback_name);
-            if (!disk_.FileExists(source_file)) {
+            found = disk_->FindFile(source_file);
+            if (!found) {
                 Missing(row, source_file);
                 return;
             }
         }
         const std::string target_folder = JoinPath(destination_, artist);
-        const std::vector<std::string> made_folders = disk_.CreateFoldersUnlessThere(target_folder);
+        const std::vector<std::string> made_folders =
+            disk_->CreateFoldersUnlessThere(target_folder);
         std::string target_file = JoinPath(target_folder, NamePartOf(source_file));
         // The move itself tells whether the target is taken, atomically: never
         // replace anything, a folder or a link of that name included.
         using Outcome = CommandDisk::MoveOutcome;
         Outcome outcome = Outcome::kTargetTaken;
         try {
-            outcome = disk_.MoveFileUnlessOccupied(source_file, target_file);
+            outcome = disk_->MoveFileUnlessOccupied(*found, target_file);
         } catch (...) {
             // A name the file system refuses (a USB stick's) ends the command; the
             // artist folder made for it alone must not stay behind, empty.
-            disk_.RemoveEmptyFolders(made_folders);
+            disk_->RemoveEmptyFolders(made_folders);
             throw;
         }
         if (outcome != Outcome::kMoved) {
-            disk_.RemoveEmptyFolders(made_folders);
+            disk_->RemoveEmptyFolders(made_folders);
             NotMoved(row, outcome, source_file, target_file);
             return;
         }
         ++counts_.moved;
-        if (!disk_.Planning()) {
+        if (!disk_->IsPlanning()) {
             names_used_.Add(list.Cell(5, row), list.Cell(4, row));
         }
         Report("move ", source_file, " -> ", target_file);
@@ -204,7 +209,7 @@ private:
     const DryRun* dry_run_;
     CommandUi& ui_;
     RunJournal journal_;  // written only by a real run that moves a file
-    CommandDisk disk_;
+    std::unique_ptr<CommandDisk> disk_;
     SortCounts counts_;
     NamesUsed names_used_;
 };

@@ -81,7 +81,10 @@ void RemoveQuietly(const std::string& path) {
 }  // namespace
 
 UndoRun::UndoRun(const UndoOptions& options, RecordFile* journal, Custody custody)
-    : options_(options), journal_(journal), custody_(std::move(custody)), disk_(options.dry_run) {}
+    : options_(options),
+      journal_(journal),
+      custody_(std::move(custody)),
+      disk_(options.dry_run ? CommandDisk::Planning() : CommandDisk::Acting(nullptr)) {}
 
 void UndoRun::MoveBack(const JournalMove& move, std::size_t number) {
     try {
@@ -145,8 +148,8 @@ void UndoRun::TakeBack(const JournalMove& move, std::size_t number, const std::s
     }
     // A folder emptied by the run may have been deleted since: it is made again.
     const std::string old_folder(FolderOf(move.old_path));
-    if (!old_folder.empty() && !disk_.FolderExists(old_folder)) {
-        disk_.CreateFolders(old_folder);
+    if (!old_folder.empty() && !disk_->FolderExists(old_folder)) {
+        disk_->CreateFolders(old_folder);
         if (options_.dry_run) {
             Report("create folder " + old_folder);
         }
@@ -173,14 +176,13 @@ bool UndoRun::MoveFile(const std::string& from, const JournalMove& move) {
     using Outcome = CommandDisk::MoveOutcome;
     Outcome outcome = Outcome::kMoved;
     if (options_.dry_run) {
-        outcome = disk_.MoveFileUnlessOccupied(from, move.old_path);
+        outcome = disk_->MoveFileUnlessOccupied(FoundFile{from, {}, false}, move.old_path);
         if (outcome == Outcome::kMoved) {
             planned_[move.old_path] = Look(from);
             planned_[from] = EntryAt{};
         }
     } else {
         MoveWatch watch;
-        watch.expected = Look(from).identity;
         watch.before_hidden_name = [this](const std::string& path) {
             Record(JournalRecord("via", path));
         };
@@ -251,7 +253,7 @@ void UndoRun::RemoveLeftover(const std::string& path, const std::string& keeper,
     Report("remove " + path + ": left by a stopped run");
     if (options_.dry_run) {
         planned_[path] = EntryAt{};
-        disk_.PlanRemoval(path);
+        disk_->PlanRemoval(path);
         return;
     }
     if (other_file) {
@@ -303,7 +305,7 @@ bool UndoRun::IsMovedFile(const JournalMove& move, const std::string& path,
 
 void UndoRun::RemoveFolder(const std::string& folder) {
     int error = 0;
-    switch (disk_.RemoveFolderIfEmpty(folder, error)) {
+    switch (disk_->RemoveFolderIfEmpty(folder, error)) {
         case CommandDisk::FolderRemoval::kRemoved:
             ++counts_.folders_removed;
             if (options_.dry_run) {

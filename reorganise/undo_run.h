@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -60,7 +61,7 @@ private:
     const UndoOptions& options_;
     RecordFile* journal_;
     const Custody custody_;
-    CommandDisk disk_;
+    std::unique_ptr<CommandDisk> disk_;
     std::unordered_map<std::string, EntryAt> planned_;  // dry run: what the undo would leave
     UndoCounts counts_;
     std::string last_error_;

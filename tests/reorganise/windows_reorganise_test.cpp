@@ -1,5 +1,6 @@
 // Rename and Sort by artist on Windows: names that differ only in case meet in one
-// folder, and a file another program holds open fails its row with the system's text.
+// folder, and a file another program holds open is passed over with its reason while
+// the run goes on.
 #ifdef _WIN32
 
 #include <windows.h>
@@ -12,7 +13,6 @@
 
 #include "journal_watch.h"
 #include "platform/path_text.h"
-#include "platform/system_error_text.h"
 #include "reorganise/rename_command.h"
 #include "reorganise/sort_command.h"
 #include "reorganise/undo_command.h"
@@ -71,7 +71,7 @@ TEST(WindowsSortByArtist, KeepsAFileAlreadyInTheArtistFolder) {
     EXPECT_EQ(WindowsTreeOf(dir.path()), expected);
 }
 
-TEST(WindowsRename, AFileHeldOpenFailsItsRowWithTheSystemsText) {
+TEST(WindowsRename, AFileHeldOpenIsSkippedAndTheRunGoesOn) {
     TempDir dir;
     const std::string folder = dir.text() + "\\歌";
     WriteBytes(PathFromUtf8(folder + "\\さくら.mp3"), "held");
@@ -87,16 +87,36 @@ TEST(WindowsRename, AFileHeldOpenFailsItsRowWithTheSystemsText) {
     CloseHandle(held);
 
     EXPECT_EQ(counts.succeeded, 1);
-    EXPECT_EQ(counts.failed, 1);
-    EXPECT_EQ(counts.skipped, 0);
+    EXPECT_EQ(counts.failed, 0);
+    EXPECT_EQ(counts.skipped, 1);
+    EXPECT_EQ(counts.in_use, 1);
     EXPECT_EQ(ui.messages.back(),
-              "ファイル名の変更が終了しました。\r\n成功: 1 件\r\n失敗: 1 件\r\nスキップ: 0 件"
-              "\r\n最後のエラー: " +
-                  SystemErrorText(ERROR_SHARING_VIOLATION) + "\r\n[" + folder + "\\さくら.mp3]");
+              "ファイル名の変更が終了しました。\r\n成功: 1 件\r\n失敗: 0 件\r\nスキップ: 1 件");
     EXPECT_EQ(list.Cell(1, 1), "さくら.mp3");
     EXPECT_EQ(list.Cell(1, 2), "Arigatou.mp3");
     const std::vector<std::string> expected = {"Arigatou.mp3=free", "さくら.mp3=held"};
     EXPECT_EQ(WindowsTreeOf(PathFromUtf8(folder)), expected);
+}
+
+TEST(WindowsSortByArtist, AFileHeldOpenIsLeftWhereItIsAndTheRestAreSorted) {
+    TempDir dir;
+    const std::string source = dir.text() + "\\曲";
+    WriteBytes(PathFromUtf8(source + "\\a.mp3"), "held");
+    WriteBytes(PathFromUtf8(source + "\\b.mp3"), "free");
+    const MusicList list = ListOf({{source, "a.mp3", "", "Queen"}, {source, "b.mp3", "", "Queen"}});
+    const HANDLE held = CreateFileW(PathFromUtf8(source + "\\a.mp3").c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    ScriptedUi ui;
+    ui.folder_answers.push_back(dir.text() + "\\sorted");
+    const SortCounts counts = SortByArtistCommand(list, ui);
+    CloseHandle(held);
+    EXPECT_EQ(counts.moved, 1);
+    EXPECT_EQ(counts.in_use, 1);
+    EXPECT_EQ(ui.messages.back(), "アーティスト別の整理が完了しました。");
+    const std::vector<std::string> expected = {"sorted", "sorted\\Queen",
+                                               "sorted\\Queen\\b.mp3=free", "曲", "曲\\a.mp3=held"};
+    EXPECT_EQ(WindowsTreeOf(dir.path()), expected);
 }
 
 TEST(WindowsRename, DriveAndRootFoldersJoinWithOneBackslash) {
