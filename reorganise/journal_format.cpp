@@ -92,47 +92,6 @@ std::string UnescapeJournalField(std::string_view field) {
     return out;
 }
 
-std::string JournalRecord(std::string_view kind, std::string_view field) {
-    std::string record(kind);
-    record.push_back('\t');
-    AppendEscapedJournalField(record, field);
-    record.push_back('\n');
-    return record;
-}
-
-void WriteMoveRecord(std::string& record, const std::string& old_path, const std::string& new_path,
-                     const std::optional<FileIdentity>& identity) {
-    record.assign("move\t");
-    AppendEscapedJournalField(record, old_path);
-    record.push_back('\t');
-    AppendEscapedJournalField(record, new_path);
-    record.push_back('\t');
-    if (identity) {
-        AppendFileIdentityText(record, *identity);
-    }
-    record.push_back('\n');
-}
-
-std::string IdentityRecord(const FileIdentity& identity) {
-    std::string record = "moved-file\t";
-    AppendFileIdentityText(record, identity);
-    record.push_back('\n');
-    return record;
-}
-
-std::string UndoingRecord(std::size_t number) {
-    return "undoing\t" + std::to_string(number) + '\n';
-}
-
-std::string BackRecord(std::size_t number, const std::optional<FileIdentity>& identity) {
-    std::string record = "back\t" + std::to_string(number) + '\t';
-    if (identity) {
-        AppendFileIdentityText(record, *identity);
-    }
-    record.push_back('\n');
-    return record;
-}
-
 std::string JournalFolder() {
     const std::string state = ProgramStateFolder();
     return state.empty() ? state : AppendToFolder(state, "journal");

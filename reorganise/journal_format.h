@@ -1,11 +1,7 @@
 #pragma once
 
-#include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
-
-#include "platform/file_identity.h"
 
 namespace musictidy {
 
@@ -52,14 +48,6 @@ inline constexpr std::string_view kJournalSuffix = ".tsv";
 // A run that could not begin its journal leaves an empty file of this suffix
 // beside the journals, where it can, so that undo does not pass over it unawares.
 inline constexpr std::string_view kUnrecordedSuffix = ".unrecorded";
-
-// The records, each with its line end.
-std::string JournalRecord(std::string_view kind, std::string_view field);
-void WriteMoveRecord(std::string& record, const std::string& old_path, const std::string& new_path,
-                     const std::optional<FileIdentity>& identity);
-std::string IdentityRecord(const FileIdentity& identity);
-std::string UndoingRecord(std::size_t number);
-std::string BackRecord(std::size_t number, const std::optional<FileIdentity>& identity);
 
 std::string EscapeJournalField(std::string_view field);
 void AppendEscapedJournalField(std::string& out, std::string_view field);

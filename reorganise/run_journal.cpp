@@ -16,6 +16,7 @@
 #include "platform/temporary_name.h"
 #include "reorganise/background_flush.h"
 #include "reorganise/journal_format.h"
+#include "reorganise/journal_writer.h"
 #ifdef _WIN32
 #include "platform/windows_path.h"
 #endif
@@ -92,11 +93,13 @@ void RunJournal::Finish() {
         // to leave behind. Removed while still locked, so no undo finds it meanwhile.
         RemoveFoldersMade();
         RemoveQuietly(path_);
+        writer_.reset();
         file_->Close();
         file_.reset();
         path_.clear();
         return;
     }
+    writer_.reset();
     if (const int error = file_->Close(); error != 0 && failure_.empty()) {
         Fail(SystemErrorText(error) + "\r\n[" + path_ + "]");
     }
@@ -116,15 +119,15 @@ void RunJournal::FolderStarting(const std::string& folder) {
         return;
     }
     pending_folder_ = AbsolutePath(folder);
-    pending_mark_ = file_->Length();
-    Append(JournalRecord("folder", pending_folder_));
+    pending_mark_ = writer_->Mark();
+    Check(writer_->Folder(pending_folder_));
     folders_made_.push_back(pending_folder_);
     PassStep("folder recorded");
 }
 
 void RunJournal::FolderNotMade() {
     if (!pending_folder_.empty() && file_ && failure_.empty()) {
-        file_->RetractTo(pending_mark_);
+        writer_->RetractTo(pending_mark_);
         folders_made_.pop_back();
     }
     pending_folder_.clear();
@@ -139,9 +142,8 @@ void RunJournal::MoveStarting(const std::string& old_path, const std::string& ne
     // Assigned, not built anew: the strings keep their room from move to move.
     AssignAbsolute(pending_old_, old_path);
     AssignAbsolute(pending_new_, new_path);
-    WriteMoveRecord(record_, pending_old_, pending_new_, identity);
-    pending_mark_ = file_->Length();
-    Append(record_);
+    pending_mark_ = writer_->Mark();
+    Check(writer_->Move(pending_old_, pending_new_, identity));
     pending_ = failure_.empty();
     PassStep("move recorded");
 }
@@ -150,12 +152,12 @@ void RunJournal::MovedFileWas(const FileIdentity& identity) {
     if (!pending_ || !failure_.empty()) {
         return;
     }
-    Append(IdentityRecord(identity));
+    Check(writer_->MovedFile(identity));
 }
 
 void RunJournal::HiddenName(const std::string& path) {
     if (pending_ && failure_.empty()) {
-        Append(JournalRecord("via", AbsolutePath(path)));
+        Check(writer_->HiddenName(AbsolutePath(path)));
         PassStep("hidden name recorded");
     }
 }
@@ -174,7 +176,7 @@ void RunJournal::MoveMade() {
 
 void RunJournal::MoveNotMade() {
     if (pending_) {
-        file_->RetractTo(pending_mark_);
+        writer_->RetractTo(pending_mark_);
         pending_ = false;
     }
 }
@@ -210,9 +212,7 @@ bool RunJournal::Open() {
         LeaveUnrecordedMark(stem);
         return false;
     }
-    std::string head = std::string(kJournalFirstLine) + '\n' + JournalRecord("command", command_) +
-                       JournalRecord("started", started.local);
-    int error = file->Append(head);
+    int error = JournalWriter(*file).Begin(command_, started.local);
     // Two runs in the same millisecond each get a name of their own.
     for (int attempt = 1; error == 0 && attempt <= 100; ++attempt) {
         std::string path = stem;
@@ -237,15 +237,16 @@ bool RunJournal::Open() {
         return false;
     }
     file_ = std::move(file);
+    writer_ = std::make_unique<JournalWriter>(*file_);
     flush_ = std::make_unique<BackgroundFlush>([file = file_.get()] { return file->FlushToDisk(); },
                                                kFlushInterval);
     return true;
 }
 
-void RunJournal::Append(const std::string& record) {
-    if (const int error = file_->Append(record); error != 0) {
+void RunJournal::Check(int error) {
+    if (error != 0) {
         // Where the journal holds no more, its last record says so.
-        file_->AppendFinal(JournalRecord("unrecorded", RunTimeNow().local));
+        writer_->Unrecorded(RunTimeNow().local);
         Fail(SystemErrorText(error) + "\r\n[" + path_ + "]");
     }
 }

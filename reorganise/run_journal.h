@@ -10,6 +10,7 @@
 namespace musictidy {
 
 class BackgroundFlush;
+class JournalWriter;
 class RecordFile;
 
 // The undo journal of one real run, written as the run goes (see journal_format.h).
@@ -61,7 +62,8 @@ public:
 private:
     bool Ready();
     bool Open();
-    void Append(const std::string& record);
+    // After each record: where it could not be stored, the journal stops recording.
+    void Check(int error);
     void Fail(const std::string& reason);
     void LeaveUnrecordedMark(const std::string& stem);
     void RemoveFoldersMade();
@@ -71,12 +73,12 @@ private:
     std::string path_;
     std::string failure_;
     std::unique_ptr<RecordFile> file_;
+    std::unique_ptr<JournalWriter> writer_;
     std::unique_ptr<BackgroundFlush> flush_;
     std::vector<std::string> folders_made_;
     std::string pending_folder_;
     std::string pending_old_;  // the move between MoveStarting and MoveMade
     std::string pending_new_;
-    std::string record_;  // kept between moves, so a record costs no allocation
     std::size_t pending_mark_ = 0;
     bool pending_ = false;
     int moves_made_ = 0;

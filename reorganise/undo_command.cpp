@@ -17,6 +17,7 @@
 #include "reorganise/command_disk.h"
 #include "reorganise/custody.h"
 #include "reorganise/journal_format.h"
+#include "reorganise/journal_writer.h"
 #include "reorganise/undo_run.h"
 
 namespace musictidy {
@@ -95,8 +96,12 @@ UndoCounts UndoCommand(const std::string& journal_path, CommandUi& ui, const Und
              ": what it moved after that cannot be undone");
     }
     ui.SetProgressRange(std::max(not_back, 1));
+    std::optional<JournalWriter> writer;
+    if (file) {
+        writer.emplace(*file);
+    }
     UndoRun run(
-        options, file.get(),
+        options, writer ? &*writer : nullptr,
         Custody::After(Utf8FromPath(PathFromUtf8(journal_path).parent_path()), journal_path));
     int done = 0;
     for (std::size_t number = journal.moves.size(); number >= 1; --number) {

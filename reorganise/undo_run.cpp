@@ -12,11 +12,10 @@
 #include "platform/file_move.h"
 #include "platform/path_rules.h"
 #include "platform/path_text.h"
-#include "platform/record_file.h"
 #include "platform/step_hook.h"
 #include "platform/system_error_text.h"
 #include "platform/temporary_name.h"
-#include "reorganise/journal_format.h"
+#include "reorganise/journal_writer.h"
 
 namespace musictidy {
 
@@ -80,7 +79,7 @@ void RemoveQuietly(const std::string& path) {
 
 }  // namespace
 
-UndoRun::UndoRun(const UndoOptions& options, RecordFile* journal, Custody custody)
+UndoRun::UndoRun(const UndoOptions& options, JournalWriter* journal, Custody custody)
     : options_(options),
       journal_(journal),
       custody_(std::move(custody)),
@@ -89,7 +88,7 @@ UndoRun::UndoRun(const UndoOptions& options, RecordFile* journal, Custody custod
 void UndoRun::MoveBack(const JournalMove& move, std::size_t number) {
     try {
         if (journal_ != nullptr) {
-            Record(UndoingRecord(number));
+            Record(journal_->Undoing(number));
             PassStep("undo recorded");
         }
         // Found at its old place already: never moved (its run was stopped between
@@ -184,7 +183,9 @@ bool UndoRun::MoveFile(const std::string& from, const JournalMove& move) {
     } else {
         MoveWatch watch;
         watch.before_hidden_name = [this](const std::string& path) {
-            Record(JournalRecord("via", path));
+            if (journal_ != nullptr) {
+                Record(journal_->HiddenName(path));
+            }
         };
         const MoveResult result =
             MoveCheckedFileNoReplace(from, move.old_path, OpenFolder{}, watch);
@@ -266,7 +267,7 @@ void UndoRun::RemoveLeftover(const std::string& path, const std::string& keeper,
     // its place after that; else it comes back.
     const std::string aside = AppendToFolder(FolderOf(path), TemporaryFileName());
     if (journal_ != nullptr) {
-        Record(JournalRecord("via", aside));
+        Record(journal_->HiddenName(aside));
     }
     try {
         MoveFileNoReplace(path, aside);
@@ -326,7 +327,7 @@ void UndoRun::RemoveFolder(const std::string& folder) {
 void UndoRun::Finish(int not_back_before) {
     counts_.not_back = not_back_before - counts_.succeeded;
     if (journal_ != nullptr && counts_.not_back == 0) {
-        Record(JournalRecord("undone", RunTimeNow().local));
+        Record(journal_->Undone(RunTimeNow().local));
     }
 }
 
@@ -352,9 +353,9 @@ std::string UndoRun::Summary() const {
 void UndoRun::Back(const JournalMove& move, std::size_t number, const EntryAt& at_old) {
     ++counts_.succeeded;
     if (journal_ != nullptr) {
-        Record(BackRecord(number, at_old.kind == Kind::kRegularFile
-                                      ? std::optional<FileIdentity>(at_old.identity)
-                                      : std::nullopt));
+        Record(journal_->Back(number, at_old.kind == Kind::kRegularFile
+                                          ? std::optional<FileIdentity>(at_old.identity)
+                                          : std::nullopt));
         PassStep("back recorded");
     }
     if (options_.moved_back && !options_.dry_run) {
@@ -364,11 +365,8 @@ void UndoRun::Back(const JournalMove& move, std::size_t number, const EntryAt& a
 
 // A record that cannot be written costs no file: a later undo finds the file back at
 // its old place by its identity.
-void UndoRun::Record(const std::string& record) {
-    if (journal_ == nullptr) {
-        return;
-    }
-    if (const int error = journal_->Append(record); error != 0 && record_error_.empty()) {
+void UndoRun::Record(int error) {
+    if (error != 0 && record_error_.empty()) {
         record_error_ = SystemErrorText(error);
     }
 }

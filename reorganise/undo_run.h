@@ -13,7 +13,7 @@
 
 namespace musictidy {
 
-class RecordFile;
+class JournalWriter;
 
 // The work of one undo, move by move: finds where each recorded file is now, from
 // every place its run or an earlier undo may have left it (its new place, its old
@@ -24,7 +24,7 @@ class RecordFile;
 // nothing.
 class UndoRun {
 public:
-    UndoRun(const UndoOptions& options, RecordFile* journal, Custody custody);
+    UndoRun(const UndoOptions& options, JournalWriter* journal, Custody custody);
 
     // The `number`-th move of the run (from 1), unless an undo took it back already.
     void MoveBack(const JournalMove& move, std::size_t number);
@@ -53,13 +53,14 @@ private:
     bool IsMovedFile(const JournalMove& move, const std::string& path, const EntryAt& entry) const;
 
     void Back(const JournalMove& move, std::size_t number, const EntryAt& at_old);
-    void Record(const std::string& record);
+    // What a record's writing said: the first error is told in the summary.
+    void Record(int error);
     void Skip(const std::string& path, const std::string& reason);
     void Failed(const std::string& path, const std::string& message);
     void Report(const std::string& line) const;
 
     const UndoOptions& options_;
-    RecordFile* journal_;
+    JournalWriter* journal_;  // none on a dry run
     const Custody custody_;
     std::unique_ptr<CommandDisk> disk_;
     std::unordered_map<std::string, EntryAt> planned_;  // dry run: what the undo would leave
