@@ -57,17 +57,6 @@ void ActingDisk::FollowFolderOf(const std::string& path) {
     }
 }
 
-bool ActingDisk::FolderExists(const std::string& path) {
-    if (known_folders_.contains(path)) {
-        return true;
-    }
-    if (!musictidy::FolderExists(path)) {
-        return false;
-    }
-    known_folders_.insert(path);
-    return true;
-}
-
 bool ActingDisk::EntryExists(const std::string& path) {
     return musictidy::EntryExists(path);
 }

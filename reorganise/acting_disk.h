@@ -27,7 +27,6 @@ public:
     void AtRow(int row) override;
     void LookNow() noexcept override { look_now_ = true; }
     std::optional<FoundFile> FindFile(const std::string& path) override;
-    bool FolderExists(const std::string& path) override;
     bool EntryExists(const std::string& path) override;
     std::vector<std::string> CreateFolders(const std::string& path) override;
     std::vector<std::string> CreateFoldersUnlessThere(const std::string& path) override;
@@ -61,8 +60,6 @@ private:
     std::size_t row_ = 0;
     bool look_now_ = false;
     MovedFiles moved_;  // files this run moved: what the look-ahead found of them is out of date
-    // Folders this run made or found: each is asked about once, not once per row.
-    std::unordered_set<std::string> known_folders_;
 };
 
 }  // namespace musictidy

@@ -15,6 +15,17 @@ std::unique_ptr<CommandDisk> CommandDisk::Planning() {
     return std::make_unique<PlanningDisk>();
 }
 
+bool CommandDisk::FolderExists(const std::string& path) {
+    if (known_folders_.contains(path)) {
+        return true;
+    }
+    if (!musictidy::FolderExists(path)) {
+        return false;
+    }
+    known_folders_.insert(path);
+    return true;
+}
+
 std::vector<std::string> MissingFolders(const std::string& path) {
     std::vector<std::string> missing;
     for (std::string folder = path; !folder.empty() && !EntryExists(folder);) {

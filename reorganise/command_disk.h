@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/file_identity.h"
@@ -48,7 +49,8 @@ public:
 
     // The regular file at `path` (links followed), or nothing.
     virtual std::optional<FoundFile> FindFile(const std::string& path) = 0;
-    virtual bool FolderExists(const std::string& path) = 0;
+    // Each folder is asked about once: one the run made or found stays known.
+    bool FolderExists(const std::string& path);
     // Anything at all at the path, a dangling symbolic link too.
     virtual bool EntryExists(const std::string& path) = 0;
 
@@ -78,6 +80,10 @@ public:
     // Removes a folder that holds nothing (planning: nothing once the planned moves
     // and removals are done). On kRefused, `error` is the system's error code.
     virtual FolderRemoval RemoveFolderIfEmpty(const std::string& path, int& error) = 0;
+
+protected:
+    // Folders this run made or found.
+    std::unordered_set<std::string> known_folders_;
 };
 
 // The folders that making `path` would make, the topmost first.

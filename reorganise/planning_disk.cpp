@@ -19,17 +19,6 @@ std::optional<FoundFile> PlanningDisk::FindFile(const std::string& path) {
     return FoundFile{path, {}, false};
 }
 
-bool PlanningDisk::FolderExists(const std::string& path) {
-    if (known_folders_.contains(path)) {
-        return true;
-    }
-    if (!musictidy::FolderExists(path)) {
-        return false;
-    }
-    known_folders_.insert(path);
-    return true;
-}
-
 bool PlanningDisk::EntryExists(const std::string& path) {
     if (planned_targets_.contains(path)) {
         return true;

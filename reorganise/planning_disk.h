@@ -18,7 +18,6 @@ public:
     void AtRow(int) override {}
     void LookNow() noexcept override {}
     std::optional<FoundFile> FindFile(const std::string& path) override;
-    bool FolderExists(const std::string& path) override;
     bool EntryExists(const std::string& path) override;
     std::vector<std::string> CreateFolders(const std::string& path) override;
     std::vector<std::string> CreateFoldersUnlessThere(const std::string& path) override;
@@ -34,7 +33,6 @@ private:
     std::unordered_set<std::string> planned_targets_;
     std::unordered_set<std::string> planned_sources_;
     std::unordered_set<std::string> planned_removed_folders_;
-    std::unordered_set<std::string> known_folders_;  // made or found by the plan
 };
 
 }  // namespace musictidy

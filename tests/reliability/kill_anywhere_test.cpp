@@ -24,6 +24,7 @@
 #include "reorganise/journal_format.h"
 #include "reorganise/journal_reader.h"
 #include "reorganise/rename_command.h"
+#include "reorganise/reorganise_fixture.h"
 #include "reorganise/sort_command.h"
 #include "reorganise/undo_command.h"
 #include "support/scripted_ui.h"
@@ -34,6 +35,8 @@ namespace musictidy {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ListedRow;
+using testing::ListOf;
 using testing::RunInChild;
 using testing::ScriptedUi;
 using testing::TempDir;
@@ -65,13 +68,6 @@ std::vector<std::string> Everything(const std::vector<fs::path>& roots) {
     return entries;
 }
 
-struct Row {
-    std::string folder;
-    std::string file_name;
-    std::string english_name;
-    std::string english_artist;
-};
-
 // One way a run goes: where the songs are, where they go, and the command.
 struct Scenario {
     std::string name;
@@ -79,7 +75,7 @@ struct Scenario {
     bool needs_stick = false;
     // Makes the songs and answers the list and the destination; `place` is a
     // folder of the scenario's file system: the local disk, /dev/shm or the stick.
-    std::function<void(const fs::path& local, const fs::path& other, std::vector<Row>& rows,
+    std::function<void(const fs::path& local, const fs::path& other, std::vector<ListedRow>& rows,
                        std::string& destination, std::vector<fs::path>& roots)>
         setup;
 };
@@ -89,22 +85,10 @@ void PutSong(const fs::path& path, const std::string& bytes) {
     testing::WriteBytes(path, bytes);
 }
 
-MusicList ListOf(const std::vector<Row>& rows) {
-    MusicList list;
-    list.SetRowCount(static_cast<int>(rows.size()) + 1);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int row = static_cast<int>(i) + 1;
-        list.SetCell(0, row, rows[i].folder);
-        list.SetCell(1, row, rows[i].file_name);
-        list.SetCell(3, row, rows[i].english_name);
-        list.SetCell(4, row, rows[i].english_artist);
-    }
-    return list;
-}
-
 // Three songs sorted from `music` into artist folders under `destination`.
-void ThreeSongsSorted(const fs::path& music, const fs::path& destination, std::vector<Row>& rows,
-                      std::string& dest, std::vector<fs::path>& roots) {
+void ThreeSongsSorted(const fs::path& music, const fs::path& destination,
+                      std::vector<ListedRow>& rows, std::string& dest,
+                      std::vector<fs::path>& roots) {
     PutSong(music / "a" / "一.mp3", "first song, some bytes");
     PutSong(music / "a" / "二.mp3", "second song");
     PutSong(music / "b" / "三.mp3", "third song, longer than the others");
@@ -116,7 +100,7 @@ void ThreeSongsSorted(const fs::path& music, const fs::path& destination, std::v
     roots = {music, destination};
 }
 
-void ThreeSongsRenamed(const fs::path& music, std::vector<Row>& rows,
+void ThreeSongsRenamed(const fs::path& music, std::vector<ListedRow>& rows,
                        std::vector<fs::path>& roots) {
     PutSong(music / "一.mp3", "first song, some bytes");
     PutSong(music / "二.mp3", "second song");
@@ -268,7 +252,7 @@ protected:
     std::unique_ptr<TempDir> local_;
     std::unique_ptr<TempDir> other_;
     int case_number_ = 0;
-    std::vector<Row> rows_;
+    std::vector<ListedRow> rows_;
     std::string destination_;
     std::vector<fs::path> roots_;
     std::vector<std::string> original_;
