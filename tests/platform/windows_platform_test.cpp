@@ -346,13 +346,9 @@ TEST_P(WindowsMove, AFileHeldOpenStaysWhereItIs) {
     CloseHandle(held);
     EXPECT_EQ(message, SystemErrorText(ERROR_SHARING_VIOLATION) + "\r\n[" + root_ + "\\held.mp3]");
     EXPECT_EQ(ReadBytes(PathFromUtf8(root_ + "\\held.mp3")), "held");
-    if (GetParam()) {
-        // The copy was complete before the source could not be deleted: both stay.
-        EXPECT_EQ(NamesIn(PathFromUtf8(root_ + "\\to")), std::vector<std::string>{"held.mp3"});
-        EXPECT_EQ(ReadBytes(PathFromUtf8(root_ + "\\to\\held.mp3")), "held");
-    } else {
-        EXPECT_TRUE(NamesIn(PathFromUtf8(root_ + "\\to")).empty());
-    }
+    // A copy complete before the source could not be deleted goes again: no file is
+    // left twice.
+    EXPECT_TRUE(NamesIn(PathFromUtf8(root_ + "\\to")).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(ByRenameAndByCopy, WindowsMove, ::testing::Bool(),
