@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <sys/vfs.h>
 
+#include "platform/name_bytes.h"
 #include "platform/native_path.h"
 #include "platform/path_rules.h"
 #endif
@@ -111,9 +112,14 @@ EntryAt LookAtEntry(const std::string& path) {
 
 EntryAt LookAtEntry(const std::string& path, const OpenFolder& folder) {
     if (folder.Holds(path) && !HoldsInvalidPathCharacter(path)) {
+        // A name without escaped bytes is the end of the path as it stands: no copy.
+        const std::string_view name = NamePartOf(path);
+        const std::string bytes =
+            HoldsEscapedBytes(path) ? NameBytesFromText(std::string(name)) : std::string();
+        const char* native = bytes.empty() ? path.c_str() + (path.size() - name.size())
+                                           : bytes.c_str();
         struct stat info {};
-        if (fstatat(folder.Fd(), NativePath(std::string(NamePartOf(path))).c_str(), &info,
-                    AT_SYMLINK_NOFOLLOW) == 0) {
+        if (fstatat(folder.Fd(), native, &info, AT_SYMLINK_NOFOLLOW) == 0) {
             return EntryFrom(info);
         }
         return {};

@@ -6,13 +6,13 @@ namespace musictidy {
 
 namespace {
 
+// Asked for every path of every row: one search of the whole text, not a call a byte.
 std::string_view::size_type LastDelimiter(std::string_view path) noexcept {
-    for (auto i = path.size(); i > 0; --i) {
-        if (IsPathDelimiter(path[i - 1])) {
-            return i - 1;
-        }
-    }
-    return std::string_view::npos;
+#ifdef _WIN32
+    return path.find_last_of("\\:");
+#else
+    return path.rfind('/');
+#endif
 }
 
 // The last '.' that stands after the last delimiter, or npos.

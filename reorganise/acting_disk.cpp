@@ -14,6 +14,12 @@
 
 namespace musictidy {
 
+namespace {
+
+const OpenFolder kWholePaths;  // holds nothing: every call takes the whole path
+
+}  // namespace
+
 void ActingDisk::LookAhead(std::vector<std::string> paths) {
     look_ahead_ = std::make_unique<IdentityLookAhead>(std::move(paths));
 }
@@ -129,7 +135,10 @@ void ActingDisk::RemoveEmptyFolders(const std::vector<std::string>& folders) {
 
 CommandDisk::MoveOutcome ActingDisk::MoveFileUnlessOccupied(const FoundFile& source,
                                                             const std::string& target) {
-    const EntryAt entry = LookAtSource(source);
+    // Within the folder held (a rename), the move names both by their names in it;
+    // elsewhere (a sort) by their whole paths, which name what they name now.
+    const OpenFolder& route = source_folder_.Holds(target) ? source_folder_ : kWholePaths;
+    const EntryAt entry = LookAtSource(source, route);
     if (entry.kind == EntryAt::Kind::kLink) {
         return MoveOutcome::kSourceIsLink;
     }
@@ -147,7 +156,7 @@ CommandDisk::MoveOutcome ActingDisk::MoveFileUnlessOccupied(const FoundFile& sou
     }
     MoveResult result = MoveResult::kTargetExists;
     try {
-        result = MoveCheckedFileNoReplace(source.path, target, source_folder_, watch);
+        result = MoveCheckedFileNoReplace(source.path, target, route, watch);
     } catch (...) {
         if (journal_ != nullptr) {
             journal_->MoveNotMade();
@@ -164,8 +173,8 @@ CommandDisk::MoveOutcome ActingDisk::MoveFileUnlessOccupied(const FoundFile& sou
         return result == MoveResult::kTargetExists ? MoveOutcome::kTargetTaken
                                                    : MoveOutcome::kSourceInUse;
     }
-    if (const auto taken_back =
-            ConfirmMoved(source.path, target, entry.identity, result == MoveResult::kCopied)) {
+    if (const auto taken_back = ConfirmMoved(source.path, target, entry.identity,
+                                             result == MoveResult::kCopied, route)) {
         return *taken_back;
     }
     if (journal_ != nullptr) {
@@ -178,12 +187,12 @@ CommandDisk::MoveOutcome ActingDisk::MoveFileUnlessOccupied(const FoundFile& sou
     return MoveOutcome::kMoved;
 }
 
-EntryAt ActingDisk::LookAtSource(const FoundFile& source) {
+EntryAt ActingDisk::LookAtSource(const FoundFile& source, const OpenFolder& route) {
     // Through the folder held only while it is still the one its path names: another
     // program may have renamed it away and put another folder, or a link, in its
     // place. Then it is held anew, and the file looked at in what the path names now.
     bool held_anew = false;
-    if (source_folder_.Holds(source.path) && !source_folder_.StillAtItsPath()) {
+    if (route.Holds(source.path) && !source_folder_.StillAtItsPath()) {
         source_folder_.Open(std::string(FolderOf(source.path)));
         held_anew = true;
     }
@@ -191,17 +200,18 @@ EntryAt ActingDisk::LookAtSource(const FoundFile& source) {
     if (source.looked_ahead && !held_anew) {
         return {EntryAt::Kind::kRegularFile, source.identity};
     }
-    return LookAtEntry(source.path, source_folder_);
+    return LookAtEntry(source.path, route);
 }
 
 std::optional<CommandDisk::MoveOutcome> ActingDisk::ConfirmMoved(const std::string& source,
                                                                  const std::string& target,
                                                                  const FileIdentity& recorded,
-                                                                 bool copied) {
+                                                                 bool copied,
+                                                                 const OpenFolder& route) {
     // What arrived is what was moved: another program may have put another file, a
     // folder or a link under the source's name a moment before the move. A copy is a
     // file of its own, with the size and time of the file it was made of.
-    const EntryAt arrived = LookAtEntry(target, source_folder_);
+    const EntryAt arrived = LookAtEntry(target, route);
     if (arrived.kind == EntryAt::Kind::kRegularFile) {
         const bool as_recorded =
             copied ? SameFile(recorded, arrived.identity, false) : arrived.identity == recorded;
@@ -216,7 +226,7 @@ std::optional<CommandDisk::MoveOutcome> ActingDisk::ConfirmMoved(const std::stri
     // Only regular files are moved: it goes back, and the row ends as if it had been
     // found so.
     try {
-        if (MoveCheckedFileNoReplace(target, source, source_folder_) == MoveResult::kMoved) {
+        if (MoveCheckedFileNoReplace(target, source, route) == MoveResult::kMoved) {
             if (journal_ != nullptr) {
                 journal_->MoveNotMade();
             }

@@ -38,11 +38,12 @@ public:
 private:
     // The source as the move will take it, through the folder held while its path
     // still names that folder, the last part of the path not followed.
-    EntryAt LookAtSource(const FoundFile& source);
+    EntryAt LookAtSource(const FoundFile& source, const OpenFolder& route);
     // After a move: nothing when a regular file arrived (its identity recorded);
     // else the entry was taken back, and how the row ends.
     std::optional<MoveOutcome> ConfirmMoved(const std::string& source, const std::string& target,
-                                            const FileIdentity& recorded, bool copied);
+                                            const FileIdentity& recorded, bool copied,
+                                            const OpenFolder& route);
     // One folder whose parent is there, recorded before it is made: true when made.
     bool MakeFolder(const std::string& path);
     // Holds the folder of `path` open once a second file in a row is looked at in it.
