@@ -25,6 +25,11 @@ ListFileLoad LoadListWithWarnings(MusicList& list, CommandUi& ui, const std::str
                            " is not UTF-8 text: open it in the spreadsheet and save it as "
                            "\"CSV UTF-8\".");
     }
+    if (load.read_as_windows_japanese) {
+        err << "note: " << list_file
+            << " is not UTF-8: it was read as Windows Japanese (Shift_JIS, as Excel's \"CSV "
+               "(Comma delimited)\" saves it). Lists this program writes are UTF-8.\n";
+    }
     err << OverLongLinesWarning(list_file, load.over_long_lines);
     return load;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -11,9 +12,11 @@
 #include "listfile/list_file_reader.h"
 #include "listfile/list_file_writer.h"
 #include "platform/command_error.h"
+#include "platform/legacy_text.h"
 #include "platform/path_text.h"
 #include "platform/system_error_text.h"
 #include "platform/text_file.h"
+#include "platform/utf8.h"
 #ifdef _WIN32
 #include "platform/windows_path.h"
 #endif
@@ -132,9 +135,16 @@ ListFileLoad LoadListCommand(MusicList& list, CommandUi& ui) {
     if (!file.ok()) {
         ThrowCannotOpen(*path, file.error);
     }
+    // Excel saves "CSV (コンマ区切り)" in the Windows Japanese code page: a file that
+    // is not UTF-8 but is that is read as that. Anything else is refused below.
+    std::optional<std::string> converted;
+    if (!IsValidUtf8(file.bytes)) {
+        converted = Cp932Converter().ToUtf8(file.bytes);
+        load.read_as_windows_japanese = converted.has_value();
+    }
     // The whole file is read and checked before the list changes; what is
     // left can fail only for want of memory.
-    ListFileReader reader(file.bytes);
+    ListFileReader reader(converted ? *converted : file.bytes);
     const std::size_t line_count = reader.LineCount();
     FillList(list, reader, load);
     // The widths before the message, so the window shows the loaded list behind it.

@@ -18,6 +18,9 @@ struct ListFileLoad {
     // header being line 1), as a spreadsheet writes when it splits a cell; that
     // text was ignored. Empty fields at a line's end are not counted.
     std::vector<std::size_t> over_long_lines;
+    // The file was not UTF-8 but Windows' Japanese code page (932, the Shift_JIS of
+    // Excel's "CSV (コンマ区切り)"), and was read as that; it is saved as UTF-8.
+    bool read_as_windows_japanese = false;
 };
 
 // Load CSV: reads a list file the user picks into the music list.

@@ -252,6 +252,28 @@ TEST_F(WindowEndToEnd, OpenScanSaveTypeLoadRenameSortKeepsEveryFile) {
     EXPECT_FALSE(form->RunningCommand());
 }
 
+// A list saved by Excel as "CSV (コンマ区切り)" is Shift_JIS: CSV読込 reads it, and a
+// second message says how it was read.
+TEST_F(WindowEndToEnd, ExcelsJapaneseCsvLoadsWithANoteAfterTheMessage) {
+    const std::string excel = Utf8FromPath(work_.path() / "excel.csv");
+    // "Folder,...", then /曲,さくら.mp3,さくら,Sakura,Band,バンド in code page 932.
+    WriteBytes(PathFromUtf8(excel),
+               std::string("Folder,File,Stem,English,Artist,Tag artist\r\n") +
+                   "/\x8B\xC8,\x82\xB3\x82\xAD\x82\xE7.mp3,\x82\xB3\x82\xAD\x82\xE7,"
+                   "Sakura,Band,\x83\x6F\x83\x93\x83\x68\r\n");
+    Create(WindowCommands());
+    ShowNormal();
+    dialogs->file_answers.push_back(QString::fromStdString(excel));
+    Click("Button4");
+    EXPECT_EQ(GridText(1, 1), QStringLiteral("さくら.mp3"));
+    EXPECT_EQ(GridText(1, 5), QStringLiteral("バンド"));
+    ASSERT_EQ(dialogs->boxes.size(), 2u);
+    EXPECT_EQ(dialogs->boxes[0].text,
+              QStringLiteral("CSVファイルを読み込みました。\nデータ件数：1件"));
+    EXPECT_TRUE(dialogs->boxes[1].text.contains(QStringLiteral("Shift_JIS")));
+    EXPECT_FALSE(dialogs->boxes[1].text.contains(QStringLiteral("Excel's")));
+}
+
 #ifdef MUSICTIDY_HAVE_SUGGEST
 // A name corrected in the window is remembered past the window's end: after a
 // restart, 英語名を補完 on another folder gives the corrected name.

@@ -148,9 +148,20 @@ TEST_F(ListReports, AListNoneOfWhoseFilesExistsIsFlaggedWithTheExitCodeKept) {
     EXPECT_EQ(sort.err, warning);
 }
 
-TEST_F(ListReports, AListThatIsNotUtf8NamesTheFileAndTheWayToSaveIt) {
+TEST_F(ListReports, AListInWindowsJapaneseIsReadAndSaidSo) {
     // "さくら" in Shift_JIS, as Excel's plain "CSV (Comma delimited)" saves it.
     WriteBytes(list_, "\"\x82\xb3\x82\xad\x82\xe7\",\"a.mp3\"\r\n");
+    const CliRun run = RunCliCaptured({"sort", list_, sorted_, "--dry-run"});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.err, "note: " + list_ +
+                           " is not UTF-8: it was read as Windows Japanese (Shift_JIS, as Excel's "
+                           "\"CSV (Comma delimited)\" saves it). Lists this program writes are "
+                           "UTF-8.\n");
+}
+
+TEST_F(ListReports, AListThatIsNotUtf8NamesTheFileAndTheWayToSaveIt) {
+    // Neither UTF-8 nor Windows Japanese: 0x82 0xFF is no character of code page 932.
+    WriteBytes(list_, "\"\x82\xb3\x82\xff\",\"a.mp3\"\r\n");
     const std::string expected = std::string(kNotUtf8) + "\n" + list_ +
                                  " is not UTF-8 text: open it in the spreadsheet and save it as "
                                  "\"CSV UTF-8\".\n";

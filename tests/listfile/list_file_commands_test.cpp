@@ -250,8 +250,9 @@ constexpr int kFolderError = EISDIR;
 TEST_F(ListFileCommands, BadFilesLeaveListAndWidthsUntouched) {
     const std::string utf16 = dir_.Child("utf16.csv");
     WriteBytes(utf16, std::string("\xFF\xFE\"\0a\0\"\0\r\0\n\0", 12));
-    const std::string sjis = dir_.Child("sjis.csv");
-    WriteBytes(sjis, std::string(kHeaderLine) + "\r\n\"\x83\x74\x83\x48\x83\x8B\x83\x5F\"\r\n");
+    // Neither UTF-8 nor Windows Japanese: 0x82 0xFF is no character of code page 932.
+    const std::string neither = dir_.Child("neither.csv");
+    WriteBytes(neither, std::string(kHeaderLine) + "\r\n\"\x83\x74\x82\xFF\"\r\n");
     const std::string missing = dir_.Child("missing.csv");
 
     const struct {
@@ -259,7 +260,7 @@ TEST_F(ListFileCommands, BadFilesLeaveListAndWidthsUntouched) {
         std::string message;
     } cases[] = {
         {utf16, kNotUtf8},
-        {sjis, kNotUtf8},
+        {neither, kNotUtf8},
         {missing, "ファイル \"" + missing + "\" を開けません。" + SystemErrorText(ENOENT)},
         {dir_.text(),
          "ファイル \"" + dir_.text() + "\" を開けません。" + SystemErrorText(kFolderError)},
@@ -273,6 +274,37 @@ TEST_F(ListFileCommands, BadFilesLeaveListAndWidthsUntouched) {
         EXPECT_EQ(WidthsOf(list), widths);
     }
     EXPECT_TRUE(ui_.messages.empty());
+}
+
+// Excel's "CSV (コンマ区切り)" is Shift_JIS (code page 932, with its NEC and IBM
+// characters): read as that, and said so, and the list is the same as from UTF-8.
+TEST_F(ListFileCommands, ExcelsJapaneseCsvIsReadAsWindowsJapanese) {
+    const std::string excel = dir_.Child("excel.csv");
+    // A header as a spreadsheet may leave it, and a row "/曲/さくら①.mp3" in code page
+    // 932 ("①" is one of NEC's characters).
+    WriteBytes(excel,
+               std::string("Folder,File,Stem,English,Artist,Tag artist\r\n") +
+                   "/\x8B\xC8,\x82\xB3\x82\xAD\x82\xE7\x87\x40.mp3,"
+                   "\x82\xB3\x82\xAD\x82\xE7\x87\x40,Sakura,Band,\x83\x6F\x83\x93\x83\x68\r\n");
+    ui_.open_answers.push_back(excel);
+    MusicList list;
+    const ListFileLoad load = LoadListCommand(list, ui_);
+    EXPECT_TRUE(load.read_as_windows_japanese);
+    ASSERT_EQ(list.RowCount(), 2);
+    EXPECT_EQ(list.Cell(0, 1), "/曲");
+    EXPECT_EQ(list.Cell(1, 1), "さくら①.mp3");
+    EXPECT_EQ(list.Cell(4, 1), "Band");
+    EXPECT_EQ(list.Cell(5, 1), "バンド");
+    EXPECT_EQ(ui_.messages,
+              std::vector<std::string>{"CSVファイルを読み込みました。\r\nデータ件数：1件"});
+
+    MusicList from_utf8;
+    ui_.open_answers.push_back(dir_.Child("utf8.csv"));
+    WriteBytes(dir_.Child("utf8.csv"),
+               std::string("Folder,File,Stem,English,Artist,Tag artist\r\n") +
+                   "/曲,さくら①.mp3,さくら①,Sakura,Band,バンド\r\n");
+    EXPECT_FALSE(LoadListCommand(from_utf8, ui_).read_as_windows_japanese);
+    EXPECT_EQ(CellsOf(from_utf8), CellsOf(list));
 }
 
 TEST_F(ListFileCommands, MessagesNameTheAbsolutePath) {
