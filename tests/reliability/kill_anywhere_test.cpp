@@ -27,12 +27,15 @@
 #include "reorganise/reorganise_fixture.h"
 #include "reorganise/sort_command.h"
 #include "reorganise/undo_command.h"
+#include "support/gcc_bug_105329.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 #include "usb_stick.h"
 
 namespace musictidy {
 namespace {
+
+MUSICTIDY_BEGIN_GCC_BUG_105329
 
 namespace fs = std::filesystem;
 using testing::ListedRow;
@@ -327,6 +330,8 @@ TEST(KillBeforeTheFirstMove, TheSortsFoldersAreUndoneAsARunOfTheirOwn) {
 
 INSTANTIATE_TEST_SUITE_P(Routes, KillAnywhere, ::testing::ValuesIn(Scenarios()),
                          [](const auto& info) { return info.param.name; });
+
+MUSICTIDY_END_GCC_BUG_105329
 
 }  // namespace
 }  // namespace musictidy

@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "model/remembered_names.h"
+#include "support/gcc_bug_105329.h"
 #include "support/temp_dir.h"
 
 namespace musictidy {
 namespace {
+
+MUSICTIDY_BEGIN_GCC_BUG_105329
 
 using testing::TempDir;
 
@@ -64,6 +67,8 @@ TEST(RememberedNamesTogether, TwoProgramsAddingAtOnceKeepEveryName) {
     }
     EXPECT_THAT(lost, ::testing::IsEmpty());
 }
+
+MUSICTIDY_END_GCC_BUG_105329
 
 }  // namespace
 }  // namespace musictidy

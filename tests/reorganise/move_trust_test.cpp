@@ -27,12 +27,15 @@
 #include "reorganise/sort_command.h"
 #include "reorganise/undo_command.h"
 #include "reorganise_fixture.h"
+#include "support/gcc_bug_105329.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 #include "undo_run.h"
 
 namespace musictidy {
 namespace {
+
+MUSICTIDY_BEGIN_GCC_BUG_105329
 
 using testing::JournalWatch;
 using testing::ListedRow;
@@ -353,6 +356,8 @@ TEST(MoveTrust, AChainOfRunsAcrossDrivesIsUndoneRunByRun) {
     EXPECT_EQ(TreeOf(dir.path()), before);
     EXPECT_THAT(TreeOf(stick.path()), ::testing::IsEmpty());
 }
+
+MUSICTIDY_END_GCC_BUG_105329
 
 }  // namespace
 }  // namespace musictidy
