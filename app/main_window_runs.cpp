@@ -109,7 +109,12 @@ void TForm1::UndoLatestRun() {
     }
     std::string journal;
     try {
-        journal = LatestJournal(true);
+        journal = LatestJournal();
+    } catch (const NoRunToUndo&) {
+        FDialogs->ShowMessageBox(this, QMessageBox::Information, FTitle,
+                                 QStringLiteral("元に戻せる実行はありません。記録された実行は"
+                                                "どれも元に戻し済みです。"));
+        return;
     } catch (const CommandError& error) {
         FDialogs->ShowMessageBox(this, QMessageBox::Critical, FTitle,
                                  MessageBoxText(error.Message()));
@@ -141,20 +146,37 @@ void TForm1::ShowRunHistory() {
     if (FRunning) {
         return;
     }
-    const std::vector<std::string> journals = JournalFiles(JournalFolder());
-    std::vector<RunListRow> runs;
-    for (const std::string& path : journals) {
-        try {
-            runs.push_back(RunListRowOf(ReadJournal(path), JournalInUse(path)));
-        } catch (const CommandError&) {
-            runs.push_back(RunListRow{QStringLiteral("?"), QStringLiteral("?"), QStringLiteral("?"),
-                                      QStringLiteral("読み取れません")});
+    // A run undone already is said so, and the history stays open for another choice.
+    for (;;) {
+        const std::vector<std::string> journals = JournalFiles(JournalFolder());
+        std::vector<RunListRow> runs;
+        std::vector<std::string> undone;  // when each run was undone; empty if not
+        for (const std::string& path : journals) {
+            try {
+                const Journal journal = ReadJournal(path);
+                runs.push_back(RunListRowOf(journal, JournalInUse(path)));
+                undone.push_back(journal.undone);
+            } catch (const CommandError&) {
+                runs.push_back(RunListRow{QStringLiteral("?"), QStringLiteral("?"),
+                                          QStringLiteral("?"), QStringLiteral("読み取れません")});
+                undone.emplace_back();
+            }
         }
-    }
-    const std::optional<int> chosen =
-        FDialogs->PickRunToUndo(this, QStringLiteral("操作の履歴"), runs);
-    if (chosen && *chosen >= 0 && *chosen < static_cast<int>(journals.size())) {
-        UndoRun(journals[static_cast<std::size_t>(*chosen)]);
+        const std::optional<int> chosen =
+            FDialogs->PickRunToUndo(this, QStringLiteral("操作の履歴"), runs);
+        if (!chosen || *chosen < 0 || *chosen >= static_cast<int>(journals.size())) {
+            return;
+        }
+        const auto index = static_cast<std::size_t>(*chosen);
+        if (!undone[index].empty()) {
+            FDialogs->ShowMessageBox(
+                this, QMessageBox::Information, FTitle,
+                QStringLiteral("この実行は ") + QString::fromStdString(undone[index]) +
+                    QStringLiteral(" に元に戻し済みです。何も変更していません。"));
+            continue;
+        }
+        UndoRun(journals[index]);
+        return;
     }
 }
 

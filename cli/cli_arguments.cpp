@@ -17,7 +17,8 @@ struct CommandSyntax {
 constexpr CommandSyntax kCommands[] = {
     {"scan", CliArguments::Command::kScan, 1, true, false, true,
      "musictidy-cli scan FOLDER -o LIST.csv [--suggest]\n"
-     "  Lists every .mp3 file under FOLDER, with its artist, and saves the list as LIST.csv.\n"
+     "  Lists every MP3 and M4A file under FOLDER, with its artist, and saves the list as\n"
+     "  LIST.csv.\n"
      "  --suggest  fills the English columns with suggestions first, as suggest does.\n"},
     {"rename", CliArguments::Command::kRename, 1, false, true, false,
      "musictidy-cli rename LIST.csv [--dry-run]\n"
@@ -46,8 +47,9 @@ constexpr CommandSyntax kCommands[] = {
      "  --dry-run  shows each cell it would fill, and changes nothing.\n"},
     {"undo", CliArguments::Command::kUndo, 1, false, true, false,
      "musictidy-cli undo [JOURNAL] [--dry-run]\n"
-     "  Takes back the run of rename or sort that JOURNAL recorded (the latest run when none\n"
-     "  is named), after saying which run it is: moves each file back, newest first, never\n"
+     "  Takes back the run of rename or sort that JOURNAL recorded (when none is named, the\n"
+     "  newest run not undone yet: undo after undo steps back run by run), after saying\n"
+     "  which run it is: moves each file back, newest first, never\n"
      "  replacing anything, then removes the folders that run created where they are empty.\n"
      "  A file that another file has replaced since is left alone. What could not be taken\n"
      "  back stays recorded: a later undo tries only that. A run still going is refused.\n"
@@ -139,7 +141,7 @@ std::optional<CliArguments> ParseCliArguments(const std::vector<std::string>& ar
             parsed.operands.push_back(arg);
         }
     }
-    // undo's journal may be left out: the latest run is meant then.
+    // undo's journal may be left out: the newest run not undone yet is meant then.
     const bool operand_left_out =
         parsed.command == CliArguments::Command::kUndo && parsed.operands.empty();
     if (parsed.operands.size() != syntax->operands && !operand_left_out) {

@@ -128,7 +128,7 @@ UndoCounts UndoCommand(const std::string& journal_path, CommandUi& ui, const Und
     return run.Counts();
 }
 
-std::string LatestJournal(bool past_undone_runs) {
+std::string LatestJournal() {
     const std::string folder = JournalFolder();
     const std::vector<std::string> journals = JournalFiles(folder);
     for (auto path = journals.rbegin(); path != journals.rend(); ++path) {
@@ -150,14 +150,13 @@ std::string LatestJournal(bool past_undone_runs) {
             RefuseUnrecorded(*journal);
         }
         // A run killed between beginning its journal and its first move moved nothing.
-        if ((journal->moves.empty() && journal->created_folders.empty() &&
-             journal->undone.empty()) ||
-            (past_undone_runs && !journal->undone.empty())) {
+        if ((journal->moves.empty() && journal->created_folders.empty()) ||
+            !journal->undone.empty()) {
             continue;
         }
         return *path;
     }
-    throw CommandError("No run to undo: no journal in " + folder);
+    throw NoRunToUndo(folder);
 }
 
 }  // namespace musictidy

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/command_ui.h"
+#include "platform/command_error.h"
 #include "reorganise/journal_reader.h"
 
 namespace musictidy {
@@ -49,10 +50,20 @@ struct UndoOptions {
 // be recorded.
 UndoCounts UndoCommand(const std::string& journal_path, CommandUi& ui, const UndoOptions& options);
 
-// The journal of the newest run; throws CommandError when there is none, or when
-// the newest run could not record one (an older run is then named explicitly).
-// `past_undone_runs`: the newest run not undone yet (the window, which names the
-// run and asks before it undoes it); else a second plain undo is refused.
-std::string LatestJournal(bool past_undone_runs = false);
+// The journal of the newest run not undone yet, so that undo after undo steps back
+// run by run (the window and the command line alike, each naming the run before it
+// starts); throws CommandError when there is none, or when the newest run could
+// not record one (an older run is then named explicitly).
+std::string LatestJournal();
+
+// What LatestJournal throws when no run is left to undo: none recorded, or every one
+// undone already. The front ends say it in the user's language; its message is
+// the command line's.
+class NoRunToUndo : public CommandError {
+public:
+    explicit NoRunToUndo(const std::string& journal_folder)
+        : CommandError("No run to undo: every run recorded in " + journal_folder +
+                       " is undone already, or none was recorded") {}
+};
 
 }  // namespace musictidy

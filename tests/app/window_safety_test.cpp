@@ -228,6 +228,34 @@ TEST_F(WindowSafety, TheHistoryUndoesAnOlderRun) {
     EXPECT_EQ(SnapshotTree(music_), original);
 }
 
+// A run undone already, chosen in the history, is said so in Japanese, and the
+// history stays open for another choice. Undo after the last run says so too.
+TEST_F(WindowSafety, TheHistorySaysARunIsUndoneAlreadyAndStaysOpen) {
+    ASSERT_NO_FATAL_FAILURE(OpenAndScan());
+    TypeEnglish();
+    dialogs->folder_answers.push_back(QString::fromStdString(Utf8FromPath(dest_)));
+    Click("Button10");
+    Trigger("UndoRunAction");
+    const TreeSnapshot undone = SnapshotTree(music_);
+    const auto journals = JournalFiles(JournalFolder());
+    dialogs->run_picks.push_back(static_cast<int>(journals.size()) - 1);
+    Trigger("HistoryAction");
+    EXPECT_EQ(dialogs->histories.size(), 2u);  // shown again after the message
+    EXPECT_TRUE(LastBox().contains(QString::fromUtf8("元に戻し済みです。何も変更していません。")));
+    EXPECT_FALSE(LastBox().contains(QStringLiteral("musictidy-cli")));
+    EXPECT_EQ(SnapshotTree(music_), undone);
+
+    // Undo after undo steps back to older runs (other tests' in this program too)
+    // until none is left.
+    bool none_left = false;
+    for (int attempt = 0; attempt < 50 && !none_left; ++attempt) {
+        dialogs->ask_answers.push_back(true);
+        Trigger("UndoRunAction");
+        none_left = LastBox().contains(QString::fromUtf8("元に戻せる実行はありません"));
+    }
+    EXPECT_TRUE(none_left);
+}
+
 // Presses Esc in the window at the given row of a sort, as a user would while it runs.
 class EscAtRow : public ForwardingCommandUi {
 public:

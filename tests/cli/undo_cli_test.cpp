@@ -103,15 +103,11 @@ TEST(CliUndo, RenameAndSortAreUndoneNewestFirstAndHistorySaysSo) {
                                          "スキップ: 0 件\nフォルダの削除: 3 件\n"));
     EXPECT_FALSE(fs::exists(work.path() / "sorted"));
 
-    const CliRun refused = RunCliCaptured({"undo"});
-    EXPECT_EQ(refused.exit_code, 1);
-    EXPECT_THAT(refused.err, HasSubstr("undone already"));
-
-    const auto journals = JournalFiles(JournalFolder());
-    ASSERT_GE(journals.size(), 2u);
-    const std::string rename_journal = journals[journals.size() - 2];
-    ASSERT_EQ(ReadJournal(rename_journal).command, "rename");
-    ASSERT_EQ(RunCliCaptured({"undo", rename_journal}).exit_code, 0);
+    // A second plain undo steps back to the run before, as the window's does, and
+    // names it before it starts.
+    const CliRun rename_undo = RunCliCaptured({"undo"});
+    ASSERT_EQ(rename_undo.exit_code, 0) << rename_undo.err;
+    EXPECT_THAT(rename_undo.out, HasSubstr("Undoing: rename, "));
     EXPECT_EQ(Collection(music), original);
     EXPECT_THAT(RunCliCaptured({"history"}).out, HasSubstr("\trename\t2 moves\tundone "));
 }
