@@ -274,6 +274,9 @@ void TForm1::RunCommand(const std::function<void(CommandUi&)>& command, const Ru
     SyncGrid();
     if (failure && !style.preview) {
         FDialogs->ShowMessageBox(this, QMessageBox::Critical, FTitle, ErrorBoxText(*failure));
+        if (style.moves_files && !FOutcomes.empty()) {
+            ShowWhereTheRunStopped(listed_rows);
+        }
     }
     if (stopped || (FStopRequested && style.moves_files)) {
         FDialogs->ShowMessageBox(
@@ -292,6 +295,25 @@ void TForm1::RunCommand(const std::function<void(CommandUi&)>& command, const Ru
     if (FCloseRequested) {
         close();
     }
+}
+
+void TForm1::ShowWhereTheRunStopped(int listed_rows) {
+    const auto moved = std::count_if(FOutcomes.begin(), FOutcomes.end(), [](const RowOutcome& row) {
+        return row.kind == RowOutcome::Kind::kDone;
+    });
+    const auto not_reached =
+        std::max<std::ptrdiff_t>(0, listed_rows - static_cast<std::ptrdiff_t>(FOutcomes.size()));
+    QString text = QStringLiteral(
+                       "この行で止まりました。それまでに移動したファイル: %1 件、"
+                       "処理していない行: %2 件。")
+                       .arg(moved)
+                       .arg(not_reached);
+    if (moved > 0) {
+        text += QStringLiteral(
+            "\n移動したファイルは「ファイル名書換・整理を元に戻す…」"
+            "(Ctrl+Alt+Z) で元に戻せます。");
+    }
+    FDialogs->ShowMessageBox(this, QMessageBox::Information, FTitle, text);
 }
 
 void TForm1::ShowRunOutcomes(int listed_rows) {

@@ -84,6 +84,9 @@ private:
     void AskToStop();
     // The message after a run that skipped or failed rows, with its details.
     void ShowRunOutcomes(int listed_rows);
+    // After the failure that ended a run: what it moved, what it did not reach, and
+    // how to take it back.
+    void ShowWhereTheRunStopped(int listed_rows);
     void UndoRun(const std::string& journal);
     void KeepList();
     // Fills the empty English cells of `rows` with suggestions, as one undo step.

@@ -112,9 +112,17 @@ public:
                       .open_file = arguments.operands[0]},
                      out_, progress_);
         LoadListWithWarnings(list_, ui, arguments.operands[0], err_);
-        const SortCounts counts = arguments.dry_run
-                                      ? SortByArtistCommand(list_, ui, PrintingDryRun(ui))
-                                      : SortByArtistCommand(list_, ui);
+        SortCounts counts;
+        try {
+            counts = arguments.dry_run ? SortByArtistCommand(list_, ui, PrintingDryRun(ui))
+                                       : SortByArtistCommand(list_, ui);
+        } catch (const CommandError& error) {
+            ui.FinishProgress();
+            throw CommandError(error.Message() + "\r\n" +
+                               SortStoppedText(ui.FilesMoved(),
+                                               list_.RowCount() - 1 - ui.RowsEnded(),
+                                               arguments.dry_run));
+        }
         ui.FinishProgress();
         out_ << SortSummary(counts, arguments.dry_run);
         out_.flush();

@@ -33,6 +33,13 @@ public:
     void SetProgressRange(int maximum) override;
     void SetProgressPosition(int position) override;
     void ProcessEvents() override {}
+    void RowEnded(const RowOutcome& outcome) override {
+        ++rows_ended_;
+        files_moved_ += outcome.kind == RowOutcome::Kind::kDone ? 1 : 0;
+    }
+    // The rows a command ended (done, skipped or failed), and the files it moved.
+    int RowsEnded() const noexcept { return rows_ended_; }
+    int FilesMoved() const noexcept { return files_moved_; }
 
     // Ends the progress line, so what follows starts on a line of its own.
     void FinishProgress();
@@ -43,6 +50,8 @@ private:
     Answers answers_;
     std::ostream& out_;
     std::ostream* progress_;  // null: no progress bar
+    int rows_ended_ = 0;
+    int files_moved_ = 0;
     int maximum_ = 1;
     int position_ = 0;
     int drawn_permille_ = -1;

@@ -73,6 +73,22 @@ std::string SortSummary(const SortCounts& counts, bool dry_run) {
     return text;
 }
 
+std::string SortStoppedText(int files_moved, int rows_not_reached, bool dry_run) {
+    if (dry_run) {
+        return "The sort would stop there: " + std::to_string(files_moved) +
+               " files would be moved before it, " + std::to_string(rows_not_reached) +
+               " rows not reached. Nothing was moved.";
+    }
+    std::string text = "The sort stopped there: " + std::to_string(files_moved) +
+                       (files_moved == 1 ? " file was" : " files were") + " moved before it, " +
+                       std::to_string(rows_not_reached) +
+                       (rows_not_reached == 1 ? " row was" : " rows were") + " not reached.";
+    if (files_moved > 0) {
+        text += " `musictidy-cli undo` takes the moved files back.";
+    }
+    return text;
+}
+
 void WarnWhenNoListedFileExists(const std::string& list_file, int data_rows, int missing,
                                 std::ostream& err) {
     if (data_rows > 0 && missing == data_rows) {

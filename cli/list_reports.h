@@ -31,6 +31,10 @@ std::string OverLongLinesWarning(const std::string& list_file,
 std::string SortSummary(const SortCounts& counts, bool dry_run);
 
 // Warns when every data row of the list was passed over as "no such file".
+// What follows the failure that ended a sort: how many files it moved before it,
+// how many rows it did not reach, and how to take the moved files back.
+std::string SortStoppedText(int files_moved, int rows_not_reached, bool dry_run);
+
 void WarnWhenNoListedFileExists(const std::string& list_file, int data_rows, int missing,
                                 std::ostream& err);
 

@@ -8,6 +8,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QTableView>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -226,6 +227,31 @@ TEST_F(WindowSafety, TheHistoryUndoesAnOlderRun) {
     EXPECT_EQ(runs[runs.size() - 2].state, QString::fromUtf8("元に戻していません"));
     EXPECT_TRUE(runs.back().state.startsWith(QString::fromUtf8("元に戻し済み")));
     EXPECT_EQ(SnapshotTree(music_), original);
+}
+
+// A sort that an obstacle stops says, after the failure, what it moved, what it did
+// not reach and how to take it back.
+TEST_F(WindowSafety, ASortStoppedByAnObstacleSaysWhatItDidAndHowToUndo) {
+    ASSERT_NO_FATAL_FAILURE(OpenAndScan());
+    TypeEnglish();
+    // A file stands where the third row's artist folder would be.
+    fs::create_directories(dest_);
+    WriteBytes(dest_ / PathFromUtf8(form->List().Cell(4, 3)), "not a folder");
+    dialogs->folder_answers.push_back(QString::fromStdString(Utf8FromPath(dest_)));
+    Click("Button10");
+    std::vector<QString> texts;
+    for (const auto& box : dialogs->boxes) {
+        texts.push_back(box.text);
+    }
+    const auto failure = std::find_if(texts.begin(), texts.end(), [](const QString& text) {
+        return text.contains(QStringLiteral("Not a directory"));
+    });
+    ASSERT_NE(failure, texts.end()) << ::testing::PrintToString(texts.size());
+    ASSERT_NE(failure + 1, texts.end());
+    EXPECT_EQ(failure[1], QString::fromUtf8("この行で止まりました。それまでに移動したファイル: 2 "
+                                            "件、処理していない行: 3 件。\n移動したファイルは"
+                                            "「ファイル名書換・整理を元に戻す…」(Ctrl+Alt+Z) "
+                                            "で元に戻せます。"));
 }
 
 // A run undone already, chosen in the history, is said so in Japanese, and the

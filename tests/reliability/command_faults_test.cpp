@@ -448,7 +448,9 @@ void AddUnwritableDestinations(std::vector<FaultCase>& cases) {
     full.message = [](const FaultTree& tree) {
         return "exit 1\nCSVファイルを読み込みました。\nデータ件数：4件\n保存先：" +
                tree.Path("to") + "\n一覧の行数：4\n--\n" + SystemErrorText(ENOSPC) + "\n[" +
-               tree.Path("from/c.mp3") + "]\n";
+               tree.Path("from/c.mp3") +
+               "]\nThe sort stopped there: 2 files were moved before it, 1 row was not reached. "
+               "`musictidy-cli undo` takes the moved files back.\n";
     };
     full.changes.moved = {{"from/a.mp3", "to/Queen/a.mp3"}, {"from/b.mp3", "to/Queen/b.mp3"}};
     cases.push_back(full);
