@@ -6,7 +6,7 @@
 
 namespace musictidy {
 
-QString AboutText() {
+QString AboutText(const QString& state_folder, const QString& names_file) {
     return QStringLiteral(
                "musictidy %1\n"
                "音楽ファイルの一覧を作り、英語名に書き換え、アーティスト別のフォルダに整理します。"
@@ -21,12 +21,12 @@ QString AboutText() {
                "Development Group の著作物。同グループのライセンス (CC BY-SA 4.0) に従って"
                "使用しています。https://www.edrdg.org/edrdg/licence.html\n"
                "・zlib (zlib License)\n\n"
-               "元に戻すための記録と前回の一覧は、利用者の状態フォルダ "
-               "($XDG_STATE_HOME/musictidy、Windows では %LOCALAPPDATA%\\musictidy) "
-               "に保存されます。書き換えと整理に使った英語名は names.tsv "
-               "($XDG_DATA_HOME/musictidy、Windows では %APPDATA%\\musictidy) "
-               "に記録され、次の補完で使われます。テキストエディタで直せます。")
-        .arg(QStringLiteral(MUSICTIDY_VERSION));
+               "元に戻すための記録と前回の一覧は、次のフォルダに保存されます:\n%2\n"
+               "書き換えと整理に使った英語名は次のファイルに記録され、次の補完で使われます。"
+               "テキストエディタで直せます:\n%3")
+        .arg(QStringLiteral(MUSICTIDY_VERSION),
+             state_folder.isEmpty() ? QStringLiteral("(ありません)") : state_folder,
+             names_file.isEmpty() ? QStringLiteral("(ありません)") : names_file);
 }
 
 }  // namespace musictidy

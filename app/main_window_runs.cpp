@@ -9,10 +9,15 @@
 #include "app/list_follows_undo.h"
 #include "app/list_keeper.h"
 #include "app/main_window.h"
+
+#include "model/remembered_names.h"
+
 #include "app/music_grid_view.h"
 #include "app/qt_command_ui.h"
 #include "app/run_texts.h"
+#include "model/remembered_names.h"
 #include "platform/command_error.h"
+#include "platform/state_folder.h"
 #include "reorganise/journal_format.h"
 #include "reorganise/journal_reader.h"
 #include "reorganise/outcome_summary.h"
@@ -201,7 +206,9 @@ void TForm1::RestoreLastSessionsList() {
 }
 
 void TForm1::ShowAboutBox() {
-    FDialogs->ShowAbout(this, QStringLiteral("このプログラムについて"), AboutText());
+    FDialogs->ShowAbout(this, QStringLiteral("このプログラムについて"),
+                        AboutText(QString::fromStdString(ProgramStateFolder()),
+                                  QString::fromStdString(RememberedNames::DefaultPath())));
 }
 
 }  // namespace musictidy

@@ -17,6 +17,7 @@
 #include "app/music_list_model.h"
 #include "listfile/list_file_writer.h"
 #include "platform/path_text.h"
+#include "platform/state_folder.h"
 #include "reorganise/journal_format.h"
 #include "reorganise/journal_reader.h"
 #include "reorganise/reorganise_fixture.h"
@@ -334,6 +335,9 @@ TEST_F(WindowSafety, ColumnTitlesShowInFullAsTooltipsAndTheAboutBoxNamesTheLicen
     for (const char* name : {"Qt", "TagLib", "MeCab", "IPADIC"}) {
         EXPECT_TRUE(dialogs->abouts[0].contains(QString::fromUtf8(name))) << name;
     }
+    // Where the journals and the names file really are here, not a variable's name.
+    EXPECT_TRUE(dialogs->abouts[0].contains(QString::fromStdString(ProgramStateFolder())));
+    EXPECT_FALSE(dialogs->abouts[0].contains(QStringLiteral("$XDG")));
 }
 
 }  // namespace
