@@ -10,7 +10,6 @@
 #include "app/list_keeper.h"
 #include "app/main_window.h"
 
-#include "model/remembered_names.h"
 
 #include "app/music_grid_view.h"
 #include "app/qt_command_ui.h"
