@@ -9,8 +9,6 @@
 #include "app/list_follows_undo.h"
 #include "app/list_keeper.h"
 #include "app/main_window.h"
-
-
 #include "app/music_grid_view.h"
 #include "app/qt_command_ui.h"
 #include "app/run_texts.h"
