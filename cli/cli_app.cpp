@@ -91,6 +91,7 @@ public:
         RenameCounts counts;
         if (arguments.dry_run) {
             counts = RenameCommand(list_, ui, PrintingDryRun(ui));
+            out_ << "(a dry run: nothing was renamed)\n";
         } else {
             const MusicList as_loaded = list_;
             counts = RenameCommand(list_, ui);
@@ -174,6 +175,9 @@ public:
                                  out_.flush();
                                  return true;
                              }});
+        if (arguments.dry_run) {
+            out_ << "(a dry run: nothing was moved back)\n";
+        }
         return counts.failed > 0 || counts.skipped > 0 ? kExitFailure : kExitOk;
     }
 

@@ -112,7 +112,8 @@ UndoCounts UndoCommand(const std::string& journal_path, CommandUi& ui, const Und
         ui.SetProgressPosition(++done);
         ui.ProcessEvents();
         if (ui.StopRequested()) {
-            break;  // what is back is recorded; a later undo takes back the rest
+            run.Stopped();  // what is back is recorded; a later undo takes back the rest
+            break;
         }
         run.MoveBack(move, number);
     }

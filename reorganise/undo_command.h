@@ -17,6 +17,7 @@ struct UndoCounts {
     int folders_removed = 0;
     int not_back = 0;        // moves of the run still not taken back after this undo
     bool cancelled = false;  // the user said no before anything moved
+    bool stopped = false;    // the user stopped it part-way
 };
 
 struct UndoOptions {

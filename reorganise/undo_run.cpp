@@ -332,11 +332,12 @@ void UndoRun::Finish(int not_back_before) {
 }
 
 std::string UndoRun::Summary() const {
-    std::string text =
-        "元に戻す処理が終了しました。\r\n成功: " + std::to_string(counts_.succeeded) +
-        " 件\r\n失敗: " + std::to_string(counts_.failed) +
-        " 件\r\nスキップ: " + std::to_string(counts_.skipped) +
-        " 件\r\nフォルダの削除: " + std::to_string(counts_.folders_removed) + " 件";
+    std::string text = std::string(counts_.stopped ? "元に戻す処理を中止しました。"
+                                                   : "元に戻す処理が終了しました。") +
+                       "\r\n成功: " + std::to_string(counts_.succeeded) +
+                       " 件\r\n失敗: " + std::to_string(counts_.failed) +
+                       " 件\r\nスキップ: " + std::to_string(counts_.skipped) +
+                       " 件\r\nフォルダの削除: " + std::to_string(counts_.folders_removed) + " 件";
     if (counts_.failed > 0) {
         text += "\r\n最後のエラー: " + last_error_;
     }

@@ -29,6 +29,8 @@ public:
     // The `number`-th move of the run (from 1), unless an undo took it back already.
     void MoveBack(const JournalMove& move, std::size_t number);
     void RemoveFolder(const std::string& folder);
+    // The user stopped the undo before the move in hand.
+    void Stopped() { counts_.stopped = true; }
     // Records that every move is back, unless some are not.
     void Finish(int not_back_before);
 

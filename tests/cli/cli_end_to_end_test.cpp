@@ -88,6 +88,7 @@ TEST_F(CliEndToEnd, ScanFillRenameSortKeepsEveryFile) {
                                Utf8FromPath(music_ / "J-Pop" / "01 Sakura.mp3")),
               std::string::npos)
         << preview.out;
+    EXPECT_TRUE(preview.out.ends_with("(a dry run: nothing was renamed)\n")) << preview.out;
     EXPECT_EQ(SnapshotTree(music_), original);
     EXPECT_EQ(ReadBytes(list_), csv);
 

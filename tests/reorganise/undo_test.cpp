@@ -147,6 +147,47 @@ TEST(Undo, PassesOverFilesMovedOrReplacedSinceAndKeepsFoldersInUse) {
     EXPECT_EQ(dry.counts.skipped, undo.counts.skipped);
 }
 
+// An undo the user stops says it was stopped, not that it finished; a later undo
+// takes back the rest.
+TEST(Undo, AStoppedUndoSaysSoAndALaterOneDoesTheRest) {
+    class StopAfter : public ScriptedUi {
+    public:
+        explicit StopAfter(int files) : files_(files) {}
+        bool StopRequested() override { return ++asked_ > files_; }
+
+    private:
+        int files_;
+        int asked_ = 0;
+    };
+    TempDir dir;
+    const std::string src = dir.Child("src");
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3"}) {
+        WriteBytes(dir.path() / "src" / name, name);
+    }
+    const auto before = TreeOf(dir.path() / "src");
+    const JournalWatch watch;
+    ScriptedUi sort_ui;
+    sort_ui.folder_answers.push_back(dir.Child("sorted"));
+    SortByArtistCommand(
+        ListOf({{src, "a.mp3", "", "A"}, {src, "b.mp3", "", "A"}, {src, "c.mp3", "", "A"}}),
+        sort_ui);
+    ASSERT_EQ(watch.New().size(), 1u);
+
+    StopAfter stop(1);
+    const UndoCounts stopped = UndoCommand(watch.New()[0], stop, {});
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_EQ(stopped.succeeded, 1);
+    EXPECT_EQ(stopped.not_back, 2);
+    ASSERT_FALSE(stop.messages.empty());
+    EXPECT_THAT(stop.messages.back(), ::testing::StartsWith("元に戻す処理を中止しました。\r\n"));
+
+    const UndoRun rest = Undo(watch.New()[0]);
+    EXPECT_EQ(rest.counts.succeeded, 2);
+    EXPECT_FALSE(rest.counts.stopped);
+    EXPECT_THAT(rest.messages.back(), ::testing::StartsWith("元に戻す処理が終了しました。"));
+    EXPECT_EQ(TreeOf(dir.path() / "src"), before);
+}
+
 TEST(Undo, MakesAgainTheOldFolderDeletedSinceTheRun) {
     TempDir dir;
     WriteBytes(dir.path() / "album/a.mp3", "a");
