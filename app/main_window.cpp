@@ -321,7 +321,10 @@ void TForm1::ShowRunOutcomes(int listed_rows) {
     if (summary.empty()) {
         return;
     }
-    if (FDialogs->ShowMessageOfferingDetails(this, FTitle, MessageBoxText(summary))) {
+    // The way to the details is told in the message that offers them, not in them.
+    const QString offer =
+        MessageBoxText(summary + "\r\n\r\n「詳細…」で行ごとの結果と理由を表示します。");
+    if (FDialogs->ShowMessageOfferingDetails(this, FTitle, offer)) {
         FDialogs->ShowOutcomeTable(
             this, OutcomeTable{FTitle + QStringLiteral(" - 詳細"), MessageBoxText(summary),
                                OutcomesForTable(FOutcomes), false, false});

@@ -111,7 +111,7 @@ void TForm1::UndoLatestRun() {
     }
     std::string journal;
     try {
-        journal = LatestJournal();
+        journal = LatestJournal(JournalFolder());
     } catch (const NoRunToUndo&) {
         FDialogs->ShowMessageBox(this, QMessageBox::Information, FTitle,
                                  QStringLiteral("元に戻せる実行はありません。記録された実行は"

@@ -154,7 +154,7 @@ public:
 
     int Undo(const CliArguments& arguments) {
         const std::string journal =
-            arguments.operands.empty() ? LatestJournal() : arguments.operands[0];
+            arguments.operands.empty() ? LatestJournal(JournalFolder()) : arguments.operands[0];
         ConsoleUi ui({}, out_, progress_);
         const UndoCounts counts =
             UndoCommand(journal, ui,

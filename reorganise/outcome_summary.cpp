@@ -67,7 +67,7 @@ std::string OutcomeSummary(const std::vector<RowOutcome>& outcomes, int listed_r
             "\r\n\r\n一覧のファイルの多くが見つかりません。一覧がディスクの今の状態と合っていない"
             "おそれがあります (ファイル名書換の後に保存し直していない一覧など)。";
     }
-    return text + "\r\n\r\n「詳細…」で行ごとの結果と理由を表示します。";
+    return text;
 }
 
 std::vector<RowOutcome> OutcomesForTable(std::vector<RowOutcome> outcomes) {

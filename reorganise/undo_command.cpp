@@ -129,8 +129,7 @@ UndoCounts UndoCommand(const std::string& journal_path, CommandUi& ui, const Und
     return run.Counts();
 }
 
-std::string LatestJournal() {
-    const std::string folder = JournalFolder();
+std::string LatestJournal(const std::string& folder) {
     const std::vector<std::string> journals = JournalFiles(folder);
     for (auto path = journals.rbegin(); path != journals.rend(); ++path) {
         if (JournalInUse(*path)) {

@@ -55,7 +55,7 @@ UndoCounts UndoCommand(const std::string& journal_path, CommandUi& ui, const Und
 // run by run (the window and the command line alike, each naming the run before it
 // starts); throws CommandError when there is none, or when the newest run could
 // not record one (an older run is then named explicitly).
-std::string LatestJournal();
+std::string LatestJournal(const std::string& journal_folder);
 
 // What LatestJournal throws when no run is left to undo: none recorded, or every one
 // undone already. The front ends say it in the user's language; its message is

@@ -140,8 +140,11 @@ TEST_F(WindowSafety, ASortOfAStaleListSaysMostFilesWereNotFound) {
     const std::string offer = dialogs->detail_offers[0].toStdString();
     EXPECT_THAT(offer, ::testing::HasSubstr("ファイルが見つからない: 5 件"));
     EXPECT_THAT(offer, ::testing::HasSubstr("一覧のファイルの多くが見つかりません"));
+    EXPECT_THAT(offer, ::testing::HasSubstr("「詳細…」で"));
     ASSERT_EQ(dialogs->tables.size(), 1u);
     const OutcomeTable& details = dialogs->tables[0];
+    // The details do not offer themselves again.
+    EXPECT_FALSE(details.summary.contains(QString::fromUtf8("「詳細…」で")));
     ASSERT_EQ(details.rows.size(), 6u);
     EXPECT_EQ(details.rows[0].reason, RowOutcome::Reason::kNotFound);
     EXPECT_EQ(details.rows[5].kind, RowOutcome::Kind::kDone);
@@ -256,7 +259,7 @@ TEST_F(WindowSafety, ASortStoppedByAnObstacleSaysWhatItDidAndHowToUndo) {
 }
 
 // A run undone already, chosen in the history, is said so in Japanese, and the
-// history stays open for another choice. Undo after the last run says so too.
+// history stays open for another choice.
 TEST_F(WindowSafety, TheHistorySaysARunIsUndoneAlreadyAndStaysOpen) {
     ASSERT_NO_FATAL_FAILURE(OpenAndScan());
     TypeEnglish();
@@ -271,16 +274,6 @@ TEST_F(WindowSafety, TheHistorySaysARunIsUndoneAlreadyAndStaysOpen) {
     EXPECT_TRUE(LastBox().contains(QString::fromUtf8("元に戻し済みです。何も変更していません。")));
     EXPECT_FALSE(LastBox().contains(QStringLiteral("musictidy-cli")));
     EXPECT_EQ(SnapshotTree(music_), undone);
-
-    // Undo after undo steps back to older runs (other tests' in this program too)
-    // until none is left.
-    bool none_left = false;
-    for (int attempt = 0; attempt < 50 && !none_left; ++attempt) {
-        dialogs->ask_answers.push_back(true);
-        Trigger("UndoRunAction");
-        none_left = LastBox().contains(QString::fromUtf8("元に戻せる実行はありません"));
-    }
-    EXPECT_TRUE(none_left);
 }
 
 // Presses Esc in the window at the given row of a sort, as a user would while it runs.

@@ -135,7 +135,7 @@ TEST(JournalFaults, ARunThatCannotBeginItsJournalIsNeverPassedOverByUndo) {
             fields.Add(Utf8FromPath(PathFromUtf8(path).filename()));
         }
         try {
-            LatestJournal();
+            LatestJournal(JournalFolder());
             fields.Add("undo would take back an older run");
         } catch (const CommandError& error) {
             fields.Add(error.Message());

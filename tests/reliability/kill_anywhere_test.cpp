@@ -318,7 +318,7 @@ TEST(KillBeforeTheFirstMove, TheSortsFoldersAreUndoneAsARunOfTheirOwn) {
     ASSERT_FALSE(killed.finished);
     ASSERT_TRUE(fs::is_directory(dir.path() / "sorted" / "Queen"));
 
-    const std::string journal = LatestJournal();
+    const std::string journal = LatestJournal(JournalFolder());
     EXPECT_EQ(JournalRunText(ReadJournal(journal)).substr(0, 5), "sort,");
     EXPECT_THAT(JournalRunText(ReadJournal(journal)), ::testing::EndsWith(", 0 moves"));
     ScriptedUi ui;

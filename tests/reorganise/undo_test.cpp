@@ -247,10 +247,28 @@ TEST(Undo, TheLatestRunIsTheLastThatMovedAFile) {
     WriteBytes(unbegun[1], "musictidy jou");
     WriteBytes(unbegun[2],
                std::string(kJournalFirstLine) + "\ncommand\tsort\n" + std::string(4000, '\0'));
-    EXPECT_EQ(LatestJournal(), rename_journal);
+    EXPECT_EQ(LatestJournal(JournalFolder()), rename_journal);
     for (const fs::path& path : unbegun) {
         fs::remove(path);
     }
+}
+
+// Undo after undo steps back run by run, passing over runs undone already; with
+// every run undone, there is no run to undo.
+TEST(Undo, TheLatestRunSkipsRunsUndoneAlready) {
+    TempDir journals;
+    const auto journal = [&](const std::string& name, const std::string& records) {
+        WriteBytes(journals.path() / name, std::string(kJournalFirstLine) + "\ncommand\tsort\n" +
+                                               "move\t/a.mp3\t/b/a.mp3\t\n" + records);
+        return journals.Child(name);
+    };
+    const std::string older = journal("20261216T100000.000Z-sort.tsv", "");
+    journal("20261216T110000.000Z-sort.tsv", "back\t1\t\nundone\t2026-12-16 11:00:01 +00:00\n");
+    EXPECT_EQ(LatestJournal(journals.text()), older);
+    journal("20261216T100000.000Z-sort.tsv", "back\t1\t\nundone\t2026-12-16 11:00:02 +00:00\n");
+    EXPECT_THROW(LatestJournal(journals.text()), NoRunToUndo);
+    TempDir empty;
+    EXPECT_THROW(LatestJournal(empty.text()), NoRunToUndo);
 }
 
 TEST(Undo, DryRunsAndRunsThatMoveNothingLeaveNoJournal) {

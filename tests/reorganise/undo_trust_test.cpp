@@ -112,7 +112,7 @@ public:
         if (++rows_ == 3) {
             try {
                 ScriptedUi inner;
-                UndoCommand(LatestJournal(), inner, {});
+                UndoCommand(LatestJournal(JournalFolder()), inner, {});
             } catch (const CommandError& error) {
                 refusal = error.Message();
             }
@@ -282,7 +282,7 @@ TEST(UndoTrust, TheNewestRunThatLeftNoJournalIsNeverPassedOver) {
         fs::path(JournalFolder()) / ("99991231T235959.999Z-sort" + std::string(kUnrecordedSuffix));
     WriteBytes(mark, "");
     try {
-        LatestJournal();
+        LatestJournal(JournalFolder());
         ADD_FAILURE() << "an older run was chosen";
     } catch (const CommandError& error) {
         EXPECT_THAT(error.Message(),
