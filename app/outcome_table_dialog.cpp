@@ -1,7 +1,10 @@
 #include "app/outcome_table_dialog.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -57,6 +60,7 @@ OutcomeTableDialog::OutcomeTableDialog(QWidget* parent, const OutcomeTable& tabl
     table_->setColumnWidth(1, 320);
     table_->setColumnWidth(2, 320);
     table_->horizontalHeader()->setStretchLastSection(true);
+    table_->installEventFilter(this);
     layout->addWidget(table_);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -70,6 +74,35 @@ OutcomeTableDialog::OutcomeTableDialog(QWidget* parent, const OutcomeTable& tabl
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+}
+
+QString OutcomeTableDialog::SelectedRowsAsText() const {
+    QStringList lines;
+    QStringList titles;
+    for (int column = 0; column < table_->columnCount(); ++column) {
+        titles << table_->horizontalHeaderItem(column)->text();
+    }
+    lines << titles.join(QLatin1Char('\t'));
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        if (!table_->selectionModel()->isRowSelected(row, QModelIndex())) {
+            continue;
+        }
+        QStringList cells;
+        for (int column = 0; column < table_->columnCount(); ++column) {
+            cells << table_->item(row, column)->text();
+        }
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+bool OutcomeTableDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        QApplication::clipboard()->setText(SelectedRowsAsText());
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace musictidy

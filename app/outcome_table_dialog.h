@@ -17,6 +17,13 @@ public:
 
     QTableWidget* Table() const noexcept { return table_; }
 
+    // The selected rows (every row after Ctrl+A) with the column titles, as
+    // tab-separated lines for a spreadsheet: what Ctrl+C in the table copies.
+    QString SelectedRowsAsText() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QTableWidget* table_ = nullptr;
 };
