@@ -8,11 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "platform/command_error.h"
 #include "platform/name_bytes.h"
@@ -30,13 +32,39 @@ struct DirCloser {
 };
 using DirHandle = std::unique_ptr<DIR, DirCloser>;
 
-// A folder being listed, one for each level of the current path.
+struct ListedEntry {
+    std::string name;  // as the system knows it
+    unsigned char type;
+};
+
+// A folder being listed, one for each level of the current path: its entries read
+// whole and put in name order, and the next one to look at.
 struct OpenFolder {
     DirHandle dir;
     std::string path;
     dev_t device;
     ino_t inode;
+    std::vector<ListedEntry> entries;
+    std::size_t next = 0;
 };
+
+bool IsDotOrDotDot(const char* name) {
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
+// Every entry but "." and "..", in name order; as far as it could be read.
+std::vector<ListedEntry> EntriesInNameOrder(DIR* dir) {
+    std::vector<ListedEntry> entries;
+    while (const dirent* entry = readdir(dir)) {
+        if (!IsDotOrDotDot(entry->d_name)) {
+            entries.push_back({entry->d_name, entry->d_type});
+        }
+    }
+    std::sort(entries.begin(), entries.end(), [](const ListedEntry& a, const ListedEntry& b) {
+        return ListedBefore(a.name, b.name);
+    });
+    return entries;
+}
 
 std::string AbsoluteText(const std::string& folder) {
     std::error_code error;
@@ -60,7 +88,9 @@ std::optional<OpenFolder> OpenForListing(int parent_fd, const char* name, std::s
         close(fd);
         return std::nullopt;
     }
-    return OpenFolder{std::move(dir), std::move(path), status.st_dev, status.st_ino};
+    std::vector<ListedEntry> entries = EntriesInNameOrder(dir.get());
+    return OpenFolder{std::move(dir), std::move(path), status.st_dev, status.st_ino,
+                      std::move(entries)};
 }
 
 bool OnCurrentPath(const std::vector<OpenFolder>& path, const OpenFolder& folder) {
@@ -70,10 +100,6 @@ bool OnCurrentPath(const std::vector<OpenFolder>& path, const OpenFolder& folder
         }
     }
     return false;
-}
-
-bool IsDotOrDotDot(const char* name) {
-    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
 
 }  // namespace
@@ -98,18 +124,15 @@ std::vector<std::string> ListFilesBelow(const std::string& folder,
     while (!path.empty()) {
         between_entries();
         OpenFolder& current = path.back();
-        const dirent* entry = readdir(current.dir.get());
-        if (entry == nullptr) {
-            path.pop_back();  // listed to its end, or it failed part way: both end the folder
+        if (current.next == current.entries.size()) {
+            path.pop_back();  // listed to its end, or as far as it could be read
             continue;
         }
-        const char* name = entry->d_name;
-        if (IsDotOrDotDot(name)) {
-            continue;
-        }
-        bool is_file = entry->d_type == DT_REG;
-        bool is_folder = entry->d_type == DT_DIR;
-        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+        const ListedEntry& entry = current.entries[current.next++];
+        const char* name = entry.name.c_str();
+        bool is_file = entry.type == DT_REG;
+        bool is_folder = entry.type == DT_DIR;
+        if (entry.type == DT_LNK || entry.type == DT_UNKNOWN) {
             struct stat target {};
             if (fstatat(dirfd(current.dir.get()), name, &target, 0) == 0) {
                 is_file = S_ISREG(target.st_mode);

@@ -12,7 +12,8 @@ namespace musictidy {
 // path below it with each name as stored on disk, in the core's text (a name's
 // bytes that are not UTF-8 come as escapes, see name_bytes.h).
 //
-// Each folder's entries come in the order the file system lists them, unsorted;
+// Each folder's entries come in name order (ListedBefore: as Windows lists them,
+// on every file system);
 // a sub-folder's whole subtree stands where its entry comes among its parent's
 // entries (depth-first, pre-order). Only regular files count, symbolic links to
 // them included; folders never do, whatever their name. Symbolic links to folders

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -31,10 +33,18 @@ struct FolderIdentity {
 };
 
 // A folder being listed, one for each level of the current path.
+// A folder being listed: its entries read whole and put in name order, each with
+// its name as the core's text, and the next one to look at.
+struct ListedEntry {
+    std::filesystem::directory_entry entry;
+    std::string name;
+};
+
 struct OpenFolder {
-    std::filesystem::directory_iterator entries;
+    std::vector<ListedEntry> entries;
     std::string path;
     FolderIdentity identity;
+    std::size_t next = 0;
 };
 
 FolderIdentity IdentityOf(const std::filesystem::path& folder) {
@@ -58,12 +68,24 @@ FolderIdentity IdentityOf(const std::filesystem::path& folder) {
 
 // Opens a folder (following links and junctions) for listing; nothing when it
 // cannot be listed, a path too long for the run-time library's listing included.
+std::optional<std::string> NameOf(const std::filesystem::directory_entry& entry);
+
 std::optional<OpenFolder> OpenForListing(const std::filesystem::path& folder, std::string path) {
     std::error_code error;
-    std::filesystem::directory_iterator entries(folder, error);
+    std::filesystem::directory_iterator listing(folder, error);
     if (error) {
         return std::nullopt;
     }
+    std::vector<ListedEntry> entries;
+    for (const std::filesystem::directory_iterator end; !error && listing != end;
+         listing.increment(error)) {
+        if (std::optional<std::string> name = NameOf(*listing)) {
+            entries.push_back({*listing, std::move(*name)});
+        }
+    }
+    std::sort(entries.begin(), entries.end(), [](const ListedEntry& a, const ListedEntry& b) {
+        return ListedBefore(a.name, b.name);
+    });
     return OpenFolder{std::move(entries), std::move(path), IdentityOf(folder)};
 }
 
@@ -112,20 +134,14 @@ std::vector<std::string> ListFilesBelow(const std::string& folder,
     while (!path.empty()) {
         between_entries();
         OpenFolder& current = path.back();
-        std::error_code error;
-        if (current.entries == std::filesystem::directory_iterator()) {
+        if (current.next == current.entries.size()) {
             path.pop_back();
             continue;
         }
-        const std::filesystem::directory_entry entry = *current.entries;
-        current.entries.increment(error);
-        if (error) {
-            current.entries = std::filesystem::directory_iterator();  // failed part way: ends it
-        }
-        const std::optional<std::string> name = NameOf(entry);
-        if (!name) {
-            continue;
-        }
+        const std::filesystem::directory_entry entry = current.entries[current.next].entry;
+        const std::optional<std::string> name = current.entries[current.next].name;
+        ++current.next;
+        std::error_code error;
         // The status follows links: a link to a file is a file, one to a folder a folder.
         const auto type = entry.status(error).type();
         if (type == std::filesystem::file_type::regular) {

@@ -1,5 +1,7 @@
 #include "platform/path_rules.h"
 
+#include <algorithm>
+
 #include "platform/command_error.h"
 
 namespace musictidy {
@@ -174,6 +176,26 @@ std::string JoinPath(std::string_view first, std::string_view second) {
         return std::string(second);
     }
     return AppendToFolder(first, second);
+}
+
+}  // namespace musictidy
+
+namespace musictidy {
+
+bool ListedBefore(std::string_view a, std::string_view b) noexcept {
+    const auto upper = [](char c) {
+        return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    };
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (upper(a[i]) != upper(b[i])) {
+            return upper(a[i]) < upper(b[i]);
+        }
+    }
+    if (a.size() != b.size()) {
+        return a.size() < b.size();
+    }
+    return a < b;
 }
 
 }  // namespace musictidy

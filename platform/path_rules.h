@@ -48,6 +48,11 @@ std::string_view TrimRight(std::string_view text) noexcept;
 // The same length and the same bytes once ASCII a-z are folded to upper case.
 bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) noexcept;
 
+// The order a folder's entries are listed in, as Windows lists them: by name, the
+// ASCII letters taken as upper case, byte by byte otherwise (UTF-8 bytes keep the
+// order of the characters); names equal that way by their bytes as they are.
+bool ListedBefore(std::string_view a, std::string_view b) noexcept;
+
 // True when the text holds a character the file system never accepts in a path
 // (NUL on POSIX; control characters, '"', '<', '>' and '|' on Windows).
 bool HoldsInvalidPathCharacter(std::string_view path) noexcept;

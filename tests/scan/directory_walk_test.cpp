@@ -83,33 +83,21 @@ TEST(DirectoryWalk, FindsMp3FilesByNameAndFollowsFolderLinksWithoutLooping) {
 
 // Each folder's entries in the order the file system lists them, every sub-folder's
 // files where the sub-folder's own entry stands.
-void ListInFileSystemOrder(const fs::path& folder, const std::string& text,
-                           std::vector<std::string>& files) {
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file() && IsMp3(name)) {
-            files.push_back(text + "/" + name);
-        } else if (entry.is_directory() && !entry.is_symlink()) {
-            ListInFileSystemOrder(entry.path(), text + "/" + name, files);
-        }
-    }
-}
-
-TEST(DirectoryWalk, KeepsFileSystemOrderDepthFirst) {
+// Each folder's entries in name order as Windows lists them (ASCII letters as upper
+// case), whatever order the file system keeps them in; each sub-folder's files
+// where the sub-folder stands among its parent's entries.
+TEST(DirectoryWalk, ListsEachFolderInNameOrderDepthFirst) {
     const testing::TempDir root;
-    // Enough names in each folder that a sorted listing would differ from the disk's.
-    for (int folder = 0; folder < 4; ++folder) {
-        for (int file = 0; file < 12; ++file) {
-            MUSICTIDY_BEGIN_GCC_BUG_105329
-            Touch(root, "f" + std::to_string(folder) + "/s" + std::to_string(file) + ".mp3");
-            Touch(root, "f" + std::to_string(folder) + "/n" + std::to_string(file) + "/in.mp3");
-            MUSICTIDY_END_GCC_BUG_105329
-        }
-        Touch(root, "top" + std::to_string(folder) + ".mp3");
+    // Made out of order, with names whose order changes with case.
+    for (const char* name : {"b.mp3", "10 ten.mp3", "A/x.mp3", "a_b.mp3", "aab.mp3", "09 nine.mp3",
+                             "Zed.mp3", "c/2.mp3", "c/1.mp3", "曲.mp3"}) {
+        Touch(root, name);
     }
-    std::vector<std::string> expected;
-    ListInFileSystemOrder(root.path(), root.text(), expected);
-    EXPECT_EQ(Walk(root.text()), expected);
+    const std::string r = root.text();
+    EXPECT_EQ(Walk(r), (std::vector<std::string>{r + "/09 nine.mp3", r + "/10 ten.mp3",
+                                                 r + "/A/x.mp3", r + "/aab.mp3", r + "/a_b.mp3",
+                                                 r + "/b.mp3", r + "/c/1.mp3", r + "/c/2.mp3",
+                                                 r + "/Zed.mp3", r + "/曲.mp3"}));
 }
 
 TEST(DirectoryWalk, AddsNoSecondSeparator) {
