@@ -182,10 +182,9 @@ void RunJournal::MoveNotMade() {
 }
 
 void RunJournal::RemoveFoldersMade() {
+    // The deepest first; one that holds anything is never removed, and stays.
     for (auto folder = folders_made_.rbegin(); folder != folders_made_.rend(); ++folder) {
-        if (RemoveEmptyFolder(*folder) != 0) {
-            break;  // something is in it: it and the folders above stay
-        }
+        RemoveEmptyFolder(*folder);
     }
     folders_made_.clear();
 }
