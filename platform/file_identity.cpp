@@ -116,8 +116,8 @@ EntryAt LookAtEntry(const std::string& path, const OpenFolder& folder) {
         const std::string_view name = NamePartOf(path);
         const std::string bytes =
             HoldsEscapedBytes(path) ? NameBytesFromText(std::string(name)) : std::string();
-        const char* native = bytes.empty() ? path.c_str() + (path.size() - name.size())
-                                           : bytes.c_str();
+        const char* native =
+            bytes.empty() ? path.c_str() + (path.size() - name.size()) : bytes.c_str();
         struct stat info {};
         if (fstatat(folder.Fd(), native, &info, AT_SYMLINK_NOFOLLOW) == 0) {
             return EntryFrom(info);
