@@ -100,6 +100,22 @@ EntryAt EntryFrom(const struct stat& info) {
                     : EntryAt{EntryAt::Kind::kOther, {}};
 }
 
+enum class InFolder { kFound, kNotThere, kNotHeld };
+
+// fstatat of `path` by its name in the folder held, when the folder holds it. A name
+// without escaped bytes is the end of the path as it stands: no copy.
+InFolder StatInFolder(const std::string& path, const OpenFolder& folder, int flags,
+                      struct stat& info) {
+    if (!folder.Holds(path) || HoldsInvalidPathCharacter(path)) {
+        return InFolder::kNotHeld;
+    }
+    const std::string_view name = NamePartOf(path);
+    const std::string bytes =
+        HoldsEscapedBytes(path) ? NameBytesFromText(std::string(name)) : std::string();
+    const char* native = bytes.empty() ? path.c_str() + (path.size() - name.size()) : bytes.c_str();
+    return fstatat(folder.Fd(), native, &info, flags) == 0 ? InFolder::kFound : InFolder::kNotThere;
+}
+
 }  // namespace
 
 EntryAt LookAtEntry(const std::string& path) {
@@ -111,18 +127,14 @@ EntryAt LookAtEntry(const std::string& path) {
 }
 
 EntryAt LookAtEntry(const std::string& path, const OpenFolder& folder) {
-    if (folder.Holds(path) && !HoldsInvalidPathCharacter(path)) {
-        // A name without escaped bytes is the end of the path as it stands: no copy.
-        const std::string_view name = NamePartOf(path);
-        const std::string bytes =
-            HoldsEscapedBytes(path) ? NameBytesFromText(std::string(name)) : std::string();
-        const char* native =
-            bytes.empty() ? path.c_str() + (path.size() - name.size()) : bytes.c_str();
-        struct stat info {};
-        if (fstatat(folder.Fd(), native, &info, AT_SYMLINK_NOFOLLOW) == 0) {
+    struct stat info {};
+    switch (StatInFolder(path, folder, AT_SYMLINK_NOFOLLOW, info)) {
+        case InFolder::kFound:
             return EntryFrom(info);
-        }
-        return {};
+        case InFolder::kNotThere:
+            return {};
+        case InFolder::kNotHeld:
+            break;
     }
     return LookAtEntry(path);
 }
@@ -136,14 +148,11 @@ std::optional<FileIdentity> RegularFileIdentity(const std::string& path) {
 }
 
 std::optional<FileIdentity> RegularFileIdentity(const std::string& path, const OpenFolder& folder) {
-    if (folder.Holds(path) && !HoldsInvalidPathCharacter(path)) {
-        const std::string name(NamePartOf(path));
-        struct stat info {};
-        if (fstatat(folder.Fd(), NativePath(name).c_str(), &info, 0) == 0) {
-            return RegularFileIdentity(info);
-        }
-        // Not there by its name, or the folder is gone: the whole path decides.
+    struct stat info {};
+    if (StatInFolder(path, folder, 0, info) == InFolder::kFound) {
+        return RegularFileIdentity(info);
     }
+    // Not there by its name, or the folder is gone: the whole path decides.
     return RegularFileIdentity(path);
 }
 

@@ -196,7 +196,8 @@ EntryAt ActingDisk::LookAtSource(const FoundFile& source, const OpenFolder& rout
         source_folder_.Open(std::string(FolderOf(source.path)));
         held_anew = true;
     }
-    // The look-ahead's answer stands for the file until the move confirms it.
+    // The look-ahead's answer (a regular file, never a link) stands for the file
+    // until the move confirms it; any other is looked at now, through the move's route.
     if (source.looked_ahead && !held_anew) {
         return {EntryAt::Kind::kRegularFile, source.identity};
     }

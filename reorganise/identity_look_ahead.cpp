@@ -55,7 +55,12 @@ void IdentityLookAhead::Run() {
             continue;
         }
         if (!paths_[next].empty()) {
-            found_[next] = RegularFileIdentity(paths_[next]);
+            // The entry itself, a link not followed: a listed link is looked at in its
+            // turn, so only a regular file is ever taken from here.
+            const EntryAt entry = LookAtEntry(paths_[next]);
+            if (entry.kind == EntryAt::Kind::kRegularFile) {
+                found_[next] = entry.identity;
+            }
             ready_[next].store(true, std::memory_order_release);
         }
         ++next;

@@ -31,8 +31,9 @@ public:
     // The command is at `step` now; the thread keeps within kAhead steps of it.
     void At(std::size_t step) noexcept { step_.store(step, std::memory_order_relaxed); }
 
-    // What RegularFileIdentity said of paths[step], when `path` is that path and it
-    // has been looked up; nullptr otherwise.
+    // The identity of the regular file at paths[step] (a link not followed; nothing
+    // for anything else), when `path` is that path and it has been looked up;
+    // nullptr otherwise.
     const std::optional<FileIdentity>* Found(std::size_t step, std::string_view path) const;
 
     static constexpr std::size_t kAhead = 512;
