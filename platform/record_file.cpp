@@ -139,19 +139,8 @@ int RecordFile::Store(std::string_view record, std::size_t keep_free) {
     std::memcpy(map_ + length_, record.data(), record.size() - 1);
     std::atomic_signal_fence(std::memory_order_seq_cst);
     map_[length_ + record.size() - 1] = record.back();
-    last_start_ = length_;
     length_ += record.size();
     return 0;
-}
-
-void RecordFile::RetractLast() {
-    if (map_ != nullptr && last_start_ < length_) {
-        // Line end first, so the record is never whole while it is being cleared.
-        map_[length_ - 1] = '\0';
-        std::atomic_signal_fence(std::memory_order_seq_cst);
-        std::memset(map_ + last_start_, 0, length_ - 1 - last_start_);
-        length_ = last_start_;
-    }
 }
 
 void RecordFile::RetractTo(std::size_t mark) {
@@ -161,7 +150,6 @@ void RecordFile::RetractTo(std::size_t mark) {
         std::atomic_signal_fence(std::memory_order_seq_cst);
         std::memset(map_ + mark + 1, 0, length_ - 1 - mark);
         length_ = mark;
-        last_start_ = std::min(last_start_, mark);
     }
 }
 

@@ -50,8 +50,6 @@ public:
     // The same, drawing on the space kept back when no more can be reserved: for
     // the one record that says the file ends early.
     int AppendFinal(std::string_view record);
-    // Takes back the record of the last Append, as if it had never been made.
-    void RetractLast();
     // The length of the records so far: a mark to take back to.
     std::size_t Length() const noexcept { return length_; }
     // Takes back every record appended since Length() was `mark`, all at once.
@@ -80,8 +78,7 @@ private:
     bool changed_ = false;
     char* map_ = nullptr;  // POSIX: the file's bytes, `capacity_` of them
     std::size_t capacity_ = 0;
-    std::size_t length_ = 0;      // the records' bytes
-    std::size_t last_start_ = 0;  // where the last record began
+    std::size_t length_ = 0;  // the records' bytes
 };
 
 // How many bytes of `bytes` are whole records: up to the last line end before the

@@ -24,7 +24,6 @@ void RecordFile::KeepWholeLines(std::string bytes) {
     had_cut_short_line_ = HoldsCutShortRecord(bytes);
     bytes.resize(length_);
     whole_lines_ = std::move(bytes);
-    last_start_ = length_;
 }
 
 }  // namespace musictidy

@@ -112,21 +112,13 @@ int RecordFile::Store(std::string_view record, std::size_t) {
         }
         done += put;
     }
-    last_start_ = length_;
     length_ += record.size();
     return 0;
-}
-
-void RecordFile::RetractLast() {
-    if (handle_ != -1 && last_start_ < length_ && SetLength(AsHandle(handle_), last_start_) == 0) {
-        length_ = last_start_;
-    }
 }
 
 void RecordFile::RetractTo(std::size_t mark) {
     if (handle_ != -1 && mark < length_ && SetLength(AsHandle(handle_), mark) == 0) {
         length_ = mark;
-        last_start_ = std::min(last_start_, mark);
     }
 }
 
