@@ -243,19 +243,18 @@ TEST_F(WindowSafety, ASortStoppedByAnObstacleSaysWhatItDidAndHowToUndo) {
     WriteBytes(dest_ / PathFromUtf8(form->List().Cell(4, 3)), "not a folder");
     dialogs->folder_answers.push_back(QString::fromStdString(Utf8FromPath(dest_)));
     Click("Button10");
-    std::vector<QString> texts;
-    for (const auto& box : dialogs->boxes) {
-        texts.push_back(box.text);
-    }
-    const auto failure = std::find_if(texts.begin(), texts.end(), [](const QString& text) {
-        return text.contains(QStringLiteral("Not a directory"));
+    // The failure's box (the system's own text), then the one that says what was done.
+    const auto& boxes = dialogs->boxes;
+    const auto failure = std::find_if(boxes.begin(), boxes.end(), [](const auto& box) {
+        return box.icon == QMessageBox::Critical;
     });
-    ASSERT_NE(failure, texts.end()) << ::testing::PrintToString(texts.size());
-    ASSERT_NE(failure + 1, texts.end());
-    EXPECT_EQ(failure[1], QString::fromUtf8("この行で止まりました。それまでに移動したファイル: 2 "
-                                            "件、処理していない行: 3 件。\n移動したファイルは"
-                                            "「ファイル名書換・整理を元に戻す…」(Ctrl+Alt+Z) "
-                                            "で元に戻せます。"));
+    ASSERT_NE(failure, boxes.end());
+    ASSERT_NE(failure + 1, boxes.end());
+    EXPECT_EQ(failure[1].text,
+              QString::fromUtf8("この行で止まりました。それまでに移動したファイル: 2 "
+                                "件、処理していない行: 3 件。\n移動したファイルは"
+                                "「ファイル名書換・整理を元に戻す…」(Ctrl+Alt+Z) "
+                                "で元に戻せます。"));
 }
 
 // A run undone already, chosen in the history, is said so in Japanese, and the
