@@ -20,7 +20,7 @@ public:
     std::optional<std::string> PickOpenFile(const FileDialogOptions& options) override {
         return ui_.PickOpenFile(options);
     }
-    void ShowMessage(const std::string& text) override { ui_.ShowMessage(text); }
+    void Tell(const Notice& notice) override { ui_.Tell(notice); }
     void SetProgressRange(int maximum) override { ui_.SetProgressRange(maximum); }
     void SetProgressPosition(int position) override { ui_.SetProgressPosition(position); }
     void ProcessEvents() override { ui_.ProcessEvents(); }

@@ -22,9 +22,10 @@
 #include "app/program_title.h"
 #include "app/qt_command_ui.h"
 #include "app/qt_dialogs.h"
+#include "messages/outcome_text.h"
+#include "messages/run_text.h"
 #include "platform/command_error.h"
 #include "platform/state_folder.h"
-#include "reorganise/outcome_summary.h"
 #ifdef MUSICTIDY_HAVE_SUGGEST
 #include "app/suggest_action.h"
 #endif
@@ -251,6 +252,8 @@ void TForm1::RunCommand(const std::function<void(CommandUi&)>& command, const Ru
         stopped = true;
     } catch (const CommandError& error) {
         failure = QString::fromStdString(error.Message());
+    } catch (const UndoRefused& refusal) {
+        failure = QString::fromStdString(UndoRefusalText(refusal, Language::kJapanese));
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
     }
@@ -317,7 +320,7 @@ void TForm1::ShowWhereTheRunStopped(int listed_rows) {
 }
 
 void TForm1::ShowRunOutcomes(int listed_rows) {
-    const std::string summary = OutcomeSummary(FOutcomes, listed_rows);
+    const std::string summary = OutcomeSummary(FOutcomes, listed_rows, Language::kJapanese);
     if (summary.empty()) {
         return;
     }

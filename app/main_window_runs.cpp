@@ -12,12 +12,14 @@
 #include "app/music_grid_view.h"
 #include "app/qt_command_ui.h"
 #include "app/run_texts.h"
+#include "messages/outcome_text.h"
+#include "messages/phrase.h"
+#include "messages/run_text.h"
 #include "model/remembered_names.h"
 #include "platform/command_error.h"
 #include "platform/state_folder.h"
 #include "reorganise/journal_format.h"
 #include "reorganise/journal_reader.h"
-#include "reorganise/outcome_summary.h"
 #include "reorganise/rename_command.h"
 #include "reorganise/sort_command.h"
 #include "reorganise/undo_command.h"
@@ -112,10 +114,12 @@ void TForm1::UndoLatestRun() {
     std::string journal;
     try {
         journal = LatestJournal(JournalFolder());
-    } catch (const NoRunToUndo&) {
-        FDialogs->ShowMessageBox(this, QMessageBox::Information, FTitle,
-                                 QStringLiteral("元に戻せる実行はありません。記録された実行は"
-                                                "どれも元に戻し済みです。"));
+    } catch (const UndoRefused& refusal) {
+        const bool none_left = refusal.Reason() == UndoRefused::Why::kNoRunLeft;
+        FDialogs->ShowMessageBox(
+            this, none_left ? QMessageBox::Information : QMessageBox::Critical, FTitle,
+            MessageBoxText(none_left ? std::string(Words(Phrase::kNoRunToUndo, Language::kJapanese))
+                                     : UndoRefusalText(refusal, Language::kJapanese)));
         return;
     } catch (const CommandError& error) {
         FDialogs->ShowMessageBox(this, QMessageBox::Critical, FTitle,
@@ -158,7 +162,8 @@ void TForm1::ShowRunHistory() {
                 const Journal journal = ReadJournal(path);
                 runs.push_back(RunListRowOf(journal, JournalInUse(path)));
                 undone.push_back(journal.undone);
-            } catch (const CommandError&) {
+            } catch (const std::exception&) {
+                // No journal, or one that cannot be read.
                 runs.push_back(RunListRow{QStringLiteral("?"), QStringLiteral("?"),
                                           QStringLiteral("?"), QStringLiteral("読み取れません")});
                 undone.emplace_back();
@@ -173,8 +178,8 @@ void TForm1::ShowRunHistory() {
         if (!undone[index].empty()) {
             FDialogs->ShowMessageBox(
                 this, QMessageBox::Information, FTitle,
-                QStringLiteral("この実行は ") + QString::fromStdString(undone[index]) +
-                    QStringLiteral(" に元に戻し済みです。何も変更していません。"));
+                QString::fromStdString(
+                    Say(Phrase::kRefusedUndoneAlready, Language::kJapanese, {undone[index]})));
             continue;
         }
         UndoRun(journals[index]);
@@ -196,8 +201,7 @@ void TForm1::RestoreLastSessionsList() {
     RunCommand(
         [this, &kept](CommandUi& ui) {
             FMusicList.ReplaceWith(*kept);
-            ui.ShowMessage("前回終了時の一覧を復元しました。\r\nデータ件数：" +
-                           std::to_string(FMusicList.RowCount() - 1) + "件");
+            ui.Tell({.kind = Notice::Kind::kListRestored, .number = FMusicList.RowCount() - 1});
         },
         {.replaces_list = true, .label = QStringLiteral("前回終了時の一覧を復元")});
 }

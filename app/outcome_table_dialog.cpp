@@ -10,7 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "reorganise/outcome_summary.h"
+#include "messages/outcome_text.h"
 
 namespace musictidy {
 
@@ -53,7 +53,9 @@ OutcomeTableDialog::OutcomeTableDialog(QWidget* parent, const OutcomeTable& tabl
         table_->setItem(row, 0, Item(QString::number(outcome.row)));
         table_->setItem(row, 1, Item(QString::fromStdString(outcome.from)));
         table_->setItem(row, 2, Item(QString::fromStdString(outcome.to)));
-        table_->setItem(row, 3, Item(QString::fromStdString(OutcomeText(outcome, table.dry_run))));
+        table_->setItem(
+            row, 3,
+            Item(QString::fromStdString(OutcomeText(outcome, table.dry_run, Language::kJapanese))));
     }
     table_->setUpdatesEnabled(true);
     table_->setColumnWidth(0, 50);

@@ -1,5 +1,7 @@
 #include "app/qt_command_ui.h"
 
+#include "messages/notice_text.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QProgressBar>
@@ -79,6 +81,10 @@ std::optional<std::string> QtCommandUi::PickSaveFile(const FileDialogOptions& op
 std::optional<std::string> QtCommandUi::PickOpenFile(const FileDialogOptions& options) {
     RefreshGrid();
     return ToUtf8(dialogs_.PickOpenFile(&window_, RequestFor(options)));
+}
+
+void QtCommandUi::Tell(const Notice& notice) {
+    ShowMessage(NoticeText(notice, Language::kJapanese));
 }
 
 void QtCommandUi::ShowMessage(const std::string& text) {

@@ -48,7 +48,9 @@ public:
     std::optional<std::string> PickFolder() override;
     std::optional<std::string> PickSaveFile(const FileDialogOptions& options) override;
     std::optional<std::string> PickOpenFile(const FileDialogOptions& options) override;
-    void ShowMessage(const std::string& text) override;
+    void Tell(const Notice& notice) override;
+    // Shows a text of the window's own as a notice is shown.
+    void ShowMessage(const std::string& text);
     void SetProgressRange(int maximum) override;
     void SetProgressPosition(int position) override;
     // Lets events run at most about 60 times a second, so calling it after

@@ -7,9 +7,7 @@
 
 namespace musictidy {
 
-// How the window names recorded runs: in Japanese, by their buttons' captions.
-QString RunCommandText(const Journal& journal);
-QString RunStateText(const Journal& journal, bool in_use);
+// A recorded run as the history lists it: in Japanese, by its button's caption.
 RunListRow RunListRowOf(const Journal& journal, bool in_use);
 // The question before an undo: which run, when, how many moves.
 QString UndoQuestion(const Journal& journal);

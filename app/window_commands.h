@@ -25,10 +25,7 @@ struct WindowCommands {
         [](const MusicList& list, CommandUi& ui) { SaveListCommand(list, ui); };
     std::function<void(MusicList&, CommandUi&)> load_list = [](MusicList& list, CommandUi& ui) {
         if (LoadListCommand(list, ui).read_as_windows_japanese) {
-            ui.ShowMessage(
-                "このCSVファイルは UTF-8 ではなかったため、Windows の日本語 (Shift_JIS、Excel の"
-                "「CSV (コンマ区切り)」の形式) として読み込みました。CSV保存では UTF-8 "
-                "で保存します。");
+            ui.Tell({.kind = Notice::Kind::kListWasWindowsJapanese});
         }
     };
     std::function<void(MusicList&, CommandUi&)> rename = [](MusicList& list, CommandUi& ui) {

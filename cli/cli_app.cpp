@@ -1,13 +1,20 @@
 #include "cli/cli_app.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "cli/cli_arguments.h"
 #include "cli/console_ui.h"
+#include "cli/json_reports.h"
+#include "cli/json_text.h"
 #include "cli/list_reports.h"
 #include "listfile/list_file_commands.h"
 #include "listfile/list_write_back.h"
+#include "messages/failure_text.h"
+#include "messages/outcome_text.h"
+#include "messages/phrase.h"
+#include "messages/run_text.h"
 #include "model/music_list.h"
 #include "platform/command_error.h"
 #include "platform/path_text.h"
@@ -61,14 +68,13 @@ std::string AbsoluteFolder(const std::string& text) {
 
 class CliSession {
 public:
-    CliSession(std::ostream& out, std::ostream& err, std::ostream* progress)
-        : out_(out), err_(err), progress_(progress) {}
+    CliSession(std::ostream& out, std::ostream& err, std::ostream* progress, Language language)
+        : out_(out), err_(err), progress_(progress), language_(language) {}
 
     int Scan(const CliArguments& arguments) {
-        ConsoleUi ui({.folder = AbsoluteFolder(arguments.operands[0]),
-                      .save_file = arguments.output,
-                      .open_file = std::nullopt},
-                     out_, progress_);
+        ConsoleUi ui = Ui({.folder = AbsoluteFolder(arguments.operands[0]),
+                           .save_file = arguments.output,
+                           .open_file = std::nullopt});
         std::string selected_folder;
         OpenFolderCommand(ui, selected_folder);
         Mp3ScanCommand(selected_folder, list_, ui);
@@ -85,62 +91,85 @@ public:
 
     int Rename(const CliArguments& arguments) {
         const std::string& list_file = arguments.operands[0];
-        ConsoleUi ui({.folder = std::nullopt, .save_file = list_file, .open_file = list_file}, out_,
-                     progress_);
-        LoadListWithWarnings(list_, ui, list_file, err_);
+        ConsoleUi ui = Ui({.folder = std::nullopt, .save_file = list_file, .open_file = list_file},
+                          arguments.json);
+        LoadListWithWarnings(list_, ui, list_file, err_, language_);
         RenameCounts counts;
         if (arguments.dry_run) {
-            counts = RenameCommand(list_, ui, PrintingDryRun(ui));
-            out_ << "(a dry run: nothing was renamed)\n";
+            JsonRows rows = ShowRows(ui, false, arguments.json);
+            counts = RenameCommand(list_, ui, DryRun{});
+            if (arguments.json) {
+                PrintJson("rename", rows, CountsJson(counts));
+            } else {
+                out_ << Words(Phrase::kDryRunNothingRenamed, language_) << '\n';
+            }
         } else {
             const MusicList as_loaded = list_;
             counts = RenameCommand(list_, ui);
             ui.FinishProgress();
             // The list follows the files: column 1 now holds the new names.
             if (counts.succeeded == 0) {
-                out_ << "No file was renamed: " << list_file << " is left as it was.\n";
+                out_ << Say(Phrase::kNothingRenamedListKept, language_, {list_file}) << '\n';
             } else {
                 WriteBack(list_file, as_loaded, ui, "renamed");
             }
         }
-        WarnWhenNoListedFileExists(list_file, list_.RowCount() - 1, counts.missing, err_);
+        WarnWhenNoListedFileExists(list_file, list_.RowCount() - 1, counts.missing, err_,
+                                   language_);
         return counts.failed > 0 ? kExitFailure : kExitOk;
     }
 
     int Sort(const CliArguments& arguments) {
-        ConsoleUi ui({.folder = AbsoluteFolder(arguments.operands[1]),
-                      .save_file = std::nullopt,
-                      .open_file = arguments.operands[0]},
-                     out_, progress_);
-        LoadListWithWarnings(list_, ui, arguments.operands[0], err_);
+        ConsoleUi ui = Ui({.folder = AbsoluteFolder(arguments.operands[1]),
+                           .save_file = std::nullopt,
+                           .open_file = arguments.operands[0]},
+                          arguments.json);
+        LoadListWithWarnings(list_, ui, arguments.operands[0], err_, language_);
         SortCounts counts;
+        JsonRows rows = arguments.dry_run ? ShowRows(ui, true, arguments.json) : nullptr;
         try {
-            counts = arguments.dry_run ? SortByArtistCommand(list_, ui, PrintingDryRun(ui))
+            counts = arguments.dry_run ? SortByArtistCommand(list_, ui, DryRun{})
                                        : SortByArtistCommand(list_, ui);
         } catch (const CommandError& error) {
             ui.FinishProgress();
             throw CommandError(error.Message() + "\r\n" +
                                SortStoppedText(ui.FilesMoved(),
                                                list_.RowCount() - 1 - ui.RowsEnded(),
-                                               arguments.dry_run));
+                                               arguments.dry_run, language_));
         }
         ui.FinishProgress();
-        out_ << SortSummary(counts, arguments.dry_run);
-        out_.flush();
+        if (arguments.json) {
+            PrintJson("sort", rows, CountsJson(counts));
+        } else {
+            out_ << SortSummary(counts, arguments.dry_run, language_);
+            out_.flush();
+        }
         WarnWhenNoListedFileExists(arguments.operands[0], list_.RowCount() - 1, counts.missing,
-                                   err_);
+                                   err_, language_);
         return kExitOk;
     }
 
 #ifdef MUSICTIDY_HAVE_SUGGEST
     int Suggest(const CliArguments& arguments) {
         const std::string& list_file = arguments.operands[0];
-        ConsoleUi ui({.folder = std::nullopt, .save_file = list_file, .open_file = list_file}, out_,
-                     progress_);
-        LoadListWithWarnings(list_, ui, list_file, err_);
+        ConsoleUi ui = Ui({.folder = std::nullopt, .save_file = list_file, .open_file = list_file},
+                          arguments.json);
+        LoadListWithWarnings(list_, ui, list_file, err_, language_);
         const MusicList as_loaded = list_;
         if (arguments.dry_run) {
-            SuggestCommand(list_, ui, SuggestPreview{PrintingDryRun(ui).report_line});
+            auto fills = std::make_shared<std::vector<std::string>>();
+            const SuggestCounts counts = SuggestCommand(
+                list_, ui, SuggestPreview{[&](const SuggestFill& fill) {
+                    if (arguments.json) {
+                        fills->push_back(SuggestFillJson(fill));
+                    } else {
+                        ui.FinishProgress();
+                        out_ << ToTerminalLines(SuggestFillLine(fill, language_)) << '\n';
+                    }
+                }});
+            if (arguments.json) {
+                PrintJson("suggest", fills, CountsJson(counts));
+            }
             return kExitOk;
         }
         const SuggestCounts counts = SuggestCommand(list_, ui);
@@ -155,104 +184,147 @@ public:
     int Undo(const CliArguments& arguments) {
         const std::string journal =
             arguments.operands.empty() ? LatestJournal(JournalFolder()) : arguments.operands[0];
-        ConsoleUi ui({}, out_, progress_);
-        const UndoCounts counts =
-            UndoCommand(journal, ui,
-                        {.dry_run = arguments.dry_run,
-                         .report_line =
-                             [this, &ui](const std::string& line) {
-                                 ui.FinishProgress();
-                                 out_ << ToTerminalLines(line) << '\n';
-                             },
-                         .confirm =
-                             [this, &arguments](const Journal& run) {
-                                 out_ << (arguments.dry_run ? "Would undo: " : "Undoing: ")
-                                      << JournalRunText(run);
-                                 if (const int back = run.MovesBack(); back > 0) {
-                                     out_ << " (" << back << " taken back already)";
-                                 }
-                                 out_ << '\n' << ToTerminalLines("[" + run.path + "]") << '\n';
-                                 out_.flush();
-                                 return true;
-                             }});
-        if (arguments.dry_run) {
-            out_ << "(a dry run: nothing was moved back)\n";
+        ConsoleUi ui = Ui({}, arguments.json);
+        auto steps = std::make_shared<std::vector<std::string>>();
+        UndoOptions options;
+        options.dry_run = arguments.dry_run;
+        options.report_step = [&](const UndoStep& step) {
+            if (arguments.json) {
+                steps->push_back(UndoStepJson(step));
+                return;
+            }
+            ui.FinishProgress();
+            out_ << ToTerminalLines(UndoStepLine(step, language_)) << '\n';
+        };
+        options.confirm = [&](const Journal& run) {
+            if (arguments.json) {
+                return true;
+            }
+            out_ << Say(arguments.dry_run ? Phrase::kUndoWillTakeBack : Phrase::kUndoTakingBack,
+                        language_, {RunText(run, language_)});
+            if (const int back = run.MovesBack(); back > 0) {
+                out_ << Say(Phrase::kTakenBackAlready, language_, {std::to_string(back)});
+            }
+            out_ << '\n' << ToTerminalLines("[" + run.path + "]") << '\n';
+            out_.flush();
+            return true;
+        };
+        const UndoCounts counts = UndoCommand(journal, ui, options);
+        if (arguments.json) {
+            PrintJson("undo", steps, CountsJson(counts), journal);
+        } else if (arguments.dry_run) {
+            out_ << Words(Phrase::kDryRunNothingMovedBack, language_) << '\n';
         }
         return counts.failed > 0 || counts.skipped > 0 ? kExitFailure : kExitOk;
     }
 
-    int History() {
+    int History(const CliArguments& arguments) {
         const std::string folder = JournalFolder();
         const std::vector<std::string> journals = JournalFiles(folder);
-        if (journals.empty()) {
-            out_ << "No run recorded in " << folder << '\n';
+        if (journals.empty() && !arguments.json) {
+            out_ << Say(Phrase::kNoRunRecorded, language_, {folder}) << '\n';
             return kExitOk;
         }
+        std::string json = "[";
         for (const std::string& path : journals) {
+            std::optional<Journal> journal;
             try {
-                const Journal journal = ReadJournal(path);
-                const std::size_t moves = journal.moves.size();
-                out_ << journal.started << '\t' << journal.command << '\t'
-                     << (journal.never_recorded
-                             ? std::string("?")
-                             : std::to_string(moves) + (moves == 1 ? " move" : " moves"))
-                     << '\t' << JournalStateText(journal, JournalInUse(path)) << '\t' << path
-                     << '\n';
+                journal = ReadJournal(path);
             } catch (const CommandError&) {
-                out_ << "?\t?\t?\tunreadable\t" << path << '\n';
+            } catch (const UndoRefused&) {
             }
+            if (arguments.json) {
+                json +=
+                    (json.size() > 1 ? "," : "") +
+                    (journal ? RunJson(*journal, JournalInUse(path))
+                             : JsonObject().Add("state", "unreadable").Add("journal", path).Text());
+                continue;
+            }
+            if (!journal) {
+                out_ << "?\t?\t?\t" << Words(Phrase::kStateUnreadable, language_) << '\t' << path
+                     << '\n';
+                continue;
+            }
+            out_ << journal->started << '\t' << RunCommandText(*journal, language_) << '\t'
+                 << RunMovesText(*journal, language_) << '\t'
+                 << RunStateText(*journal, JournalInUse(path), language_) << '\t' << path << '\n';
+        }
+        if (arguments.json) {
+            out_ << json << "]\n";
         }
         return kExitOk;
     }
 
 private:
+    using JsonRows = std::shared_ptr<std::vector<std::string>>;
+
+    // Notices go where the messages go; with --json they go to the error stream,
+    // so that standard output holds the JSON alone.
+    ConsoleUi Ui(ConsoleUi::Answers answers, bool json = false) {
+        return ConsoleUi(std::move(answers), json ? err_ : out_, progress_, language_);
+    }
+
+    // A dry run prints each row's line where the messages go, or keeps its JSON.
+    JsonRows ShowRows(ConsoleUi& ui, bool sort, bool json) {
+        auto rows = std::make_shared<std::vector<std::string>>();
+        ui.SetRowSink([this, rows, sort, json](const RowOutcome& outcome) {
+            if (json) {
+                rows->push_back(RowOutcomeJson(outcome));
+            } else {
+                out_ << ToTerminalLines(OutcomeLine(outcome, sort, language_)) << '\n';
+            }
+        });
+        return rows;
+    }
+
+    void PrintJson(const char* command, const JsonRows& items, const std::string& counts,
+                   const std::string& journal = {}) {
+        std::string list = "[";
+        for (const std::string& item : *items) {
+            list += (list.size() > 1 ? "," : "") + item;
+        }
+        JsonObject object;
+        object.Add("command", command).AddBool("dry_run", true);
+        if (!journal.empty()) {
+            object.Add("journal", journal);
+        }
+        out_ << object.AddJson(command == std::string("undo") ? "steps" : "rows", list + "]")
+                    .AddJson("counts", counts)
+                    .Text()
+             << '\n';
+    }
+
     // Writes the renamed list where it loses nothing, and says where it went.
     void WriteBack(const std::string& list_file, const MusicList& as_loaded, ConsoleUi& ui,
                    const char* tag) {
         const ListWriteBack written = WriteListBack(list_file, as_loaded, list_, tag);
         if (written.in_place) {
-            ui.ShowMessage("CSVファイルを保存しました。");
+            ui.Tell({.kind = Notice::Kind::kListSaved});
             return;
         }
-        out_ << list_file << " is left as it was: rewriting it would lose what the list "
-             << "format cannot hold (a header of its own, extra columns, line breaks in "
-             << "cells, other quoting or line ends).\nThe changed list was saved as "
-             << written.path << '\n';
-    }
-
-    // A dry run prints each row's line where the messages go.
-    DryRun PrintingDryRun(ConsoleUi& ui) {
-        return DryRun{[this, &ui](const std::string& line) {
-            ui.FinishProgress();
-            out_ << ToTerminalLines(line) << '\n';
-        }};
+        out_ << Say(Phrase::kListKeptWrittenBeside, language_, {list_file, written.path}) << '\n';
     }
 
     std::ostream& out_;
     std::ostream& err_;
     std::ostream* progress_;
+    Language language_;
     MusicList list_;
 };
 
 }  // namespace
 
-#ifndef MUSICTIDY_HAVE_SUGGEST
-const char* const kSuggestUnavailable =
-    "English name suggestions are not part of this build: they need MeCab and its IPADIC "
-    "dictionary, which the Windows version does not include. Fill the English columns by "
-    "hand, or run suggest on Linux.";
-#endif
-
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-           bool progress_bar) {
+           bool progress_bar, Language language) {
     std::string usage_error;
-    const std::optional<CliArguments> arguments = ParseCliArguments(args, usage_error);
+    const std::optional<CliArguments> arguments = ParseCliArguments(args, language, usage_error);
     if (!arguments) {
-        err << "musictidy-cli: " << usage_error << "\n\n" << UsageText("");
+        err << Say(Phrase::kUsageError, language, {usage_error}) << "\n\n"
+            << UsageText("", language);
         return kExitUsage;
     }
     if (arguments->help || arguments->command == CliArguments::Command::kHelp) {
-        out << UsageText(arguments->command_name);
+        out << UsageText(arguments->command_name, language);
         return kExitOk;
     }
     if (arguments->command == CliArguments::Command::kVersion) {
@@ -261,11 +333,12 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
 #ifndef MUSICTIDY_HAVE_SUGGEST
     if (arguments->command == CliArguments::Command::kSuggest || arguments->suggest) {
-        err << "musictidy-cli: " << kSuggestUnavailable << '\n';
+        err << Say(Phrase::kUsageError, language, {Words(Phrase::kSuggestUnavailable, language)})
+            << '\n';
         return kExitFailure;
     }
 #endif
-    CliSession session(out, err, progress_bar ? &err : nullptr);
+    CliSession session(out, err, progress_bar ? &err : nullptr, language);
     try {
         switch (arguments->command) {
             case CliArguments::Command::kScan:
@@ -281,13 +354,17 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             case CliArguments::Command::kUndo:
                 return session.Undo(*arguments);
             case CliArguments::Command::kHistory:
-                return session.History();
+                return session.History(*arguments);
             default:
                 break;
         }
     } catch (const CommandError& error) {
         out.flush();
-        err << ToTerminalLines(error.Message()) << '\n';
+        err << ToTerminalLines(FailureText(error.Message(), language)) << '\n';
+        return kExitFailure;
+    } catch (const UndoRefused& refusal) {
+        out.flush();
+        err << ToTerminalLines(UndoRefusalText(refusal, language)) << '\n';
         return kExitFailure;
     }
     return kExitUsage;

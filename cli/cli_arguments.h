@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "messages/language.h"
+
 namespace musictidy {
 
 // The command line, once read: which command, its operands and its flags.
@@ -15,16 +17,17 @@ struct CliArguments {
     std::vector<std::string> operands;
     std::string output;  // scan: -o LIST.csv
     bool dry_run = false;
+    bool json = false;     // history, and the dry runs: results as JSON
     bool suggest = false;  // scan: --suggest
     bool help = false;     // COMMAND --help
 };
 
 // Reads the arguments after the program name. Nothing on the error: the usage
-// is wrong and `error` says why.
+// is wrong and `error` says why, in `language`.
 std::optional<CliArguments> ParseCliArguments(const std::vector<std::string>& args,
-                                              std::string& error);
+                                              Language language, std::string& error);
 
 // The usage text: for one command, or for all when `command_name` is empty.
-std::string UsageText(const std::string& command_name);
+std::string UsageText(const std::string& command_name, Language language);
 
 }  // namespace musictidy

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "messages/notice_text.h"
+
 namespace musictidy {
 
 std::string ToTerminalLines(const std::string& text) {
@@ -20,8 +22,21 @@ std::string ToTerminalLines(const std::string& text) {
     return lines;
 }
 
-ConsoleUi::ConsoleUi(Answers answers, std::ostream& out, std::ostream* progress)
-    : answers_(std::move(answers)), out_(out), progress_(progress) {}
+ConsoleUi::ConsoleUi(Answers answers, std::ostream& out, std::ostream* progress, Language language)
+    : answers_(std::move(answers)), language_(language), out_(out), progress_(progress) {}
+
+void ConsoleUi::Tell(const Notice& notice) {
+    ShowMessage(NoticeText(notice, language_));
+}
+
+void ConsoleUi::RowEnded(const RowOutcome& outcome) {
+    ++rows_ended_;
+    files_moved_ += outcome.kind == RowOutcome::Kind::kDone ? 1 : 0;
+    if (row_sink_) {
+        FinishProgress();
+        row_sink_(outcome);
+    }
+}
 
 void ConsoleUi::ShowMessage(const std::string& text) {
     FinishProgress();

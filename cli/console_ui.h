@@ -1,10 +1,12 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include "messages/language.h"
 #include "model/command_ui.h"
 
 namespace musictidy {
@@ -20,7 +22,8 @@ public:
         std::optional<std::string> open_file;
     };
 
-    ConsoleUi(Answers answers, std::ostream& out, std::ostream* progress);
+    // Notices go to `out` in `language`.
+    ConsoleUi(Answers answers, std::ostream& out, std::ostream* progress, Language language);
 
     std::optional<std::string> PickFolder() override { return answers_.folder; }
     std::optional<std::string> PickSaveFile(const FileDialogOptions&) override {
@@ -29,14 +32,15 @@ public:
     std::optional<std::string> PickOpenFile(const FileDialogOptions&) override {
         return answers_.open_file;
     }
-    void ShowMessage(const std::string& text) override;
+    void Tell(const Notice& notice) override;
+    // Text of the command line's own, shown as a notice is.
+    void ShowMessage(const std::string& text);
     void SetProgressRange(int maximum) override;
     void SetProgressPosition(int position) override;
     void ProcessEvents() override {}
-    void RowEnded(const RowOutcome& outcome) override {
-        ++rows_ended_;
-        files_moved_ += outcome.kind == RowOutcome::Kind::kDone ? 1 : 0;
-    }
+    void RowEnded(const RowOutcome& outcome) override;
+    // Told each row's outcome as it ends: a dry run's lines.
+    void SetRowSink(std::function<void(const RowOutcome&)> sink) { row_sink_ = std::move(sink); }
     // The rows a command ended (done, skipped or failed), and the files it moved.
     int RowsEnded() const noexcept { return rows_ended_; }
     int FilesMoved() const noexcept { return files_moved_; }
@@ -48,6 +52,8 @@ private:
     void DrawProgress();
 
     Answers answers_;
+    std::function<void(const RowOutcome&)> row_sink_;
+    Language language_;
     std::ostream& out_;
     std::ostream* progress_;  // null: no progress bar
     int rows_ended_ = 0;

@@ -1,6 +1,7 @@
 #include "cli/list_reports.h"
 
 #include "listfile/list_file_reader.h"
+#include "messages/phrase.h"
 #include "platform/command_error.h"
 
 namespace musictidy {
@@ -10,10 +11,14 @@ namespace {
 // Enough line numbers to find the damage; the count tells how much there is.
 constexpr std::size_t kListedLineNumbers = 10;
 
+std::string Line(Phrase phrase, int count, Language language) {
+    return Say(phrase, language, {std::to_string(count)}) + "\n";
+}
+
 }  // namespace
 
 ListFileLoad LoadListWithWarnings(MusicList& list, CommandUi& ui, const std::string& list_file,
-                                  std::ostream& err) {
+                                  std::ostream& err, Language language) {
     ListFileLoad load;
     try {
         load = LoadListCommand(list, ui);
@@ -21,80 +26,71 @@ ListFileLoad LoadListWithWarnings(MusicList& list, CommandUi& ui, const std::str
         if (error.Message() != kListFileNotUtf8Message) {
             throw;
         }
-        throw CommandError(error.Message() + "\r\n" + list_file +
-                           " is not UTF-8 text: open it in the spreadsheet and save it as "
-                           "\"CSV UTF-8\".");
+        throw CommandError(error.Message() + "\r\n" +
+                           Say(Phrase::kNotUtf8Hint, language, {list_file}));
     }
     if (load.read_as_windows_japanese) {
-        err << "note: " << list_file
-            << " is not UTF-8: it was read as Windows Japanese (Shift_JIS, as Excel's \"CSV "
-               "(Comma delimited)\" saves it). Lists this program writes are UTF-8.\n";
+        err << Say(Phrase::kReadAsWindowsJapanese, language, {list_file}) << '\n';
     }
-    err << OverLongLinesWarning(list_file, load.over_long_lines);
+    err << OverLongLinesWarning(list_file, load.over_long_lines, language);
     return load;
 }
 
 std::string OverLongLinesWarning(const std::string& list_file,
-                                 const std::vector<std::size_t>& lines) {
+                                 const std::vector<std::size_t>& lines, Language language) {
     if (lines.empty()) {
         return "";
     }
-    std::string text = "warning: " + list_file + ": " +
-                       (lines.size() == 1 ? std::string("line ") : std::string("lines "));
+    std::string numbers;
     for (std::size_t i = 0; i < lines.size() && i < kListedLineNumbers; ++i) {
-        text += (i == 0 ? "" : ", ") + std::to_string(lines[i]);
+        numbers += (i == 0 ? "" : ", ") + std::to_string(lines[i]);
     }
     if (lines.size() > kListedLineNumbers) {
-        text += " and " + std::to_string(lines.size() - kListedLineNumbers) + " more";
+        numbers +=
+            Say(Phrase::kAndMore, language, {std::to_string(lines.size() - kListedLineNumbers)});
     }
-    text += lines.size() == 1 ? " has" : " have";
-    text +=
-        " more than six fields; the fields beyond the sixth are ignored. A spreadsheet that "
-        "split a cell at a separator other than the comma does this.\n";
-    return text;
+    return Say(lines.size() == 1 ? Phrase::kOverLongLine : Phrase::kOverLongLines, language,
+               {list_file, numbers}) +
+           "\n";
 }
 
-std::string SortSummary(const SortCounts& counts, bool dry_run) {
-    std::string text = "Moved: " + std::to_string(counts.moved) + "\n" +
-                       "Skipped, no such file: " + std::to_string(counts.missing) + "\n" +
-                       "Skipped, target exists: " + std::to_string(counts.taken) + "\n";
+std::string SortSummary(const SortCounts& counts, bool dry_run, Language language) {
+    std::string text = Line(Phrase::kSortSummaryMoved, counts.moved, language) +
+                       Line(Phrase::kSortSummaryMissing, counts.missing, language) +
+                       Line(Phrase::kSortSummaryTaken, counts.taken, language);
     if (counts.incomplete > 0) {
-        text += "Skipped, no folder or file name: " + std::to_string(counts.incomplete) + "\n";
+        text += Line(Phrase::kSortSummaryIncomplete, counts.incomplete, language);
     }
     if (counts.links > 0) {
-        text += "Skipped, a symbolic link: " + std::to_string(counts.links) + "\n";
+        text += Line(Phrase::kSortSummaryLinks, counts.links, language);
     }
     if (counts.in_use > 0) {
-        text += "Skipped, held open by another program: " + std::to_string(counts.in_use) + "\n";
+        text += Line(Phrase::kSortSummaryInUse, counts.in_use, language);
     }
     if (dry_run) {
-        text += "(a dry run: nothing was moved)\n";
+        text += std::string(Words(Phrase::kDryRunNothingMoved, language)) + "\n";
     }
     return text;
 }
 
-std::string SortStoppedText(int files_moved, int rows_not_reached, bool dry_run) {
+std::string SortStoppedText(int files_moved, int rows_not_reached, bool dry_run,
+                            Language language) {
+    const std::string moved = std::to_string(files_moved);
+    const std::string not_reached = std::to_string(rows_not_reached);
     if (dry_run) {
-        return "The sort would stop there: " + std::to_string(files_moved) +
-               " files would be moved before it, " + std::to_string(rows_not_reached) +
-               " rows not reached. Nothing was moved.";
+        return Say(Phrase::kSortWouldStop, language, {moved, not_reached});
     }
-    std::string text = "The sort stopped there: " + std::to_string(files_moved) +
-                       (files_moved == 1 ? " file was" : " files were") + " moved before it, " +
-                       std::to_string(rows_not_reached) +
-                       (rows_not_reached == 1 ? " row was" : " rows were") + " not reached.";
+    std::string text = Say(Phrase::kSortStopped, language, {moved, not_reached});
     if (files_moved > 0) {
-        text += " `musictidy-cli undo` takes the moved files back.";
+        text += " " + std::string(Words(Phrase::kSortUndoHint, language));
     }
     return text;
 }
 
 void WarnWhenNoListedFileExists(const std::string& list_file, int data_rows, int missing,
-                                std::ostream& err) {
+                                std::ostream& err, Language language) {
     if (data_rows > 0 && missing == data_rows) {
-        err << "warning: none of the files that " << list_file
-            << " lists was found; the list may not match the disk (were the files moved or "
-               "renamed since it was saved?)\n";
+        err << Say(Phrase::kNoListedFileFound, language, {list_file}) << '\n';
     }
 }
 

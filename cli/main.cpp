@@ -5,11 +5,13 @@
 #include <unistd.h>
 #endif
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/cli_app.h"
+#include "messages/locale_language.h"
 #include "platform/name_bytes.h"
 #ifdef _WIN32
 #include "platform/wtf8.h"
@@ -27,7 +29,12 @@ int wmain(int argc, wchar_t** argv) {
         args.push_back(musictidy::TextFromNameBytes(musictidy::Wtf8FromWide(argv[i])));
     }
     SetConsoleOutputCP(CP_UTF8);
-    const int status = musictidy::RunCli(args, std::cout, std::cerr, _isatty(_fileno(stderr)) != 0);
+    // The user interface's language, as the window's own dialogs follow it.
+    const musictidy::Language language = PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_JAPANESE
+                                             ? musictidy::Language::kJapanese
+                                             : musictidy::Language::kEnglish;
+    const int status =
+        musictidy::RunCli(args, std::cout, std::cerr, _isatty(_fileno(stderr)) != 0, language);
     std::cout.flush();
     std::cerr.flush();
     return status;
@@ -42,7 +49,13 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         args.push_back(musictidy::TextFromNameBytes(argv[i]));
     }
-    return musictidy::RunCli(args, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string_view(value != nullptr ? value : "");
+    };
+    return musictidy::RunCli(
+        args, std::cout, std::cerr, isatty(STDERR_FILENO) == 1,
+        musictidy::LanguageOfLocale(variable("LC_ALL"), variable("LC_MESSAGES"), variable("LANG")));
 }
 
 #endif

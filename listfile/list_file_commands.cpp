@@ -100,7 +100,7 @@ void SaveListCommand(const MusicList& list, CommandUi& ui) {
         case FileWriteFailure::kWrite:
             throw CommandError("ストリームへの書き込みエラー: " + SystemErrorText(result.error));
     }
-    ui.ShowMessage("CSVファイルを保存しました。");
+    ui.Tell({.kind = Notice::Kind::kListSaved});
 }
 
 bool KeepList(const MusicList& list, const std::string& path) {
@@ -152,7 +152,7 @@ ListFileLoad LoadListCommand(MusicList& list, CommandUi& ui) {
         list.SetColumnWidth(column, kLoadedColumnWidths[column]);
     }
     const std::size_t count = line_count == 0 ? 0 : line_count - 1;
-    ui.ShowMessage("CSVファイルを読み込みました。\r\nデータ件数：" + std::to_string(count) + "件");
+    ui.Tell({.kind = Notice::Kind::kListLoaded, .number = static_cast<long long>(count)});
     return load;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "model/notice.h"
 #include "model/row_outcome.h"
 
 namespace musictidy {
@@ -29,8 +30,9 @@ public:
     virtual std::optional<std::string> PickSaveFile(const FileDialogOptions& options) = 0;
     virtual std::optional<std::string> PickOpenFile(const FileDialogOptions& options) = 0;
 
-    // Shows a message and returns when the user has read it.
-    virtual void ShowMessage(const std::string& text) = 0;
+    // Tells the user something, in the front end's words, and returns when the
+    // user has read it.
+    virtual void Tell(const Notice& notice) = 0;
 
     // The progress bar: Min 0, Max `maximum`, Position 0.
     virtual void SetProgressRange(int maximum) = 0;

@@ -135,7 +135,7 @@ std::optional<std::string> RememberedNames::Find(std::string_view japanese) cons
 std::string RememberNames(const std::string& path,
                           const std::vector<std::pair<std::string, std::string>>& pairs) {
     if (path.empty()) {
-        return "記録するフォルダがありません";
+        return SystemErrorText(ENOENT);
     }
     std::unordered_map<std::string, std::string> changes;
     std::vector<std::string> order;

@@ -6,6 +6,7 @@
 #include "platform/command_error.h"
 #include "platform/path_text.h"
 #include "reorganise/journal_reader.h"
+#include "reorganise/undo_refused.h"
 
 namespace musictidy {
 
@@ -29,6 +30,7 @@ Custody Custody::After(const std::string& journal_folder, const std::string& jou
             }
         } catch (const CommandError&) {
             // A journal that cannot be read vouches for nothing.
+        } catch (const UndoRefused&) {
         }
     }
     return custody;

@@ -11,6 +11,7 @@
 #include "platform/system_error_text.h"
 #include "platform/text_file.h"
 #include "reorganise/journal_format.h"
+#include "reorganise/undo_refused.h"
 
 namespace musictidy {
 
@@ -145,7 +146,7 @@ Journal ParseJournal(const std::string& path, std::string_view text, bool cut_sh
                        : first_line == kFirstJournalFirstLine  ? 1
                                                                : 0;
     if (first_end == std::string_view::npos || format == 0) {
-        throw CommandError("not a musictidy journal: " + path);
+        throw UndoRefused(UndoRefused::Why::kNotAJournal, path);
     }
     Journal journal;
     journal.path = path;
@@ -204,30 +205,17 @@ std::vector<std::string> JournalFiles(const std::string& folder) {
     return paths;
 }
 
-std::string JournalRunText(const Journal& journal) {
+RunState StateOf(const Journal& journal, bool in_use) {
     if (journal.never_recorded) {
-        return journal.command + ", " + journal.started + ", not recorded";
-    }
-    const std::size_t count = journal.moves.size();
-    return journal.command + ", " + journal.started + ", " + std::to_string(count) +
-           (count == 1 ? " move" : " moves");
-}
-
-std::string JournalStateText(const Journal& journal, bool in_use) {
-    if (journal.never_recorded) {
-        return "not recorded";
+        return RunState::kNotRecorded;
     }
     if (in_use) {
-        return "running";
+        return RunState::kRunning;
     }
     if (!journal.undone.empty()) {
-        return "undone " + journal.undone;
+        return RunState::kUndone;
     }
-    if (const int back = journal.MovesBack(); back > 0) {
-        return "partly undone (" + std::to_string(back) + " of " +
-               std::to_string(journal.moves.size()) + ")";
-    }
-    return "not undone";
+    return journal.MovesBack() > 0 ? RunState::kPartlyUndone : RunState::kNotUndone;
 }
 
 }  // namespace musictidy

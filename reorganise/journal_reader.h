@@ -49,11 +49,8 @@ bool JournalInUse(const std::string& path);
 // oldest first; none when there is no such folder.
 std::vector<std::string> JournalFiles(const std::string& folder);
 
-// "rename, 2026-12-15 21:34:56 +09:00, 12 moves": which run a journal records.
-std::string JournalRunText(const Journal& journal);
-
-// "undone 2026-12-15 21:40:00 +09:00", "partly undone (3 of 12)", "not undone",
-// "running", "not recorded": where a run stands.
-std::string JournalStateText(const Journal& journal, bool in_use);
+// Where a recorded run stands.
+enum class RunState { kNotRecorded, kRunning, kUndone, kPartlyUndone, kNotUndone };
+RunState StateOf(const Journal& journal, bool in_use);
 
 }  // namespace musictidy

@@ -8,10 +8,14 @@ void NamesUsed::Remember(CommandUi& ui) const {
     if (pairs_.empty()) {
         return;
     }
-    const std::string failure = RememberNames(RememberedNames::DefaultPath(), pairs_);
+    const std::string path = RememberedNames::DefaultPath();
+    if (path.empty()) {
+        ui.Tell({.kind = Notice::Kind::kNamesNotRecorded});
+        return;
+    }
+    const std::string failure = RememberNames(path, pairs_);
     if (!failure.empty()) {
-        ui.ShowMessage("使った英語名を記録できませんでした（次の補完では使われません）。\r\n" +
-                       failure);
+        ui.Tell({.kind = Notice::Kind::kNamesNotRecorded, .text = failure});
     }
 }
 

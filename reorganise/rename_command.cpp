@@ -25,8 +25,7 @@ struct RenamePlan {
     std::string old_path;
     std::optional<FoundFile> found;  // the file at old_path
     std::string new_path;
-    std::string skip_reason;  // empty when the row is renamed
-    RowOutcome::Reason reason = RowOutcome::Reason::kNone;
+    RowOutcome::Reason reason = RowOutcome::Reason::kNone;  // kNone: the row is renamed
 };
 
 RenamePlan PlanRow(const MusicList& list, int row, CommandDisk& disk) {
@@ -34,30 +33,25 @@ RenamePlan PlanRow(const MusicList& list, int row, CommandDisk& disk) {
     plan.old_path = ListedPath(list.Cell(0, row), list.Cell(1, row));
     const std::string_view extension = ExtensionOf(plan.old_path);
     if (!EqualIgnoringAsciiCase(extension, ".mp3") && !EqualIgnoringAsciiCase(extension, ".m4a")) {
-        plan.skip_reason = "not an MP3 or M4A file";
         plan.reason = RowOutcome::Reason::kNotMusic;
         return plan;
     }
     plan.found = disk.FindFile(plan.old_path);
     if (!plan.found) {
-        plan.skip_reason = "no such file";
         plan.reason = RowOutcome::Reason::kNotFound;
         return plan;
     }
     if (Trim(list.Cell(3, row)).empty()) {
-        plan.skip_reason = "no English file name";
         plan.reason = RowOutcome::Reason::kNoEnglishName;
         return plan;
     }
     const std::string new_name = CleanEnglishFileName(list.Cell(3, row));
     if (new_name.empty()) {
-        plan.skip_reason = "nothing left of the English file name once cleaned";
         plan.reason = RowOutcome::Reason::kNoEnglishName;
         return plan;
     }
     plan.new_path = std::string(FolderPartOf(plan.old_path)) + new_name + std::string(extension);
     if (EqualIgnoringAsciiCase(plan.new_path, plan.old_path)) {
-        plan.skip_reason = "same name";
         plan.reason = RowOutcome::Reason::kSameName;
     }
     // Whether the new name is taken is asked of the move itself, which refuses
@@ -69,7 +63,6 @@ class RenameRun {
 public:
     RenameRun(MusicList& list, CommandUi& ui, const DryRun* dry_run)
         : list_(list),
-          dry_run_(dry_run),
           ui_(ui),
           journal_("rename", JournalFolder()),
           disk_(dry_run != nullptr ? CommandDisk::Planning() : CommandDisk::Acting(&journal_)) {}
@@ -99,34 +92,25 @@ public:
         }
     }
 
-    // Empty unless the journal could not be written: then why no undo is possible.
-    const std::string& JournalFailure() {
+    // Puts the journal away; tells the user where it missed a move, so that this
+    // run cannot be undone.
+    void TellJournalFailure() {
         journal_.Finish();
-        return journal_.FailureMessage();
+        if (journal_.Failed()) {
+            ui_.Tell({.kind = Notice::Kind::kJournalNotWritten, .text = journal_.FailureReason()});
+        }
     }
 
     RenameCounts& Counts() { return counts_; }
     const NamesUsed& Names() const { return names_used_; }
-
-    std::string Summary() const {
-        std::string text =
-            "ファイル名の変更が終了しました。\r\n成功: " + std::to_string(counts_.succeeded) +
-            " 件\r\n失敗: " + std::to_string(counts_.failed) +
-            " 件\r\nスキップ: " + std::to_string(counts_.skipped) + " 件";
-        if (counts_.failed > 0) {
-            text += "\r\n最後のエラー: " + last_error_;
-        }
-        return text;
-    }
 
 private:
     void RowOnce(int row) {
         RenamePlan plan;  // outside the try: a failure names the paths it reached
         try {
             plan = PlanRow(list_, row, *disk_);
-            if (!plan.skip_reason.empty()) {
-                Skipped(row, plan, plan.skip_reason, plan.reason);
-                Report("skip ", plan.old_path, ": ", plan.skip_reason);
+            if (plan.reason != RowOutcome::Reason::kNone) {
+                Skipped(row, plan, plan.reason);
                 return;
             }
             if (const auto outcome = disk_->MoveFileUnlessOccupied(*plan.found, plan.new_path);
@@ -139,7 +123,6 @@ private:
                 names_used_.Add(list_.Cell(2, row), list_.Cell(3, row));
             }
             ++counts_.succeeded;
-            Report("rename ", plan.old_path, " -> ", plan.new_path);
             // The paths are not needed after: handed over, not copied, row after row.
             Tell({row,
                   RowOutcome::Kind::kDone,
@@ -156,31 +139,25 @@ private:
 
     void NotMoved(int row, const RenamePlan& plan, CommandDisk::MoveOutcome outcome) {
         using Outcome = CommandDisk::MoveOutcome;
-        std::string why = plan.new_path + " already exists";
         RowOutcome::Reason reason = RowOutcome::Reason::kTargetExists;
         switch (outcome) {
             case Outcome::kSourceGone:
-                why = "no such file";
                 reason = RowOutcome::Reason::kNotFound;
                 break;
             case Outcome::kSourceIsLink:
-                why = "a symbolic link, left as it is";
                 reason = RowOutcome::Reason::kLink;
                 break;
             case Outcome::kSourceInUse:
-                why = "held open by another program";
                 reason = RowOutcome::Reason::kInUse;
                 break;
             case Outcome::kTargetTaken:  // never replace anything, a folder or a link too
             case Outcome::kMoved:
                 break;
         }
-        Skipped(row, plan, why, reason);
-        Report("skip ", plan.old_path, ": ", why);
+        Skipped(row, plan, reason);
     }
 
-    void Skipped(int row, const RenamePlan& plan, const std::string& why,
-                 RowOutcome::Reason reason) {
+    void Skipped(int row, const RenamePlan& plan, RowOutcome::Reason reason) {
         ++counts_.skipped;
         counts_.missing += reason == RowOutcome::Reason::kNotFound ? 1 : 0;
         counts_.taken += reason == RowOutcome::Reason::kTargetExists ? 1 : 0;
@@ -188,38 +165,24 @@ private:
         counts_.no_english_name += reason == RowOutcome::Reason::kNoEnglishName ? 1 : 0;
         counts_.links += reason == RowOutcome::Reason::kLink ? 1 : 0;
         counts_.in_use += reason == RowOutcome::Reason::kInUse ? 1 : 0;
-        Tell({row, RowOutcome::Kind::kSkipped, reason, plan.old_path, plan.new_path, why});
+        Tell({row, RowOutcome::Kind::kSkipped, reason, plan.old_path, plan.new_path, {}});
     }
 
     void Failed(int row, const std::string& old_path, const std::string& new_path,
                 const std::string& message) {
         ++counts_.failed;
-        last_error_ = message;
+        counts_.last_error = message;
         Tell({row, RowOutcome::Kind::kFailed, RowOutcome::Reason::kFailed, old_path, new_path,
               message});
-        Report("fail ", old_path, ": ", message);
     }
 
     void Tell(const RowOutcome& outcome) const { ui_.RowEnded(outcome); }
 
-    // The line is built only for a dry run that reports: a real run moves
-    // thousands of files and shows none of them.
-    template <typename... Parts>
-    void Report(const Parts&... parts) const {
-        if (dry_run_ != nullptr && dry_run_->report_line) {
-            std::string line;
-            (line += ... += parts);
-            dry_run_->report_line(line);
-        }
-    }
-
     MusicList& list_;
-    const DryRun* dry_run_;
     CommandUi& ui_;
     RunJournal journal_;  // written only by a real run that moves a file
     std::unique_ptr<CommandDisk> disk_;
     RenameCounts counts_;
-    std::string last_error_;
     NamesUsed names_used_;
 };
 
@@ -237,10 +200,8 @@ RenameCounts Rename(MusicList& list, CommandUi& ui, const DryRun* dry_run) {
         }
         run.Row(row);
     }
-    ui.ShowMessage(run.Summary());
-    if (!run.JournalFailure().empty()) {
-        ui.ShowMessage(run.JournalFailure());
-    }
+    ui.Tell({.kind = Notice::Kind::kRenameFinished, .details = run.Counts()});
+    run.TellJournalFailure();
     run.Names().Remember(ui);
     return run.Counts();
 }

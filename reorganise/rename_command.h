@@ -4,26 +4,10 @@
 
 #include "model/command_ui.h"
 #include "model/music_list.h"
+#include "model/run_counts.h"
 #include "reorganise/dry_run.h"
 
 namespace musictidy {
-
-// How the rows of one rename ended.
-struct RenameCounts {
-    int succeeded = 0;
-    int failed = 0;
-    int skipped = 0;
-    // Of the skipped rows: the file was not there; the new name was taken; it was
-    // the old name; there was no English name (or nothing left of it once cleaned).
-    // The rest were no MP3 or M4A file.
-    int missing = 0;
-    int taken = 0;
-    int same_name = 0;
-    int no_english_name = 0;
-    int links = 0;       // a symbolic link
-    int in_use = 0;      // held open by another program (Windows)
-    int stopped_at = 0;  // the row the user stopped the run before; 0 when it ran to its end
-};
 
 // The file a row names, as Rename reads it: column 0, the separator unless column 0
 // already ends with it, then column 1.

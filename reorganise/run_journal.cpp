@@ -191,7 +191,7 @@ void RunJournal::RemoveFoldersMade() {
 
 bool RunJournal::Open() {
     if (folder_.empty()) {
-        Fail("記録するフォルダがありません (HOME も XDG_STATE_HOME もありません)");
+        failed_ = true;  // nowhere to keep it: no reason to add
         return false;
     }
     try {
@@ -251,7 +251,8 @@ void RunJournal::Check(int error) {
 }
 
 void RunJournal::Fail(const std::string& reason) {
-    failure_ = "元に戻すための記録を書き込めませんでした。この実行は元に戻せません。\r\n" + reason;
+    failed_ = true;
+    failure_ = reason;
 }
 
 void RunJournal::LeaveUnrecordedMark(const std::string& stem) {

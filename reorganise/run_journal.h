@@ -55,9 +55,10 @@ public:
 
     // The journal's path, once it is written; empty before.
     const std::string& Path() const noexcept { return path_; }
-    // Empty while the journal holds every move; else the user's message that this
-    // run cannot be undone, and why.
-    const std::string& FailureMessage() const noexcept { return failure_; }
+    // Whether the journal missed a move, so that this run cannot be undone; and
+    // why (empty where there was no folder to keep it in).
+    bool Failed() const noexcept { return failed_; }
+    const std::string& FailureReason() const noexcept { return failure_; }
 
 private:
     bool Ready();
@@ -71,6 +72,7 @@ private:
     std::string command_;
     std::string folder_;
     std::string path_;
+    bool failed_ = false;
     std::string failure_;
     std::unique_ptr<RecordFile> file_;
     std::unique_ptr<JournalWriter> writer_;

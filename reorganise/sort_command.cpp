@@ -27,7 +27,6 @@ class SortRun {
 public:
     SortRun(std::string destination, CommandUi& ui, const DryRun* dry_run)
         : destination_(std::move(destination)),
-          dry_run_(dry_run),
           ui_(ui),
           journal_("sort", JournalFolder()),
           disk_(dry_run != nullptr ? CommandDisk::Planning() : CommandDisk::Acting(&journal_)) {}
@@ -80,10 +79,9 @@ public:
             Tell({row,
                   RowOutcome::Kind::kSkipped,
                   RowOutcome::Reason::kIncomplete,
-                  source_folder + file_name,
+                  JoinPath(source_folder, file_name),
                   {},
-                  "no folder or file name"});
-            Report("skip ", JoinPath(source_folder, file_name), ": no folder or file name");
+                  {}});
             return;
         }
         const std::string artist = CleanArtistFolderName(list.Cell(4, row));
@@ -129,7 +127,6 @@ public:
         if (!disk_->IsPlanning()) {
             names_used_.Add(list.Cell(5, row), list.Cell(4, row));
         }
-        Report("move ", source_file, " -> ", target_file);
         // The paths are not needed after: handed over, not copied, row after row.
         Tell({row,
               RowOutcome::Kind::kDone,
@@ -142,10 +139,13 @@ public:
     SortCounts& Counts() { return counts_; }
     const NamesUsed& Names() const { return names_used_; }
 
-    // Empty unless the journal could not be written: then why no undo is possible.
-    const std::string& JournalFailure() {
+    // Puts the journal away; tells the user where it missed a move, so that this
+    // run cannot be undone.
+    void TellJournalFailure() {
         journal_.Finish();
-        return journal_.FailureMessage();
+        if (journal_.Failed()) {
+            ui_.Tell({.kind = Notice::Kind::kJournalNotWritten, .text = journal_.FailureReason()});
+        }
     }
 
 private:
@@ -158,55 +158,33 @@ private:
                 return;
             case Outcome::kSourceIsLink:
                 ++counts_.links;
-                Skipped(row, RowOutcome::Reason::kLink, source_file, target_file,
-                        "a symbolic link, left where it is");
+                Skipped(row, RowOutcome::Reason::kLink, source_file, target_file);
                 return;
             case Outcome::kSourceInUse:
                 ++counts_.in_use;
-                Skipped(row, RowOutcome::Reason::kInUse, source_file, target_file,
-                        "held open by another program");
+                Skipped(row, RowOutcome::Reason::kInUse, source_file, target_file);
                 return;
             case Outcome::kTargetTaken:
             case Outcome::kMoved:
                 break;
         }
         ++counts_.taken;
-        Skipped(row, RowOutcome::Reason::kTargetExists, source_file, target_file,
-                target_file + " already exists");
+        Skipped(row, RowOutcome::Reason::kTargetExists, source_file, target_file);
     }
 
     void Skipped(int row, RowOutcome::Reason reason, const std::string& source_file,
-                 const std::string& target_file, const std::string& why) {
-        Tell({row, RowOutcome::Kind::kSkipped, reason, source_file, target_file, why});
-        Report("skip ", source_file, ": ", why);
+                 const std::string& target_file) {
+        Tell({row, RowOutcome::Kind::kSkipped, reason, source_file, target_file, {}});
     }
 
     void Missing(int row, const std::string& source_file) {
         ++counts_.missing;
-        Tell({row,
-              RowOutcome::Kind::kSkipped,
-              RowOutcome::Reason::kNotFound,
-              source_file,
-              {},
-              "no such file"});
-        Report("skip ", source_file, ": no such file");
+        Tell({row, RowOutcome::Kind::kSkipped, RowOutcome::Reason::kNotFound, source_file, {}, {}});
     }
 
     void Tell(const RowOutcome& outcome) const { ui_.RowEnded(outcome); }
 
-    // The line is built only for a dry run that reports: a real run moves
-    // thousands of files and shows none of them.
-    template <typename... Parts>
-    void Report(const Parts&... parts) const {
-        if (dry_run_ != nullptr && dry_run_->report_line) {
-            std::string line;
-            (line += ... += parts);
-            dry_run_->report_line(line);
-        }
-    }
-
     const std::string destination_;
-    const DryRun* dry_run_;
     CommandUi& ui_;
     RunJournal journal_;  // written only by a real run that moves a file
     std::unique_ptr<CommandDisk> disk_;
@@ -219,11 +197,11 @@ SortCounts Sort(const MusicList& list, CommandUi& ui, const DryRun* dry_run) {
     if (!destination) {
         return {};
     }
-    ui.ShowMessage("保存先：" + *destination);
+    ui.Tell({.kind = Notice::Kind::kSortDestination, .text = *destination});
     const int row_count = list.RowCount();
     const int maximum = std::max(row_count - 1, 1);
     ui.SetProgressRange(maximum);
-    ui.ShowMessage("一覧の行数：" + std::to_string(row_count - 1));
+    ui.Tell({.kind = Notice::Kind::kSortRows, .number = row_count - 1});
     SortRun run(*destination, ui, dry_run);
     run.LookAhead(list);
     try {
@@ -239,22 +217,16 @@ SortCounts Sort(const MusicList& list, CommandUi& ui, const DryRun* dry_run) {
     } catch (...) {
         // The failure ends the command; the user still learns first that the
         // files moved so far cannot be put back.
-        if (!run.JournalFailure().empty()) {
-            ui.ShowMessage(run.JournalFailure());
-        }
+        run.TellJournalFailure();
         run.Names().Remember(ui);
         throw;
     }
-    if (run.Counts().stopped_at > 0) {
-        // Not complete: the user stopped it. The files moved so far stay moved.
-        ui.ShowMessage("アーティスト別の整理を中止しました。");
-    } else {
+    // Stopped by the user, the files moved so far stay moved.
+    if (run.Counts().stopped_at == 0) {
         ui.SetProgressPosition(maximum);
-        ui.ShowMessage("アーティスト別の整理が完了しました。");
     }
-    if (!run.JournalFailure().empty()) {
-        ui.ShowMessage(run.JournalFailure());
-    }
+    ui.Tell({.kind = Notice::Kind::kSortFinished, .details = run.Counts()});
+    run.TellJournalFailure();
     run.Names().Remember(ui);
     return run.Counts();
 }

@@ -25,17 +25,12 @@ namespace musictidy {
 namespace {
 
 [[noreturn]] void RefuseInUse(const std::string& path) {
-    throw CommandError(
-        "この実行はまだ続いているか、別の「元に戻す」が進行中です。終わってからもう一度お試しく"
-        "ださい。何も変更していません。\r\n[" +
-        path + "]");
+    throw UndoRefused(UndoRefused::Why::kInUse, path);
 }
 
 [[noreturn]] void RefuseUnrecorded(const Journal& journal) {
-    throw CommandError("この実行 (" + journal.command + ", " + journal.started +
-                       ") は記録を書き込めなかったため、元に戻せません。それより前の実行は、その"
-                       "記録を指定して元に戻せます (musictidy-cli history)。\r\n[" +
-                       journal.path + "]");
+    throw UndoRefused(UndoRefused::Why::kUnrecorded, journal.path, journal.command,
+                      journal.started);
 }
 
 bool ShorterThanFirstLine(const std::string& path) {
@@ -72,28 +67,28 @@ UndoCounts UndoCommand(const std::string& journal_path, CommandUi& ui, const Und
     // An undo stopped after its last move but before it said so goes on from there:
     // only the folders and the record are left to do.
     if (!journal.undone.empty()) {
-        throw CommandError("This run was undone already (" + journal.undone +
-                           "); nothing was changed. An older run is undone by naming its journal "
-                           "(see musictidy-cli history).\r\n[" +
-                           journal_path + "]");
+        throw UndoRefused(UndoRefused::Why::kUndoneAlready, journal_path, journal.command,
+                          journal.undone);
     }
     if (options.confirm && !options.confirm(journal)) {
         UndoCounts cancelled;
         cancelled.cancelled = true;
+        cancelled.dry_run = options.dry_run;
         cancelled.not_back = not_back;
         return cancelled;
     }
-    const auto note = [&](const std::string& line) {
-        if (options.report_line) {
-            options.report_line("note: " + line);
+    const auto note = [&](UndoStep step) {
+        if (options.report_step) {
+            options.report_step(step);
         }
     };
     if (journal.cut_short) {
-        note("the journal's last record was cut short and is passed over");
+        note({.kind = UndoStep::Kind::kNoteCutShort, .path = journal_path});
     }
     if (!journal.unrecorded.empty()) {
-        note("the run stopped recording at " + journal.unrecorded +
-             ": what it moved after that cannot be undone");
+        note({.kind = UndoStep::Kind::kNoteStoppedRecording,
+              .path = journal_path,
+              .message = journal.unrecorded});
     }
     ui.SetProgressRange(std::max(not_back, 1));
     std::optional<JournalWriter> writer;
@@ -125,7 +120,7 @@ UndoCounts UndoCommand(const std::string& journal_path, CommandUi& ui, const Und
     if (file) {
         file->Close();
     }
-    ui.ShowMessage(run.Summary());
+    ui.Tell({.kind = Notice::Kind::kUndoFinished, .details = run.Counts()});
     return run.Counts();
 }
 
@@ -139,8 +134,10 @@ std::string LatestJournal(const std::string& folder) {
         try {
             journal = ReadJournal(*path);
         } catch (const CommandError&) {
+            return *path;  // the undo says why it cannot be read
+        } catch (const UndoRefused&) {
             // A first-format journal whose run was stopped before it wrote its first
-            // line moved nothing; any other unreadable journal is the one to name.
+            // line moved nothing; any other that is no journal is the one to name.
             if (ShorterThanFirstLine(*path)) {
                 continue;
             }
@@ -156,7 +153,7 @@ std::string LatestJournal(const std::string& folder) {
         }
         return *path;
     }
-    throw NoRunToUndo(folder);
+    throw UndoRefused(UndoRefused::Why::kNoRunLeft, folder);
 }
 
 }  // namespace musictidy

@@ -6,28 +6,17 @@
 #include "model/command_ui.h"
 #include "platform/command_error.h"
 #include "reorganise/journal_reader.h"
+#include "reorganise/undo_refused.h"
+#include "reorganise/undo_step.h"
 
 namespace musictidy {
-
-// How the files of one undo ended, and the folders it removed.
-struct UndoCounts {
-    int succeeded = 0;
-    int failed = 0;
-    int skipped = 0;
-    int folders_removed = 0;
-    int not_back = 0;        // moves of the run still not taken back after this undo
-    bool cancelled = false;  // the user said no before anything moved
-    bool stopped = false;    // the user stopped it part-way
-};
 
 struct UndoOptions {
     // Changes nothing and leaves the journal as it is; reports what would happen.
     bool dry_run = false;
-    // One line for each file and folder: "restore NEW -> OLD", "create folder F"
-    // and "remove folder F" (dry runs only), "back OLD: already there", "skip NEW:
-    // reason", "fail NEW: message", "keep folder F: reason"; and "note: ..." about
+    // Told of each step with a file or folder, and of what is to be noted about
     // the journal itself.
-    std::function<void(const std::string& line)> report_line;
+    std::function<void(const UndoStep& step)> report_step;
     // Told which run is about to be taken back, before anything moves; answering
     // false ends the undo with nothing changed.
     std::function<bool(const Journal& journal)> confirm = {};
@@ -46,25 +35,15 @@ struct UndoOptions {
 // Asked to stop, it stops after the file in hand, with what it took back recorded.
 // Then removes the folders the run created, where they are empty; shows a summary
 // like Rename's; and marks the journal undone once every move is back. Throws
-// CommandError, before anything moves, when the journal cannot be read, is in use
-// by a run or another undo, was undone already, or records a run that could not
-// be recorded.
+// CommandError, before anything moves, when the journal cannot be read; and
+// UndoRefused when it is in use by a run or another undo, was undone already, or
+// records a run that could not be recorded.
 UndoCounts UndoCommand(const std::string& journal_path, CommandUi& ui, const UndoOptions& options);
 
 // The journal of the newest run not undone yet, so that undo after undo steps back
 // run by run (the window and the command line alike, each naming the run before it
-// starts); throws CommandError when there is none, or when the newest run could
+// starts); throws UndoRefused when there is none, or when the newest run could
 // not record one (an older run is then named explicitly).
 std::string LatestJournal(const std::string& journal_folder);
-
-// What LatestJournal throws when no run is left to undo: none recorded, or every one
-// undone already. The front ends say it in the user's language; its message is
-// the command line's.
-class NoRunToUndo : public CommandError {
-public:
-    explicit NoRunToUndo(const std::string& journal_folder)
-        : CommandError("No run to undo: every run recorded in " + journal_folder +
-                       " is undone already, or none was recorded") {}
-};
 
 }  // namespace musictidy

@@ -22,6 +22,7 @@ namespace musictidy {
 namespace {
 
 using Kind = EntryAt::Kind;
+using Why = UndoStep::Why;
 
 // Whether the bytes of the file `part` are the whole of `whole` (or, with `prefix`,
 // its beginning: a copy cut short).
@@ -83,7 +84,9 @@ UndoRun::UndoRun(const UndoOptions& options, JournalWriter* journal, Custody cus
     : options_(options),
       journal_(journal),
       custody_(std::move(custody)),
-      disk_(options.dry_run ? CommandDisk::Planning() : CommandDisk::Acting(nullptr)) {}
+      disk_(options.dry_run ? CommandDisk::Planning() : CommandDisk::Acting(nullptr)) {
+    counts_.dry_run = options.dry_run;
+}
 
 void UndoRun::MoveBack(const JournalMove& move, std::size_t number) {
     try {
@@ -102,8 +105,7 @@ void UndoRun::MoveBack(const JournalMove& move, std::size_t number) {
         const EntryAt at_new = Look(move.new_path);
         const std::string from = FindMovedFile(move, at_new);
         if (from.empty()) {
-            Skip(move.new_path, at_new.kind == Kind::kNone ? "no longer there"
-                                                           : "別のファイルに置き換えられています");
+            Skip(move, at_new.kind == Kind::kNone ? Why::kNoLongerThere : Why::kReplaced);
             return;
         }
         if (EmptyPlaceholder(move, at_old)) {
@@ -142,7 +144,7 @@ std::string UndoRun::FindMovedFile(const JournalMove& move, const EntryAt& at_ne
 
 void UndoRun::TakeBack(const JournalMove& move, std::size_t number, const std::string& from) {
     if (Look(move.old_path).kind != Kind::kNone) {
-        Skip(move.new_path, move.old_path + " is taken");
+        Skip(move, Why::kOldPlaceTaken);
         return;
     }
     // A folder emptied by the run may have been deleted since: it is made again.
@@ -150,14 +152,14 @@ void UndoRun::TakeBack(const JournalMove& move, std::size_t number, const std::s
     if (!old_folder.empty() && !disk_->FolderExists(old_folder)) {
         disk_->CreateFolders(old_folder);
         if (options_.dry_run) {
-            Report("create folder " + old_folder);
+            Report({.kind = UndoStep::Kind::kCreateFolder, .path = old_folder});
         }
     }
     if (!MoveFile(from, move)) {
         return;
     }
     if (options_.dry_run) {
-        Report("restore " + from + " -> " + move.old_path);
+        Report({.kind = UndoStep::Kind::kRestore, .path = from, .to = move.old_path});
     }
     const EntryAt arrived = Look(move.old_path);
     if (move.identity && !IsMovedFile(move, move.old_path, arrived) &&
@@ -195,18 +197,18 @@ bool UndoRun::MoveFile(const std::string& from, const JournalMove& move) {
         PassStep("moved back");
     }
     if (outcome == Outcome::kTargetTaken) {
-        Skip(move.new_path, move.old_path + " is taken");
+        Skip(move, Why::kOldPlaceTaken);
     } else if (outcome == Outcome::kSourceInUse) {
-        Skip(move.new_path, "held open by another program");
+        Skip(move, Why::kInUse);
     } else if (outcome != Outcome::kMoved) {
-        Skip(move.new_path, "no longer there");
+        Skip(move, Why::kNoLongerThere);
     }
     return outcome == Outcome::kMoved;
 }
 
 void UndoRun::AlreadyBack(const JournalMove& move, std::size_t number, const EntryAt& at_old) {
     RemoveLeftovers(move, move.old_path, move.old_path);
-    Report("back " + move.old_path + ": already there");
+    Report({.kind = UndoStep::Kind::kAlreadyBack, .path = move.old_path});
     Back(move, number, at_old);
 }
 
@@ -251,7 +253,7 @@ void UndoRun::RemoveLeftover(const std::string& path, const std::string& keeper,
         // system said of either a moment ago: nothing is removed by that name.
         return;
     }
-    Report("remove " + path + ": left by a stopped run");
+    Report({.kind = UndoStep::Kind::kRemoveLeftover, .path = path});
     if (options_.dry_run) {
         planned_[path] = EntryAt{};
         disk_->PlanRemoval(path);
@@ -310,14 +312,17 @@ void UndoRun::RemoveFolder(const std::string& folder) {
         case CommandDisk::FolderRemoval::kRemoved:
             ++counts_.folders_removed;
             if (options_.dry_run) {
-                Report("remove folder " + folder);
+                Report({.kind = UndoStep::Kind::kRemoveFolder, .path = folder});
             }
             break;
         case CommandDisk::FolderRemoval::kNotEmpty:
-            Report("keep folder " + folder + ": not empty");
+            Report({.kind = UndoStep::Kind::kKeepFolder, .path = folder, .why = Why::kNotEmpty});
             break;
         case CommandDisk::FolderRemoval::kRefused:
-            Report("keep folder " + folder + ": " + SystemErrorText(error));
+            Report({.kind = UndoStep::Kind::kKeepFolder,
+                    .path = folder,
+                    .why = Why::kSystem,
+                    .message = SystemErrorText(error)});
             break;
         case CommandDisk::FolderRemoval::kGone:
             break;
@@ -329,26 +334,6 @@ void UndoRun::Finish(int not_back_before) {
     if (journal_ != nullptr && counts_.not_back == 0) {
         Record(journal_->Undone(RunTimeNow().local));
     }
-}
-
-std::string UndoRun::Summary() const {
-    std::string text = std::string(counts_.stopped ? "元に戻す処理を中止しました。"
-                                                   : "元に戻す処理が終了しました。") +
-                       "\r\n成功: " + std::to_string(counts_.succeeded) +
-                       " 件\r\n失敗: " + std::to_string(counts_.failed) +
-                       " 件\r\nスキップ: " + std::to_string(counts_.skipped) +
-                       " 件\r\nフォルダの削除: " + std::to_string(counts_.folders_removed) + " 件";
-    if (counts_.failed > 0) {
-        text += "\r\n最後のエラー: " + last_error_;
-    }
-    if (counts_.not_back > 0 && !options_.dry_run) {
-        text += "\r\nまだ戻っていないファイル: " + std::to_string(counts_.not_back) +
-                " 件 (もう一度元に戻すと、残りだけを試します)";
-    }
-    if (!record_error_.empty()) {
-        text += "\r\n元に戻した記録を書き込めませんでした: " + record_error_;
-    }
-    return text;
 }
 
 void UndoRun::Back(const JournalMove& move, std::size_t number, const EntryAt& at_old) {
@@ -367,25 +352,25 @@ void UndoRun::Back(const JournalMove& move, std::size_t number, const EntryAt& a
 // A record that cannot be written costs no file: a later undo finds the file back at
 // its old place by its identity.
 void UndoRun::Record(int error) {
-    if (error != 0 && record_error_.empty()) {
-        record_error_ = SystemErrorText(error);
+    if (error != 0 && counts_.record_error.empty()) {
+        counts_.record_error = SystemErrorText(error);
     }
 }
 
-void UndoRun::Skip(const std::string& path, const std::string& reason) {
+void UndoRun::Skip(const JournalMove& move, UndoStep::Why why) {
     ++counts_.skipped;
-    Report("skip " + path + ": " + reason);
+    Report({.kind = UndoStep::Kind::kSkip, .path = move.new_path, .to = move.old_path, .why = why});
 }
 
 void UndoRun::Failed(const std::string& path, const std::string& message) {
     ++counts_.failed;
-    last_error_ = message;
-    Report("fail " + path + ": " + message);
+    counts_.last_error = message;
+    Report({.kind = UndoStep::Kind::kFail, .path = path, .why = Why::kSystem, .message = message});
 }
 
-void UndoRun::Report(const std::string& line) const {
-    if (options_.report_line) {
-        options_.report_line(line);
+void UndoRun::Report(const UndoStep& step) const {
+    if (options_.report_step) {
+        options_.report_step(step);
     }
 }
 

@@ -34,8 +34,7 @@ public:
     // Records that every move is back, unless some are not.
     void Finish(int not_back_before);
 
-    const UndoCounts& Counts() const { return counts_; }
-    std::string Summary() const;
+    const UndoCounts& Counts() const noexcept { return counts_; }
 
 private:
     // Where the file is to be taken back from; empty when it is at no place it may be.
@@ -57,9 +56,9 @@ private:
     void Back(const JournalMove& move, std::size_t number, const EntryAt& at_old);
     // What a record's writing said: the first error is told in the summary.
     void Record(int error);
-    void Skip(const std::string& path, const std::string& reason);
+    void Skip(const JournalMove& move, UndoStep::Why why);
     void Failed(const std::string& path, const std::string& message);
-    void Report(const std::string& line) const;
+    void Report(const UndoStep& step) const;
 
     const UndoOptions& options_;
     JournalWriter* journal_;  // none on a dry run
@@ -67,8 +66,6 @@ private:
     std::unique_ptr<CommandDisk> disk_;
     std::unordered_map<std::string, EntryAt> planned_;  // dry run: what the undo would leave
     UndoCounts counts_;
-    std::string last_error_;
-    std::string record_error_;
 };
 
 }  // namespace musictidy

@@ -56,12 +56,12 @@ void OpenFolderCommand(CommandUi& ui, std::string& selected_folder) {
         return;
     }
     selected_folder = *picked;
-    ui.ShowMessage("選択したフォルダ：" + selected_folder);
+    ui.Tell({.kind = Notice::Kind::kFolderSelected, .text = selected_folder});
 }
 
 void Mp3ScanCommand(const std::string& selected_folder, MusicList& list, CommandUi& ui) {
     if (selected_folder.empty()) {
-        ui.ShowMessage("先にフォルダを選んでください。");
+        ui.Tell({.kind = Notice::Kind::kPickFolderFirst});
         return;
     }
     ui.SetProgressRange(1);
@@ -107,7 +107,7 @@ void Mp3ScanCommand(const std::string& selected_folder, MusicList& list, Command
     for (int column = 0; column < static_cast<int>(std::size(kColumnWidths)); ++column) {
         list.SetColumnWidth(column, kColumnWidths[column]);
     }
-    ui.ShowMessage("検索件数：" + std::to_string(count));
+    ui.Tell({.kind = Notice::Kind::kFilesFound, .number = static_cast<long long>(count)});
 }
 
 }  // namespace musictidy

@@ -13,17 +13,15 @@ constexpr int kEnglishNameColumn = 3;
 constexpr int kEnglishArtistColumn = 4;
 constexpr int kArtistColumn = 5;
 
-constexpr const char* kWithoutDictionaries =
-    "人名と外来語の辞書（ENAMDICT と EDICT）が見つからなかったため、MeCab "
-    "の読みだけで補完しました。人名の読みとカタカナ英語はローマ字のままのことがあります。";
-
 bool IsBlank(const std::string& text) {
     return text.find_first_not_of(' ') == std::string::npos;
 }
 
 class SuggestRun {
 public:
-    SuggestRun(MusicList& list, const SuggestPreview* preview) : list_(list), preview_(preview) {}
+    SuggestRun(MusicList& list, const SuggestPreview* preview) : list_(list), preview_(preview) {
+        counts_.dry_run = preview != nullptr;
+    }
 
     void Row(int row) {
         Fill(row, kNameColumn, kEnglishNameColumn, NameKind::kTitle, counts_.file_names_filled);
@@ -31,16 +29,8 @@ public:
     }
 
     const SuggestCounts& Counts() const { return counts_; }
+    void Stopped() { counts_.stopped = true; }
     bool HasDictionaries() const { return suggester_.HasDictionaries(); }
-
-    std::string Summary() const {
-        const std::string heading = preview_ != nullptr
-                                        ? "英語名の補完を試しました（一覧は変えていません）。"
-                                        : "英語名を補完しました。";
-        return heading + "\r\n英語ファイル名：" + std::to_string(counts_.file_names_filled) +
-               "件\r\n英語アーティスト名：" + std::to_string(counts_.artists_filled) +
-               "件\r\nローマ字にできなかった名前：" + std::to_string(counts_.not_romanised) + "件";
-    }
 
 private:
     void Fill(int row, int source_column, int target_column, NameKind kind, int& filled) {
@@ -48,25 +38,18 @@ private:
         if (!IsBlank(list_.Cell(target_column, row)) || IsBlank(source)) {
             return;
         }
-        const char* const what =
-            target_column == kEnglishNameColumn ? "English file name" : "English artist";
-        const std::string where = "row " + std::to_string(row) + " " + what + ": ";
         std::optional<std::string> suggestion = suggester_.Suggest(source, kind);
         if (!suggestion) {
             ++counts_.not_romanised;
-            Report("skip " + where + source + ": cannot romanise");
-            return;
+        } else {
+            ++filled;
         }
-        ++filled;
-        Report("fill " + where + source + " -> " + *suggestion);
-        if (preview_ == nullptr) {
+        if (preview_ != nullptr) {
+            if (preview_->report_fill) {
+                preview_->report_fill({row, target_column, source, std::move(suggestion)});
+            }
+        } else if (suggestion) {
             list_.SetCell(target_column, row, std::move(*suggestion));
-        }
-    }
-
-    void Report(const std::string& line) const {
-        if (preview_ != nullptr && preview_->report_line) {
-            preview_->report_line(line);
         }
     }
 
@@ -86,11 +69,15 @@ SuggestCounts Suggest(MusicList& list, CommandUi& ui, const SuggestPreview* prev
     for (int row = first; row <= last; ++row) {
         ui.SetProgressPosition(row - first + 1);
         ui.ProcessEvents();
+        if (ui.StopRequested()) {
+            run.Stopped();  // what is filled stays filled
+            break;
+        }
         run.Row(row);
     }
-    ui.ShowMessage(run.Summary());
+    ui.Tell({.kind = Notice::Kind::kSuggestFinished, .details = run.Counts()});
     if (!run.HasDictionaries()) {
-        ui.ShowMessage(kWithoutDictionaries);
+        ui.Tell({.kind = Notice::Kind::kNoDictionaries});
     }
     return run.Counts();
 }

@@ -1,22 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "model/command_ui.h"
 #include "model/music_list.h"
+#include "model/run_counts.h"
+#include "model/suggest_fill.h"
 
 namespace musictidy {
-
-// How many empty English cells a suggestion run filled, and how many texts it
-// left because they could not be romanised.
-struct SuggestCounts {
-    int file_names_filled = 0;
-    int artists_filled = 0;
-    int not_romanised = 0;
-
-    int Filled() const noexcept { return file_names_filled + artists_filled; }
-};
 
 // Data rows first..last, both included; rows outside the list are passed over.
 struct RowRange {
@@ -24,11 +17,10 @@ struct RowRange {
     int last = 0x7FFFFFFF;
 };
 
-// Given to the command, makes it report each cell it would fill, one line each
-// ("fill row N English file name: SOURCE -> SUGGESTION"; "skip ...: cannot
-// romanise" for a text it cannot romanise), and change nothing.
+// Given to the command, makes it report each cell it would fill, and change
+// nothing.
 struct SuggestPreview {
-    std::function<void(const std::string& line)> report_line;
+    std::function<void(const SuggestFill& fill)> report_fill;
 };
 
 // English name suggestions: each blank English file name (column 3) gets the

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/outcome_table_dialog.h"
-#include "reorganise/outcome_summary.h"
+#include "messages/outcome_text.h"
 
 namespace musictidy {
 namespace {

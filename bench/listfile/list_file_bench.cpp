@@ -33,7 +33,7 @@ public:
     std::optional<std::string> PickFolder() override { return std::nullopt; }
     std::optional<std::string> PickSaveFile(const FileDialogOptions&) override { return path_; }
     std::optional<std::string> PickOpenFile(const FileDialogOptions&) override { return path_; }
-    void ShowMessage(const std::string&) override {}
+    void Tell(const Notice&) override {}
     void SetProgressRange(int) override {}
     void SetProgressPosition(int) override {}
     void ProcessEvents() override {}

@@ -185,7 +185,7 @@ TEST_F(CommandRun, MessagesAndProgressReachTheWindow) {
     commands.rename = [](MusicList&, CommandUi& ui) {
         ui.SetProgressRange(10);
         ui.SetProgressPosition(3);
-        ui.ShowMessage("成功：1\r\n失敗：0");
+        ui.Tell({.kind = Notice::Kind::kSortDestination, .text = "D:\\Music\r\nX"});
     };
     commands.sort_by_artist = [](const MusicList&, CommandUi& ui) { ui.SetProgressRange(0); };
     Create(std::move(commands));
@@ -199,7 +199,7 @@ TEST_F(CommandRun, MessagesAndProgressReachTheWindow) {
     ASSERT_EQ(dialogs->boxes.size(), 1u);
     EXPECT_EQ(dialogs->boxes[0].icon, QMessageBox::NoIcon);
     EXPECT_EQ(dialogs->boxes[0].title, QStringLiteral("app_tests"));
-    EXPECT_EQ(dialogs->boxes[0].text, QString::fromUtf8("成功：1\n失敗：0"));
+    EXPECT_EQ(dialogs->boxes[0].text, QString::fromUtf8("保存先：D:\\Music\nX"));
 
     QTest::mouseClick(Button("Button10"), Qt::LeftButton);
     EXPECT_EQ(second->minimum(), 0);

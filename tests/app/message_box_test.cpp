@@ -53,7 +53,9 @@ SeenBox CloseBoxWithEscape(const std::function<void()>& click) {
 
 TEST(MessageBox, RealBoxesThroughTheWindowCloseWithEsc) {
     WindowCommands commands = UnexpectedCommands();
-    commands.rename = [](MusicList&, CommandUi& ui) { ui.ShowMessage("完了しました"); };
+    commands.rename = [](MusicList&, CommandUi& ui) {
+        ui.Tell({.kind = Notice::Kind::kListSaved});
+    };
     commands.sort_by_artist = [](const MusicList&, CommandUi&) {
         throw CommandError("移動できません");
     };
@@ -68,7 +70,7 @@ TEST(MessageBox, RealBoxesThroughTheWindowCloseWithEsc) {
     EXPECT_TRUE(message.shown);
     EXPECT_EQ(message.icon, QMessageBox::NoIcon);
     EXPECT_EQ(message.title, QStringLiteral("app_tests"));
-    EXPECT_EQ(message.text, QString::fromUtf8("完了しました"));
+    EXPECT_EQ(message.text, QString::fromUtf8("CSVファイルを保存しました。"));
 
     const SeenBox error = CloseBoxWithEscape([&] { sort->click(); });
     EXPECT_TRUE(error.shown);

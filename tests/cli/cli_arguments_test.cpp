@@ -11,29 +11,31 @@ namespace {
 
 TEST(CliArguments, ReadsEachCommandsOperandsAndFlags) {
     std::string error;
-    auto scan = ParseCliArguments({"scan", "music", "-o", "list.csv"}, error);
+    auto scan = ParseCliArguments({"scan", "music", "-o", "list.csv"}, Language::kEnglish, error);
     ASSERT_TRUE(scan) << error;
     EXPECT_EQ(scan->command, CliArguments::Command::kScan);
     EXPECT_EQ(scan->operands, std::vector<std::string>{"music"});
     EXPECT_EQ(scan->output, "list.csv");
 
-    auto rename = ParseCliArguments({"rename", "--dry-run", "list.csv"}, error);
+    auto rename = ParseCliArguments({"rename", "--dry-run", "list.csv"}, Language::kEnglish, error);
     ASSERT_TRUE(rename) << error;
     EXPECT_TRUE(rename->dry_run);
     EXPECT_EQ(rename->operands, std::vector<std::string>{"list.csv"});
 
-    auto suggest = ParseCliArguments({"suggest", "list.csv", "--dry-run"}, error);
+    auto suggest =
+        ParseCliArguments({"suggest", "list.csv", "--dry-run"}, Language::kEnglish, error);
     ASSERT_TRUE(suggest) << error;
     EXPECT_EQ(suggest->command, CliArguments::Command::kSuggest);
     EXPECT_TRUE(suggest->dry_run);
     EXPECT_EQ(suggest->operands, std::vector<std::string>{"list.csv"});
 
-    auto scan_suggest = ParseCliArguments({"scan", "music", "--suggest", "-o", "l.csv"}, error);
+    auto scan_suggest =
+        ParseCliArguments({"scan", "music", "--suggest", "-o", "l.csv"}, Language::kEnglish, error);
     ASSERT_TRUE(scan_suggest) << error;
     EXPECT_TRUE(scan_suggest->suggest);
     EXPECT_FALSE(scan->suggest);
 
-    auto sort = ParseCliArguments({"sort", "list.csv", "--", "-dest"}, error);
+    auto sort = ParseCliArguments({"sort", "list.csv", "--", "-dest"}, Language::kEnglish, error);
     ASSERT_TRUE(sort) << error;
     EXPECT_FALSE(sort->dry_run);
     EXPECT_EQ(sort->operands, (std::vector<std::string>{"list.csv", "-dest"}));

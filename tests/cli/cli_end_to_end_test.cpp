@@ -67,7 +67,9 @@ protected:
 TEST_F(CliEndToEnd, ScanFillRenameSortKeepsEveryFile) {
     const auto original = SnapshotTree(music_);
 
-    const CliRun scan = RunCliCaptured({"scan", Utf8FromPath(music_), "-o", list_});
+    // Under a Japanese locale, every line is Japanese, the window's messages word for word.
+    const auto japanese = Language::kJapanese;
+    const CliRun scan = RunCliCaptured({"scan", Utf8FromPath(music_), "-o", list_}, japanese);
     ASSERT_EQ(scan.exit_code, 0) << scan.err;
     EXPECT_EQ(scan.out, "選択したフォルダ：" + Utf8FromPath(music_) +
                             "\n検索件数：4\nCSVファイルを保存しました。\n");
@@ -81,18 +83,19 @@ TEST_F(CliEndToEnd, ScanFillRenameSortKeepsEveryFile) {
     WriteBytes(list_, csv);
 
     // A dry run prints the plan and touches nothing, the list file included.
-    const CliRun preview = RunCliCaptured({"rename", list_, "--dry-run"});
+    const CliRun preview = RunCliCaptured({"rename", list_, "--dry-run"}, japanese);
     ASSERT_EQ(preview.exit_code, 0) << preview.err;
     const std::string sakura = Utf8FromPath(music_ / "J-Pop" / "01 さくら.mp3");
-    EXPECT_NE(preview.out.find("rename " + sakura + " -> " +
+    EXPECT_NE(preview.out.find("名前変更 " + sakura + " -> " +
                                Utf8FromPath(music_ / "J-Pop" / "01 Sakura.mp3")),
               std::string::npos)
         << preview.out;
-    EXPECT_TRUE(preview.out.ends_with("(a dry run: nothing was renamed)\n")) << preview.out;
+    EXPECT_TRUE(preview.out.ends_with("（試しただけです: 名前は何も変えていません）\n"))
+        << preview.out;
     EXPECT_EQ(SnapshotTree(music_), original);
     EXPECT_EQ(ReadBytes(list_), csv);
 
-    const CliRun rename = RunCliCaptured({"rename", list_});
+    const CliRun rename = RunCliCaptured({"rename", list_}, japanese);
     ASSERT_EQ(rename.exit_code, 0) << rename.err;
     EXPECT_NE(rename.out.find("ファイル名の変更が終了しました。\n成功: 4 件\n失敗: 0 件\n"
                               "スキップ: 0 件\n"),
@@ -105,12 +108,13 @@ TEST_F(CliEndToEnd, ScanFillRenameSortKeepsEveryFile) {
     ASSERT_EQ(sort_preview.exit_code, 0) << sort_preview.err;
     EXPECT_FALSE(std::filesystem::exists(dest_));
 
-    const CliRun sort = RunCliCaptured({"sort", list_, Utf8FromPath(dest_)});
+    const CliRun sort = RunCliCaptured({"sort", list_, Utf8FromPath(dest_)}, japanese);
     ASSERT_EQ(sort.exit_code, 0) << sort.err;
     EXPECT_EQ(sort.out, "CSVファイルを読み込みました。\nデータ件数：4件\n保存先：" +
                             Utf8FromPath(dest_) +
                             "\n一覧の行数：4\nアーティスト別の整理が完了しました。\n"
-                            "Moved: 4\nSkipped, no such file: 0\nSkipped, target exists: 0\n");
+                            "移動: 4\nスキップ (ファイルが見つからない): 0\n"
+                            "スキップ (移動先に同じ名前がある): 0\n");
     EXPECT_EQ(sort.err, "");
 
     const auto sorted = SnapshotTree(dest_);
@@ -127,13 +131,22 @@ TEST_F(CliEndToEnd, ScanFillRenameSortKeepsEveryFile) {
 }
 
 TEST_F(CliEndToEnd, FailuresExitOneWithTheMessageOnStandardError) {
-    const CliRun missing = RunCliCaptured({"rename", work_.Child("missing.csv")});
+    // The window's failure texts in Japanese; the English system's under another locale.
+    const CliRun missing =
+        RunCliCaptured({"rename", work_.Child("missing.csv")}, Language::kJapanese);
     EXPECT_EQ(missing.exit_code, 1);
     EXPECT_EQ(
         missing.err.rfind("ファイル \"" + work_.Child("missing.csv") + "\" を開けません。", 0), 0u)
         << missing.err;
 
-    const CliRun no_folder = RunCliCaptured({"scan", work_.Child("nowhere"), "-o", list_});
+    const CliRun in_english =
+        RunCliCaptured({"rename", work_.Child("missing.csv")}, Language::kEnglish);
+    EXPECT_EQ(in_english.err.rfind(
+                  "The file \"" + work_.Child("missing.csv") + "\" cannot be opened.", 0),
+              0u)
+        << in_english.err;
+    const CliRun no_folder =
+        RunCliCaptured({"scan", work_.Child("nowhere"), "-o", list_}, Language::kJapanese);
     EXPECT_EQ(no_folder.exit_code, 1);
     EXPECT_EQ(no_folder.err, "指定されたパスが見つかりません\n[" + work_.Child("nowhere") + "]\n");
     EXPECT_FALSE(std::filesystem::exists(list_));
@@ -147,24 +160,33 @@ TEST_F(CliEndToEnd, FailuresExitOneWithTheMessageOnStandardError) {
     WriteBytes(list_, csv);
     const CliRun rename = RunCliCaptured({"rename", list_});
     EXPECT_EQ(rename.exit_code, 1);
-    EXPECT_NE(rename.out.find("成功: 1 件\n失敗: 1 件\nスキップ: 2 件\n最後のエラー: "),
+    EXPECT_NE(rename.out.find("Succeeded: 1\nFailed: 1\nSkipped: 2\nLast error: "),
               std::string::npos)
         << rename.out;
     EXPECT_NE(ReadBytes(list_).find("\"02 Arigatou.mp3\""), std::string::npos);
 }
 
+// The program as a shell runs it: its exit codes, and the locale choosing its language.
 TEST(CliBinary, RunsAsAProgramWithTheDocumentedExitCodes) {
     const struct {
+        std::string locale;
         std::string arguments;
         int exit_code;
         const char* output;
     } cases[] = {
-        {"--version", 0, "musictidy-cli "},
-        {"scan 2>&1", 2, "Usage: musictidy-cli"},
-        {"rename /nonexistent/list.csv 2>&1", 1, "を開けません。"},
+        {"LC_ALL=C", "--version", 0, "musictidy-cli "},
+        {"LC_ALL=C", "scan 2>&1", 2, "Usage: musictidy-cli"},
+        {"LC_ALL=C", "rename /nonexistent/list.csv 2>&1", 1, "cannot be opened"},
+        {"LC_ALL= LC_MESSAGES= LANG=ja_JP.UTF-8", "rename /nonexistent/list.csv 2>&1", 1,
+         "を開けません。"},
+        {"LC_ALL=ja_JP.UTF-8 LANG=C", "scan 2>&1", 2, "使い方: musictidy-cli"},
+        {"LC_ALL=C LANG=ja_JP.UTF-8", "--help", 0, "\nCommands:\n"},
+        {"LC_ALL= LC_MESSAGES=en_GB.UTF-8 LANG=ja_JP.UTF-8", "--help", 0, "\nCommands:\n"},
+        {"LC_ALL= LC_MESSAGES= LANG=ja", "--help", 0, "\nコマンド:\n"},
     };
     for (const auto& c : cases) {
-        const std::string command = std::string(MUSICTIDY_CLI_PATH) + " " + c.arguments;
+        const std::string command =
+            "env " + c.locale + " " + std::string(MUSICTIDY_CLI_PATH) + " " + c.arguments;
         FILE* pipe = popen(command.c_str(), "r");
         ASSERT_NE(pipe, nullptr);
         std::string output;

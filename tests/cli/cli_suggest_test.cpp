@@ -56,7 +56,7 @@ protected:
 
 TEST_F(CliSuggest, FillsTheBlankEnglishCellsAndWritesTheListBack) {
     WriteScannedList();
-    const CliRun run = RunCliCaptured({"suggest", list_});
+    const CliRun run = RunCliCaptured({"suggest", list_}, Language::kJapanese);
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(run.out,
               "CSVファイルを読み込みました。\nデータ件数：3件\n英語名を補完しました。\n"
@@ -117,7 +117,8 @@ TEST_F(CliSuggest, DryRunPrintsEachCellAndChangesNothing) {
 }
 
 TEST_F(CliSuggest, ScanWithSuggestSavesAFilledList) {
-    const CliRun scan = RunCliCaptured({"scan", Utf8FromPath(music_), "-o", list_, "--suggest"});
+    const CliRun scan = RunCliCaptured({"scan", Utf8FromPath(music_), "-o", list_, "--suggest"},
+                                       Language::kJapanese);
     ASSERT_EQ(scan.exit_code, 0) << scan.err;
     EXPECT_NE(scan.out.find("検索件数：3\n英語名を補完しました。\n英語ファイル名：3件\n"),
               std::string::npos)

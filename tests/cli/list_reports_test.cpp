@@ -85,7 +85,7 @@ TEST(OverLongLinesWarning, NamesTheLinesAndCountsThoseNotNamed) {
          "fields;"},
     };
     for (const auto& c : cases) {
-        const std::string warning = OverLongLinesWarning("l.csv", c.lines);
+        const std::string warning = OverLongLinesWarning("l.csv", c.lines, Language::kEnglish);
         EXPECT_EQ(warning.substr(0, c.start.size()), c.start);
         EXPECT_EQ(warning.empty(), c.start.empty());
     }
@@ -97,7 +97,7 @@ TEST_F(ListReports, SortCountsMovedAndSkippedRows) {
     const CliRun sort = RunCliCaptured({"sort", list_, sorted_});
     EXPECT_EQ(sort.exit_code, 0) << sort.err;
     EXPECT_TRUE(
-        sort.out.ends_with("アーティスト別の整理が完了しました。\n"
+        sort.out.ends_with("Sort by artist is complete.\n"
                            "Moved: 1\n"
                            "Skipped, no such file: 1\n"
                            "Skipped, target exists: 1\n"
@@ -163,13 +163,13 @@ TEST_F(ListReports, AListThatIsNotUtf8NamesTheFileAndTheWayToSaveIt) {
     // Neither UTF-8 nor Windows Japanese: 0x82 0xFF is no character of code page 932.
     WriteBytes(list_, "\"\x82\xb3\x82\xff\",\"a.mp3\"\r\n");
     const std::string expected = std::string(kNotUtf8) + "\n" + list_ +
-                                 " is not UTF-8 text: open it in the spreadsheet and save it as "
-                                 "\"CSV UTF-8\".\n";
+                                 " は UTF-8 のテキストではありません。表計算ソフトで開き、「CSV "
+                                 "UTF-8」で保存し直してください。\n";
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"rename", list_},
           std::vector<std::string>{"sort", list_, sorted_}}) {
         SCOPED_TRACE(args[0]);
-        const CliRun run = RunCliCaptured(args);
+        const CliRun run = RunCliCaptured(args, Language::kJapanese);
         EXPECT_EQ(run.exit_code, 1);
         EXPECT_EQ(run.err, expected);
         EXPECT_EQ(run.out, "");

@@ -100,8 +100,8 @@ TEST(CliUndo, RenameAndSortAreUndoneNewestFirstAndHistorySaysSo) {
 
     const CliRun sort_undo = RunCliCaptured({"undo"});
     ASSERT_EQ(sort_undo.exit_code, 0) << sort_undo.err;
-    EXPECT_THAT(sort_undo.out, HasSubstr("元に戻す処理が終了しました。\n成功: 3 件\n失敗: 0 件\n"
-                                         "スキップ: 0 件\nフォルダの削除: 3 件\n"));
+    EXPECT_THAT(sort_undo.out, HasSubstr("Undo has finished.\nSucceeded: 3\nFailed: 0\n"
+                                         "Skipped: 0\nFolders removed: 3\n"));
     EXPECT_FALSE(fs::exists(work.path() / "sorted"));
 
     // A second plain undo steps back to the run before, as the window's does, and
@@ -261,7 +261,7 @@ TEST(CliUndo, RunsAndUndosKilledPartWayAreUndoneFromTheJournal) {
         }
         const CliRun undo = RunCliCaptured({"undo"});
         ASSERT_EQ(undo.exit_code, 0) << undo.out << undo.err;
-        EXPECT_THAT(undo.out, HasSubstr("失敗: 0 件\nスキップ: 0 件\n"));
+        EXPECT_THAT(undo.out, HasSubstr("Failed: 0\nSkipped: 0\n"));
         EXPECT_EQ(Collection(music), original);
         EXPECT_EQ(Collection(work.path() / "sorted"), FileHashes{});
         EXPECT_THAT(RunCliCaptured({"history"}).out,
@@ -346,7 +346,7 @@ TEST(CliWriteBack, TheListIsRewrittenInPlaceOnlyWhenNothingIsLost) {
             EXPECT_NE(ReadBytes(list), csv);
             EXPECT_THAT(ReadBytes(list), HasSubstr("\"New.mp3\""));
             EXPECT_FALSE(beside);
-            EXPECT_THAT(run.out, HasSubstr("CSVファイルを保存しました。"));
+            EXPECT_THAT(run.out, HasSubstr("The list file was saved."));
         } else {
             EXPECT_EQ(ReadBytes(list), csv);
             EXPECT_EQ(beside, c.renames);

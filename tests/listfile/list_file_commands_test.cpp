@@ -200,8 +200,8 @@ TEST_F(ListFileCommands, LoadSetsTheWidthsBeforeItsMessage) {
     Save(ScannedList(), path);
     struct WidthsAtMessage : ScriptedUi {
         explicit WidthsAtMessage(const MusicList& list) : list_(list) {}
-        void ShowMessage(const std::string& text) override {
-            ScriptedUi::ShowMessage(text);
+        void Tell(const Notice& notice) override {
+            ScriptedUi::Tell(notice);
             widths = WidthsOf(list_);
         }
         const MusicList& list_;

@@ -90,7 +90,7 @@ std::string RenameCounts(int succeeded, int failed, int skipped) {
 std::string CliTranscript(const std::vector<std::string>& args) {
     std::ostringstream out;
     std::ostringstream err;
-    const int code = RunCli(args, out, err, false);
+    const int code = RunCli(args, out, err, false, Language::kJapanese);  // the window's texts
     return "exit " + std::to_string(code) + "\n" + out.str() + "--\n" + err.str();
 }
 
@@ -449,8 +449,8 @@ void AddUnwritableDestinations(std::vector<FaultCase>& cases) {
         return "exit 1\nCSVファイルを読み込みました。\nデータ件数：4件\n保存先：" +
                tree.Path("to") + "\n一覧の行数：4\n--\n" + SystemErrorText(ENOSPC) + "\n[" +
                tree.Path("from/c.mp3") +
-               "]\nThe sort stopped there: 2 files were moved before it, 1 row was not reached. "
-               "`musictidy-cli undo` takes the moved files back.\n";
+               "]\n整理はここで止まりました: それまでに移動したファイル 2 件、処理していない行 1 "
+               "件。 移動したファイルは `musictidy-cli undo` で元に戻せます。\n";
     };
     full.changes.moved = {{"from/a.mp3", "to/Queen/a.mp3"}, {"from/b.mp3", "to/Queen/b.mp3"}};
     cases.push_back(full);

@@ -162,7 +162,7 @@ TEST_F(HostileNames, RenameTellsEachRowsOutcomeAndKeepsEveryFile) {
 
     const CliRun rename = RunCliCaptured({"rename", list_});
     EXPECT_EQ(rename.exit_code, 1) << rename.err;
-    EXPECT_NE(rename.out.find("成功: 18 件\n失敗: 1 件\nスキップ: 5 件\n最後のエラー: " +
+    EXPECT_NE(rename.out.find("Succeeded: 18\nFailed: 1\nSkipped: 5\nLast error: " +
                               SystemErrorText(ENAMETOOLONG) + "\n[" +
                               Utf8FromPath(music_ / SongName(10)) + "]"),
               std::string::npos)

@@ -13,6 +13,7 @@
 
 #include "child_process.h"
 #include "file_hashes.h"
+#include "messages/run_text.h"
 #include "platform/command_error.h"
 #include "platform/path_text.h"
 #include "platform/system_error_text.h"
@@ -137,8 +138,8 @@ TEST(JournalFaults, ARunThatCannotBeginItsJournalIsNeverPassedOverByUndo) {
         try {
             LatestJournal(JournalFolder());
             fields.Add("undo would take back an older run");
-        } catch (const CommandError& error) {
-            fields.Add(error.Message());
+        } catch (const UndoRefused& error) {
+            fields.Add(UndoRefusalText(error, Language::kJapanese));
         }
         return fields.Text();
     });

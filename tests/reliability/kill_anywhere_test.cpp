@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "messages/run_text.h"
 #include "model/music_list.h"
 #include "platform/step_hook.h"
 #include "reorganise/journal_format.h"
@@ -238,16 +239,16 @@ protected:
         if (!journal.empty() && ReadJournal(journal).undone.empty()) {
             ScriptedUi ui;
             std::vector<std::string> lines;
-            const UndoCounts counts = UndoCommand(
-                journal, ui,
-                {.report_line = [&](const std::string& line) { lines.push_back(line); }});
+            const UndoCounts counts =
+                UndoCommand(journal, ui, {.report_step = [&](const UndoStep& step) {
+                                lines.push_back(UndoStepLine(step, Language::kEnglish));
+                            }});
             EXPECT_EQ(counts.failed + counts.skipped, 0) << ::testing::PrintToString(lines);
         }
         EXPECT_EQ(Everything(roots_), original_);
         if (!journal.empty()) {
             const Journal read = ReadJournal(journal);
-            EXPECT_THAT(JournalStateText(read, JournalInUse(journal)),
-                        ::testing::StartsWith("undone"));
+            EXPECT_EQ(StateOf(read, JournalInUse(journal)), RunState::kUndone);
         }
     }
 
@@ -319,13 +320,13 @@ TEST(KillBeforeTheFirstMove, TheSortsFoldersAreUndoneAsARunOfTheirOwn) {
     ASSERT_TRUE(fs::is_directory(dir.path() / "sorted" / "Queen"));
 
     const std::string journal = LatestJournal(JournalFolder());
-    EXPECT_EQ(JournalRunText(ReadJournal(journal)).substr(0, 5), "sort,");
-    EXPECT_THAT(JournalRunText(ReadJournal(journal)), ::testing::EndsWith(", 0 moves"));
+    EXPECT_EQ(ReadJournal(journal).command, "sort");
+    EXPECT_TRUE(ReadJournal(journal).moves.empty());
     ScriptedUi ui;
     const UndoCounts counts = UndoCommand(journal, ui, {});
     EXPECT_EQ(counts.folders_removed, 1);
     EXPECT_EQ(Everything({dir.path()}), before);
-    EXPECT_THAT(JournalStateText(ReadJournal(journal), false), ::testing::StartsWith("undone"));
+    EXPECT_EQ(StateOf(ReadJournal(journal), false), RunState::kUndone);
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, KillAnywhere, ::testing::ValuesIn(Scenarios()),

@@ -138,8 +138,8 @@ void OnUsbStick::SortOntoItThenRenameOnItThenSortItInPlace(const std::string& ar
                             {"stick/" + artist + "/big.mp3", "stick/" + artist + "/Halo.mp3"}})),
         ::testing::IsEmpty())
         << rename.out << rename.err;
-    EXPECT_THAT(rename.out + rename.err, ::testing::HasSubstr("成功: 2 件"));
-    EXPECT_THAT(rename.out + rename.err, ::testing::HasSubstr("スキップ: 1 件"));
+    EXPECT_THAT(rename.out + rename.err, ::testing::HasSubstr("Succeeded: 2"));
+    EXPECT_THAT(rename.out + rename.err, ::testing::HasSubstr("Skipped: 1"));
 
     // Sorted again where it lies, under another spelling of its artist: each file is
     // already in its folder, which is no clash with another file.

@@ -60,11 +60,7 @@ Transcript RunCommand(Command command, const MusicList& list, const std::string&
     ScriptedUi ui;
     ui.folder_answers.push_back(dest);
     MusicList copy = list;
-    const DryRun dry_run{[&](const std::string& line) {
-        if (line.starts_with("rename ") || line.starts_with("move ")) {
-            transcript.moves.push_back(line.substr(line.find(' ') + 1));
-        }
-    }};
+    const DryRun dry_run;
     const JournalWatch watch;
     try {
         if (command == Command::kRename) {
@@ -76,7 +72,13 @@ Transcript RunCommand(Command command, const MusicList& list, const std::string&
         transcript.failure = error.Message();
     }
     transcript.messages = ui.messages;
-    if (!dry) {
+    if (dry) {
+        for (const RowOutcome& outcome : ui.outcomes) {
+            if (outcome.kind == RowOutcome::Kind::kDone) {
+                transcript.moves.push_back(outcome.from + " -> " + outcome.to);
+            }
+        }
+    } else {
         for (const std::string& journal : watch.New()) {
             for (const JournalMove& move : ReadJournal(journal).moves) {
                 transcript.moves.push_back(move.old_path + " -> " + move.new_path);

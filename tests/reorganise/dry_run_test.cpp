@@ -43,7 +43,8 @@ TEST(DryRun, RenameReportsEveryRowAndChangesNothing) {
     std::vector<std::string> lines;
     ScriptedUi ui;
 
-    RenameCommand(list, ui, DryRun{[&](const std::string& line) { lines.push_back(line); }});
+    RenameCommand(list, ui, DryRun{});
+    lines = ui.Lines(false);
 
     EXPECT_THAT(lines, ElementsAre("rename " + f + "/a.mp3 -> " + f + "/New.mp3",
                                    "skip " + f + "/b.mp3: " + f + "/New.mp3 already exists",
@@ -80,7 +81,8 @@ TEST(DryRun, SortReportsEveryRowAndChangesNothing) {
     ScriptedUi ui;
     ui.folder_answers.push_back(dest);
 
-    SortByArtistCommand(list, ui, DryRun{[&](const std::string& line) { lines.push_back(line); }});
+    SortByArtistCommand(list, ui, DryRun{});
+    lines = ui.Lines(true);
 
     EXPECT_THAT(
         lines, ElementsAre(

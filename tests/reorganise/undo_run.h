@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/run_text.h"
 #include "reorganise/undo_command.h"
 #include "support/scripted_ui.h"
 
@@ -18,11 +19,13 @@ struct UndoRun {
 inline UndoRun Undo(const std::string& journal, bool dry_run = false) {
     UndoRun run;
     ScriptedUi ui;
-    run.counts =
-        UndoCommand(journal, ui,
-                    {.dry_run = dry_run,
-                     .report_line = [&](const std::string& line) { run.lines.push_back(line); },
-                     .confirm = {}});
+    run.counts = UndoCommand(journal, ui,
+                             {.dry_run = dry_run,
+                              .report_step =
+                                  [&](const UndoStep& step) {
+                                      run.lines.push_back(UndoStepLine(step, Language::kEnglish));
+                                  },
+                              .confirm = {}});
     run.messages = ui.messages;
     return run;
 }

@@ -227,8 +227,8 @@ TEST(Undo, ASecondUndoIsRefusedAndChangesNothing) {
     try {
         Undo(journal);
         ADD_FAILURE() << "a second undo ran";
-    } catch (const CommandError& error) {
-        EXPECT_THAT(error.Message(), HasSubstr("undone already"));
+    } catch (const UndoRefused& refusal) {
+        EXPECT_EQ(refusal.Reason(), UndoRefused::Why::kUndoneAlready);
     }
     EXPECT_EQ(TreeOf(dir.path()), tree);
 }
@@ -266,9 +266,9 @@ TEST(Undo, TheLatestRunSkipsRunsUndoneAlready) {
     journal("20261216T110000.000Z-sort.tsv", "back\t1\t\nundone\t2026-12-16 11:00:01 +00:00\n");
     EXPECT_EQ(LatestJournal(journals.text()), older);
     journal("20261216T100000.000Z-sort.tsv", "back\t1\t\nundone\t2026-12-16 11:00:02 +00:00\n");
-    EXPECT_THROW(LatestJournal(journals.text()), NoRunToUndo);
+    EXPECT_THROW(LatestJournal(journals.text()), UndoRefused);
     TempDir empty;
-    EXPECT_THROW(LatestJournal(empty.text()), NoRunToUndo);
+    EXPECT_THROW(LatestJournal(empty.text()), UndoRefused);
 }
 
 TEST(Undo, DryRunsAndRunsThatMoveNothingLeaveNoJournal) {

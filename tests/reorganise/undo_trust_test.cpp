@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "journal_watch.h"
+#include "messages/run_text.h"
 #include "platform/command_error.h"
 #include "platform/name_bytes.h"
 #include "platform/path_text.h"
@@ -49,7 +50,7 @@ using testing::WriteBytes;
 namespace fs = std::filesystem;
 
 std::string StateOf(const std::string& journal) {
-    return JournalStateText(ReadJournal(journal), JournalInUse(journal));
+    return RunStateText(ReadJournal(journal), JournalInUse(journal), Language::kEnglish);
 }
 
 // The message an undo throws, or "" when it ran.
@@ -58,6 +59,8 @@ std::string Refusal(const std::string& journal) {
         Undo(journal);
     } catch (const CommandError& error) {
         return error.Message();
+    } catch (const UndoRefused& refusal) {
+        return UndoRefusalText(refusal, Language::kJapanese);
     }
     return "";
 }
@@ -101,7 +104,7 @@ TEST(UndoTrust, AnUndoThatCouldNotTakeEveryFileBackIsRetriedForTheRest) {
     EXPECT_EQ(rest.counts.not_back, 0);
     EXPECT_THAT(StateOf(journal), StartsWith("undone "));
     EXPECT_EQ(TreeOf(dir.path()), original);
-    EXPECT_THAT(Refusal(journal), HasSubstr("undone already"));
+    EXPECT_THAT(Refusal(journal), HasSubstr("元に戻し済みです"));
 }
 
 // Tries an undo of the newest run at the third row of a run, as a second window or
@@ -113,8 +116,8 @@ public:
             try {
                 ScriptedUi inner;
                 UndoCommand(LatestJournal(JournalFolder()), inner, {});
-            } catch (const CommandError& error) {
-                refusal = error.Message();
+            } catch (const UndoRefused& error) {
+                refusal = UndoRefusalText(error, Language::kJapanese);
             }
         }
     }
@@ -160,7 +163,7 @@ TEST(UndoTrust, TwoUndosOfOneRunCannotRunAtOnce) {
         ASSERT_EQ(first_undo.OpenError(), 0);
         EXPECT_EQ(StateOf(journal), "running");
         EXPECT_THAT(Refusal(journal), HasSubstr("別の「元に戻す」が進行中です"));
-        EXPECT_THROW(Undo(journal, true), CommandError);
+        EXPECT_THROW(Undo(journal, true), UndoRefused);
         EXPECT_EQ(TreeOf(dir.path()), renamed);
     }
     EXPECT_EQ(Undo(journal).counts.succeeded, 1);
@@ -178,7 +181,7 @@ std::string RenameOne(const TempDir& dir, const std::string& from, const std::st
 }
 
 TEST(UndoTrust, AFileThatReplacedTheMovedOneIsLeftAlone) {
-    const std::string replaced = "別のファイルに置き換えられています";
+    const std::string replaced = "replaced by another file";
     {
         SCOPED_TRACE("a later run put another song in its place");
         TempDir dir;
@@ -234,7 +237,7 @@ TEST(UndoTrust, AJournalCutShortIsReadToItsLastWholeRecord) {
     // The undo's records begin on a line of their own: the run reads as undone.
     EXPECT_THAT(ReadBytes(journal), AllOf(Not(HasSubstr(dir.Child("D"))), HasSubstr("\nundone\t")));
     EXPECT_THAT(StateOf(journal.string()), StartsWith("undone "));
-    EXPECT_THAT(Refusal(journal.string()), HasSubstr("undone already"));
+    EXPECT_THAT(Refusal(journal.string()), HasSubstr("元に戻し済みです"));
     fs::remove(journal);
 }
 
@@ -249,17 +252,17 @@ TEST(UndoTrust, FoldersNamedInShiftJisThroughDryRunRunAndUndo) {
     MusicList list = ListOf({{folder, "a.mp3", "Uta", "Japan"}});
     const JournalWatch watch;
 
-    const auto dry_lines = [&](auto&& run) {
-        std::vector<std::string> lines;
-        run(DryRun{[&](const std::string& line) { lines.push_back(line); }});
-        return lines;
-    };
     ScriptedUi ui;
-    EXPECT_THAT(dry_lines([&](const DryRun& dry) { RenameCommand(list, ui, dry); }),
+    const auto dry_lines = [&](bool sort, auto&& run) {
+        ui.outcomes.clear();
+        run(DryRun{});
+        return ui.Lines(sort);
+    };
+    EXPECT_THAT(dry_lines(false, [&](const DryRun& dry) { RenameCommand(list, ui, dry); }),
                 ElementsAre(StartsWith("rename ")));
     ASSERT_EQ(RenameCommand(list, ui).succeeded, 1);
     ui.folder_answers = {dest, dest};
-    EXPECT_THAT(dry_lines([&](const DryRun& dry) { SortByArtistCommand(list, ui, dry); }),
+    EXPECT_THAT(dry_lines(true, [&](const DryRun& dry) { SortByArtistCommand(list, ui, dry); }),
                 ElementsAre(StartsWith("move ")));
     ASSERT_EQ(SortByArtistCommand(list, ui).moved, 1);
     EXPECT_TRUE(fs::exists(dir.path() / stick / "dest/Japan/Uta.mp3"));
@@ -284,8 +287,8 @@ TEST(UndoTrust, TheNewestRunThatLeftNoJournalIsNeverPassedOver) {
     try {
         LatestJournal(JournalFolder());
         ADD_FAILURE() << "an older run was chosen";
-    } catch (const CommandError& error) {
-        EXPECT_THAT(error.Message(),
+    } catch (const UndoRefused& error) {
+        EXPECT_THAT(UndoRefusalText(error, Language::kJapanese),
                     AllOf(HasSubstr("sort, 99991231T235959.999Z"),
                           HasSubstr("記録を書き込めなかったため、元に戻せません")));
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/outcome_text.h"
 #include "model/music_list.h"
 #include "suggest/suggest_command.h"
 #include "support/scripted_ui.h"
@@ -138,8 +139,10 @@ TEST(SuggestCommand, DryRunReportsEachCellAndChangesNothing) {
     const auto revision = list.Revision();
     ScriptedUi ui;
     std::vector<std::string> lines;
-    const SuggestCounts counts = SuggestCommand(
-        list, ui, SuggestPreview{[&lines](const std::string& line) { lines.push_back(line); }});
+    const SuggestCounts counts =
+        SuggestCommand(list, ui, SuggestPreview{[&lines](const SuggestFill& fill) {
+                           lines.push_back(SuggestFillLine(fill, Language::kEnglish));
+                       }});
 
     EXPECT_EQ(list.Revision(), revision);
     EXPECT_EQ(EnglishColumns(list), kRows);

@@ -15,10 +15,12 @@ struct CliRun {
     std::string err;
 };
 
-inline CliRun RunCliCaptured(const std::vector<std::string>& args) {
+// In English unless `language` says otherwise, as under the C locale.
+inline CliRun RunCliCaptured(const std::vector<std::string>& args,
+                             Language language = Language::kEnglish) {
     std::ostringstream out;
     std::ostringstream err;
-    const int code = RunCli(args, out, err, false);
+    const int code = RunCli(args, out, err, false, language);
     return {code, out.str(), err.str()};
 }
 

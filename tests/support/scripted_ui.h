@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "messages/notice_text.h"
+#include "messages/outcome_text.h"
 #include "model/command_ui.h"
 
 namespace musictidy::testing {
@@ -20,6 +22,8 @@ public:
 
     // What the command did.
     std::vector<std::string> messages;
+    std::vector<Notice> notices;
+    std::vector<RowOutcome> outcomes;
     std::vector<FileDialogOptions> save_dialogs;
     std::vector<FileDialogOptions> open_dialogs;
     int folder_dialogs = 0;
@@ -40,7 +44,12 @@ public:
         open_dialogs.push_back(options);
         return Take(open_answers);
     }
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    // Notices as the window words them.
+    void Tell(const Notice& notice) override {
+        notices.push_back(notice);
+        messages.push_back(NoticeText(notice, Language::kJapanese));
+    }
+    void RowEnded(const RowOutcome& outcome) override { outcomes.push_back(outcome); }
     void SetProgressRange(int maximum) override {
         ++progress_range_calls;
         progress_maximum = maximum;
@@ -48,6 +57,15 @@ public:
     }
     void SetProgressPosition(int position) override { progress_position = position; }
     void ProcessEvents() override { ++events_processed; }
+
+    // The rows' outcomes as a dry run's lines in English ("move" for a sort).
+    std::vector<std::string> Lines(bool sort) const {
+        std::vector<std::string> lines;
+        for (const RowOutcome& outcome : outcomes) {
+            lines.push_back(OutcomeLine(outcome, sort, Language::kEnglish));
+        }
+        return lines;
+    }
 
 private:
     static std::optional<std::string> Take(std::deque<std::optional<std::string>>& answers) {

@@ -19,7 +19,7 @@ public:
     std::optional<std::string> PickFolder() override { return folder_; }
     std::optional<std::string> PickSaveFile(const FileDialogOptions&) override { return {}; }
     std::optional<std::string> PickOpenFile(const FileDialogOptions&) override { return {}; }
-    void ShowMessage(const std::string&) override {}
+    void Tell(const Notice&) override {}
     void SetProgressRange(int) override {}
     void SetProgressPosition(int) override {}
     void ProcessEvents() override {}
