@@ -21,6 +21,7 @@ constexpr std::pair<std::string_view, std::string_view> kFixedParts[] = {
     {"ストリームへの書き込みエラー", "Error writing to the stream"},
     {"Unicode 文字のマッピングがターゲットのマルチバイト コード ページに存在しません",
      "No mapping for the Unicode character exists in the target multi-byte code page"},
+    {"辞書が UTF-8 ではありません", "the dictionary is not in UTF-8"},
     {"英語名の補完に使う辞書（MeCab の IPADIC、UTF-8 版）を読み込めませんでした。",
      "The dictionary the suggestions use (MeCab's IPADIC, UTF-8) could not be loaded."},
     {"英語名の補完に使う辞書（MeCab の IPADIC、UTF-8 版）が見つかりません。"

@@ -1,5 +1,6 @@
 #include "reorganise/undo_run.h"
 
+#include <cerrno>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -165,7 +166,8 @@ void UndoRun::TakeBack(const JournalMove& move, std::size_t number, const std::s
     if (move.identity && !IsMovedFile(move, move.old_path, arrived) &&
         !SameFile(*move.identity, arrived.identity, false)) {
         // The system said yes, yet the file is not there: nothing more is touched.
-        Failed(move.new_path, "the file did not arrive at " + move.old_path);
+        // Gone on the way: the system's word for a file not found, and where.
+        Failed(move.new_path, SystemErrorText(ENOENT) + "\r\n[" + move.old_path + "]");
         return;
     }
     // A dry run moved nothing: the file's bytes are still where it was found.

@@ -122,7 +122,7 @@ MecabAnalyser::MecabAnalyser() {
     }
     if (model_->dictionary_info() == nullptr ||
         !IsUtf8Charset(model_->dictionary_info()->charset)) {
-        ThrowLoadFailure("the dictionary is not in UTF-8");
+        ThrowLoadFailure("辞書が UTF-8 ではありません");
     }
     tagger_.reset(model_->createTagger());
     lattice_.reset(model_->createLattice());

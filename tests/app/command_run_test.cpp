@@ -61,7 +61,9 @@ TEST_F(CommandRun, FailureShowsTheErrorBoxAndTheWindowStays) {
         list.SetCell(0, 1, "/music");
         throw CommandError("読み込めません。");
     };
-    commands.rename = [](MusicList&, CommandUi&) { throw std::runtime_error("disk full"); };
+    commands.rename = [](MusicList&, CommandUi&) {
+        throw std::runtime_error("ディスクがいっぱいです");
+    };
     commands.sort_by_artist = [](const MusicList&, CommandUi&) {
         throw CommandError("\"/music/a\" に移動できません \"b\"");
     };
@@ -73,7 +75,7 @@ TEST_F(CommandRun, FailureShowsTheErrorBoxAndTheWindowStays) {
     QTest::mouseClick(Button("Button10"), Qt::LeftButton);
 
     ASSERT_EQ(dialogs->boxes.size(), 3u);
-    const char* const texts[] = {"読み込めません。.", "disk full.",
+    const char* const texts[] = {"読み込めません。.", "ディスクがいっぱいです.",
                                  "\"/music/a\" に移動できません \"b\""};
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(dialogs->boxes[i].icon, QMessageBox::Critical);

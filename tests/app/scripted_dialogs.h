@@ -4,13 +4,53 @@
 #include <optional>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "app/dialog_provider.h"
+#include "messages/outcome_text.h"
+#include "support/english_sentences.h"
 
 namespace musictidy::testing {
 
 // Dialogs that answer from scripts and record what the window showed.
+// Whatever the test, no English sentence may have reached the user: checked over
+// every text shown, when the window's dialogs go.
 class ScriptedDialogs : public DialogProvider {
 public:
+    ~ScriptedDialogs() override {
+        for (const QString& text : ShownTexts()) {
+            const QStringList english = EnglishSentencesIn(text);
+            EXPECT_TRUE(english.isEmpty())
+                << "English in the window: " << english.join(QStringLiteral(" | ")).toStdString()
+                << "\n"
+                << text.toStdString();
+        }
+    }
+
+    // Every text the window showed through these dialogs.
+    std::vector<QString> ShownTexts() const {
+        std::vector<QString> texts(questions.begin(), questions.end());
+        texts.insert(texts.end(), detail_offers.begin(), detail_offers.end());
+        texts.insert(texts.end(), abouts.begin(), abouts.end());
+        for (const Box& box : boxes) {
+            texts.push_back(box.title + QStringLiteral("\n") + box.text);
+        }
+        for (const OutcomeTable& table : tables) {
+            texts.push_back(table.title + QStringLiteral("\n") + table.summary);
+            for (const RowOutcome& row : table.rows) {
+                texts.push_back(
+                    QString::fromStdString(OutcomeText(row, table.dry_run, Language::kJapanese)));
+            }
+        }
+        for (const auto& history : histories) {
+            for (const RunListRow& run : history) {
+                texts.push_back(run.command + QStringLiteral(" ") + run.moves +
+                                QStringLiteral(" ") + run.state);
+            }
+        }
+        return texts;
+    }
+
     struct Box {
         QMessageBox::Icon icon;
         QString title;

@@ -134,6 +134,23 @@ TEST(SuggestCommand, RowsOutsideTheListArePassedOver) {
     EXPECT_EQ(SuggestCommand(header_only, ui).Filled(), 0);
 }
 
+// Esc stops a long fill before the next row; what is filled stays, and the
+// message says it was stopped.
+TEST(SuggestCommand, StopsBeforeTheNextRowWhenAsked) {
+    struct StoppingUi : ScriptedUi {
+        bool StopRequested() override { return events_processed > 2; }
+    };
+    MusicList list = ListOf(kRows);
+    StoppingUi ui;
+    const SuggestCounts counts = SuggestCommand(list, ui);
+
+    EXPECT_TRUE(counts.stopped);
+    EXPECT_EQ(list.Cell(3, 2), "02 Sekai ni Hitotsu dake no Hana");
+    EXPECT_EQ(list.Cell(4, 3), "");  // row 3 was not reached
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].starts_with("英語名の補完を中止しました。")) << ui.messages[0];
+}
+
 TEST(SuggestCommand, DryRunReportsEachCellAndChangesNothing) {
     MusicList list = ListOf(kRows);
     const auto revision = list.Revision();
