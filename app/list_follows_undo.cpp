@@ -1,5 +1,6 @@
 #include "app/list_follows_undo.h"
 
+#include "model/column.h"
 #include "platform/path_rules.h"
 #include "reorganise/rename_command.h"
 
@@ -11,7 +12,8 @@ ListFollowsUndo::ListFollowsUndo(MusicList& list, const Journal& journal)
         return;
     }
     for (int row = 1; row < list_.RowCount(); ++row) {
-        rows_.emplace(ListedPath(list_.Cell(0, row), list_.Cell(1, row)), row);
+        rows_.emplace(
+            ListedPath(list_.Cell(Column::kFolder, row), list_.Cell(Column::kFileName, row)), row);
     }
 }
 
@@ -25,7 +27,7 @@ void ListFollowsUndo::MovedBack(const JournalMove& move) {
     }
     const int row = found->second;
     rows_.erase(found);
-    list_.SetCell(1, row, std::string(NamePartOf(move.old_path)));
+    list_.SetCell(Column::kFileName, row, std::string(NamePartOf(move.old_path)));
     rows_.emplace(move.old_path, row);
 }
 

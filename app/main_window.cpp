@@ -208,7 +208,7 @@ void TForm1::SuggestEnglishNames(int first_row, int last_row) {
         [this, first_row, last_row](CommandUi& ui) {
             // The English columns before and after, so that Ctrl+Z takes the
             // whole fill back in one step.
-            const CellRange english{0, 3, FMusicList.RowCount(), 2};
+            const CellRange english{0, Column::kEnglishFileName, FMusicList.RowCount(), 2};
             const CellBlock before = FGridModel->ReadCells(english);
             SuggestCommand(FMusicList, ui, RowRange{first_row, last_row});
             CellBlock after = FGridModel->ReadCells(english);

@@ -1,6 +1,7 @@
 #include "cli/json_reports.h"
 
 #include "cli/json_text.h"
+#include "model/column.h"
 
 namespace musictidy {
 
@@ -182,7 +183,8 @@ std::string CountsJson(const UndoCounts& counts) {
 std::string SuggestFillJson(const SuggestFill& fill) {
     JsonObject object;
     object.Add("row", fill.row)
-        .Add("column", fill.column == 3 ? "english_file_name" : "english_artist")
+        .Add("column",
+             fill.column == Column::kEnglishFileName ? "english_file_name" : "english_artist")
         .Add("source", fill.source);
     if (fill.suggestion) {
         object.Add("suggestion", *fill.suggestion);

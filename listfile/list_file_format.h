@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/column.h"
+
 #include <string_view>
 
 namespace musictidy {
@@ -11,6 +13,6 @@ inline constexpr std::string_view kListFileHeader =
 inline constexpr std::string_view kListFileLineEnd = "\r\n";
 // Fields per line: folder, file name, name without extension, English file
 // name, English artist name, artist.
-inline constexpr int kListFileColumnCount = 6;
+inline constexpr int kListFileColumnCount = Column::kCount;
 
 }  // namespace musictidy

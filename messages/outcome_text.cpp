@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "messages/phrase.h"
+#include "model/column.h"
 
 namespace musictidy {
 
@@ -112,9 +113,8 @@ std::string OutcomeLine(const RowOutcome& outcome, bool sort, Language language)
 }
 
 std::string SuggestFillLine(const SuggestFill& fill, Language language) {
-    constexpr int kEnglishFileNameColumn = 3;
     const std::string_view column = Words(
-        fill.column == kEnglishFileNameColumn ? Phrase::kEnglishFileName : Phrase::kEnglishArtist,
+        fill.column == Column::kEnglishFileName ? Phrase::kEnglishFileName : Phrase::kEnglishArtist,
         language);
     const std::string row = std::to_string(fill.row);
     if (!fill.suggestion) {

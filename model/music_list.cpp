@@ -1,5 +1,7 @@
 #include "model/music_list.h"
 
+#include "model/column.h"
+
 #include <algorithm>
 
 #include <utility>
@@ -13,11 +15,8 @@ const std::string kEmptyCell;
 MusicList::MusicList() {
     SetColumnCount(kDefaultColumnCount);
     SetRowCount(1);
-    const char* const headers[kDefaultColumnCount] = {
-        "フォルダ",       "ファイル名",         "ファイル名（拡張子なし）",
-        "英語ファイル名", "英語アーティスト名", "アーティスト名"};
     for (int column = 0; column < kDefaultColumnCount; ++column) {
-        SetCell(column, 0, headers[column]);
+        SetCell(column, 0, kColumnTitles[column]);
     }
 }
 

@@ -4,14 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "model/column.h"
+
 namespace musictidy {
 
 // The music list: a table of UTF-8 text cells, row 0 the header row, each later
-// row one file. Columns: 0 folder, 1 file name, 2 name without extension,
-// 3 English file name, 4 English artist name, 5 artist.
+// row one file, in the columns that Column names.
 class MusicList {
 public:
-    static constexpr int kDefaultColumnCount = 6;
+    static constexpr int kDefaultColumnCount = Column::kCount;
     static constexpr int kDefaultColumnWidth = 64;
 
     MusicList();

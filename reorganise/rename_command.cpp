@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/column.h"
 #include "platform/command_error.h"
 #include "platform/path_rules.h"
 #include "reorganise/command_disk.h"
@@ -30,7 +31,7 @@ struct RenamePlan {
 
 RenamePlan PlanRow(const MusicList& list, int row, CommandDisk& disk) {
     RenamePlan plan;
-    plan.old_path = ListedPath(list.Cell(0, row), list.Cell(1, row));
+    plan.old_path = ListedPath(list.Cell(Column::kFolder, row), list.Cell(Column::kFileName, row));
     const std::string_view extension = ExtensionOf(plan.old_path);
     if (!EqualIgnoringAsciiCase(extension, ".mp3") && !EqualIgnoringAsciiCase(extension, ".m4a")) {
         plan.reason = RowOutcome::Reason::kNotMusic;
@@ -41,11 +42,11 @@ RenamePlan PlanRow(const MusicList& list, int row, CommandDisk& disk) {
         plan.reason = RowOutcome::Reason::kNotFound;
         return plan;
     }
-    if (Trim(list.Cell(3, row)).empty()) {
+    if (Trim(list.Cell(Column::kEnglishFileName, row)).empty()) {
         plan.reason = RowOutcome::Reason::kNoEnglishName;
         return plan;
     }
-    const std::string new_name = CleanEnglishFileName(list.Cell(3, row));
+    const std::string new_name = CleanEnglishFileName(list.Cell(Column::kEnglishFileName, row));
     if (new_name.empty()) {
         plan.reason = RowOutcome::Reason::kNoEnglishName;
         return plan;
@@ -75,7 +76,7 @@ public:
         std::vector<std::string> paths(static_cast<std::size_t>(std::max(list_.RowCount(), 0)));
         for (int row = 1; row < list_.RowCount(); ++row) {
             paths[static_cast<std::size_t>(row)] =
-                ListedPath(list_.Cell(0, row), list_.Cell(1, row));
+                ListedPath(list_.Cell(Column::kFolder, row), list_.Cell(Column::kFileName, row));
         }
         disk_->LookAhead(std::move(paths));
     }
@@ -119,8 +120,9 @@ private:
                 return;
             }
             if (!disk_->IsPlanning()) {
-                list_.SetCell(1, row, std::string(NamePartOf(plan.new_path)));
-                names_used_.Add(list_.Cell(2, row), list_.Cell(3, row));
+                list_.SetCell(Column::kFileName, row, std::string(NamePartOf(plan.new_path)));
+                names_used_.Add(list_.Cell(Column::kBareName, row),
+                                list_.Cell(Column::kEnglishFileName, row));
             }
             ++counts_.succeeded;
             // The paths are not needed after: handed over, not copied, row after row.

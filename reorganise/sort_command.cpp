@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/column.h"
 #include "platform/command_error.h"
 #include "platform/path_rules.h"
 #include "reorganise/command_disk.h"
@@ -38,8 +39,8 @@ public:
         }
         std::vector<std::string> paths(static_cast<std::size_t>(std::max(list.RowCount(), 0)));
         for (int row = 1; row < list.RowCount(); ++row) {
-            const std::string& folder = list.Cell(0, row);
-            const std::string& name = list.Cell(1, row);
+            const std::string& folder = list.Cell(Column::kFolder, row);
+            const std::string& name = list.Cell(Column::kFileName, row);
             if (!folder.empty() && !name.empty() && !HoldsInvalidPathCharacter(folder) &&
                 !HoldsInvalidPathCharacter(name)) {
                 paths[static_cast<std::size_t>(row)] = JoinPath(folder, name);
@@ -64,7 +65,8 @@ public:
             Tell({row,
                   RowOutcome::Kind::kFailed,
                   RowOutcome::Reason::kFailed,
-                  list.Cell(0, row) + kPathSeparator + list.Cell(1, row),
+                  list.Cell(Column::kFolder, row) + kPathSeparator +
+                      list.Cell(Column::kFileName, row),
                   {},
                   error.Message()});
             throw;
@@ -72,8 +74,8 @@ public:
     }
 
     void RowOrThrow(const MusicList& list, int row) {
-        const std::string& source_folder = list.Cell(0, row);
-        const std::string& file_name = list.Cell(1, row);
+        const std::string& source_folder = list.Cell(Column::kFolder, row);
+        const std::string& file_name = list.Cell(Column::kFileName, row);
         if (source_folder.empty() || file_name.empty()) {
             ++counts_.incomplete;
             Tell({row,
@@ -84,11 +86,11 @@ public:
                   {}});
             return;
         }
-        const std::string artist = CleanArtistFolderName(list.Cell(4, row));
+        const std::string artist = CleanArtistFolderName(list.Cell(Column::kEnglishArtist, row));
         std::string source_file = JoinPath(source_folder, file_name);
         std::optional<FoundFile> found = disk_->FindFile(source_file);
         if (!found) {
-            const std::string_view fallback_name = Trim(list.Cell(3, row));
+            const std::string_view fallback_name = Trim(list.Cell(Column::kEnglishFileName, row));
             // The English name stands for a file in the row's own folder: one that
             // leads elsewhere ("../x", "/x") must never move a file no row lists.
             if (fallback_name.empty() || LeadsOutOfItsFolder(fallback_name)) {
@@ -125,7 +127,8 @@ public:
         }
         ++counts_.moved;
         if (!disk_->IsPlanning()) {
-            names_used_.Add(list.Cell(5, row), list.Cell(4, row));
+            names_used_.Add(list.Cell(Column::kArtist, row),
+                            list.Cell(Column::kEnglishArtist, row));
         }
         // The paths are not needed after: handed over, not copied, row after row.
         Tell({row,

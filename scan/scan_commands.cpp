@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/column.h"
 #include "platform/directory_walk.h"
 #include "platform/path_rules.h"
 #include "platform/readable_name.h"
@@ -89,15 +90,15 @@ void Mp3ScanCommand(const std::string& selected_folder, MusicList& list, Command
         const std::string& path = files[static_cast<std::size_t>(i)];
         const int row = i + 1;
         const std::string_view name = NamePartOf(path);
-        list.SetCell(0, row, std::string(FolderOf(path)));
-        list.SetCell(1, row, std::string(name));
+        list.SetCell(Column::kFolder, row, std::string(FolderOf(path)));
+        list.SetCell(Column::kFileName, row, std::string(name));
         std::string artist = artists.Take(static_cast<std::size_t>(i));
         // Columns 0 and 1 lead to the file and keep a name's bytes that are not UTF-8
         // as escapes; column 2 is only read, so it shows them decoded.
-        list.SetCell(2, row, ReadableName(WithoutExtension(name)));
-        list.SetCell(3, row, "");
-        list.SetCell(4, row, "");
-        list.SetCell(5, row, std::move(artist));
+        list.SetCell(Column::kBareName, row, ReadableName(WithoutExtension(name)));
+        list.SetCell(Column::kEnglishFileName, row, "");
+        list.SetCell(Column::kEnglishArtist, row, "");
+        list.SetCell(Column::kArtist, row, std::move(artist));
         ui.SetProgressPosition(i + 1);
         ui.ProcessEvents();
         if (ui.StopRequested()) {

@@ -2,16 +2,12 @@
 
 #include <algorithm>
 
+#include "model/column.h"
 #include "suggest/english_name_suggester.h"
 
 namespace musictidy {
 
 namespace {
-
-constexpr int kNameColumn = 2;
-constexpr int kEnglishNameColumn = 3;
-constexpr int kEnglishArtistColumn = 4;
-constexpr int kArtistColumn = 5;
 
 bool IsBlank(const std::string& text) {
     return text.find_first_not_of(' ') == std::string::npos;
@@ -24,8 +20,10 @@ public:
     }
 
     void Row(int row) {
-        Fill(row, kNameColumn, kEnglishNameColumn, NameKind::kTitle, counts_.file_names_filled);
-        Fill(row, kArtistColumn, kEnglishArtistColumn, NameKind::kArtist, counts_.artists_filled);
+        Fill(row, Column::kBareName, Column::kEnglishFileName, NameKind::kTitle,
+             counts_.file_names_filled);
+        Fill(row, Column::kArtist, Column::kEnglishArtist, NameKind::kArtist,
+             counts_.artists_filled);
     }
 
     const SuggestCounts& Counts() const { return counts_; }

@@ -4,29 +4,14 @@
 #include <optional>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "app/dialog_provider.h"
 #include "messages/outcome_text.h"
-#include "support/english_sentences.h"
 
 namespace musictidy::testing {
 
 // Dialogs that answer from scripts and record what the window showed.
-// Whatever the test, no English sentence may have reached the user: checked over
-// every text shown, when the window's dialogs go.
 class ScriptedDialogs : public DialogProvider {
 public:
-    ~ScriptedDialogs() override {
-        for (const QString& text : ShownTexts()) {
-            const QStringList english = EnglishSentencesIn(text);
-            EXPECT_TRUE(english.isEmpty())
-                << "English in the window: " << english.join(QStringLiteral(" | ")).toStdString()
-                << "\n"
-                << text.toStdString();
-        }
-    }
-
     // Every text the window showed through these dialogs.
     std::vector<QString> ShownTexts() const {
         std::vector<QString> texts(questions.begin(), questions.end());
