@@ -72,10 +72,12 @@ QProgressBar* MakeProgressBar(QWidget* parent, const char* name, int maximum, QR
 
 }  // namespace
 
-TForm1::TForm1(std::unique_ptr<DialogProvider> dialogs, WindowCommands commands, QWidget* parent)
+TForm1::TForm1(Places places, std::unique_ptr<DialogProvider> dialogs,
+               std::optional<WindowCommands> commands, QWidget* parent)
     : QWidget(parent),
       FDialogs(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>()),
-      FCommands(std::move(commands)),
+      FPlaces(std::move(places)),
+      FCommands(commands ? std::move(*commands) : WindowCommands(FPlaces)),
       FTitle(ProgramTitle()) {
     CreateControls();
     FormCreate();
@@ -164,7 +166,7 @@ void TForm1::FormCreate() {
     FStopShortcut->setEnabled(false);
     connect(FStopShortcut, &QShortcut::activated, this, [this] { AskToStop(); });
 
-    FKeeper = std::make_unique<ListKeeper>(ProgramStateFolder());
+    FKeeper = std::make_unique<ListKeeper>(FPlaces.state_folder);
     FKeepTimer = new QTimer(this);
     connect(FKeepTimer, &QTimer::timeout, this, [this] { KeepList(); });
     FKeepTimer->start(kKeepIntervalMs);
@@ -210,7 +212,7 @@ void TForm1::SuggestEnglishNames(int first_row, int last_row) {
             // whole fill back in one step.
             const CellRange english{0, Column::kEnglishFileName, FMusicList.RowCount(), 2};
             const CellBlock before = FGridModel->ReadCells(english);
-            SuggestCommand(FMusicList, ui, RowRange{first_row, last_row});
+            SuggestCommand(FMusicList, ui, FPlaces, RowRange{first_row, last_row});
             CellBlock after = FGridModel->ReadCells(english);
             FGridModel->WriteCells(english.top, english.left, before);
             FGridModel->EditCells(QStringLiteral("英語名を補完"), english.top, english.left,

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "app/window_commands.h"
 #include "model/command_ui.h"
 #include "model/music_list.h"
+#include "model/places.h"
 #include "model/row_outcome.h"
 
 class QProgressBar;
@@ -43,9 +45,11 @@ struct RunStyle {
 // two progress bars. Each button's click handler runs one command.
 class TForm1 : public QWidget {
 public:
-    // Without `dialogs` the window uses Qt's real dialogs.
-    explicit TForm1(std::unique_ptr<DialogProvider> dialogs = nullptr,
-                    WindowCommands commands = WindowCommands(), QWidget* parent = nullptr);
+    // Keeps what outlives a run in `places`. Without `dialogs` the window uses Qt's
+    // real dialogs; without `commands`, the real commands.
+    explicit TForm1(Places places, std::unique_ptr<DialogProvider> dialogs = nullptr,
+                    std::optional<WindowCommands> commands = std::nullopt,
+                    QWidget* parent = nullptr);
     ~TForm1() override;
 
     void Button1Click();   // 開く
@@ -97,6 +101,7 @@ private:
     void ColumnResized(int column, int width);
 
     std::unique_ptr<DialogProvider> FDialogs;
+    Places FPlaces;
     WindowCommands FCommands;
     QString FTitle;
 

@@ -69,7 +69,7 @@ void TForm1::AddContextActions() {
 }
 
 void TForm1::PreviewRename() {
-    RunCommand([this](CommandUi& ui) { RenameCommand(FMusicList, ui, DryRun{}); },
+    RunCommand([this](CommandUi& ui) { RenameCommand(FMusicList, ui, FPlaces, DryRun{}); },
                {.preview = true});
     const OutcomeTable table{QStringLiteral("ファイル名書換のプレビュー"), PlanCounts(FOutcomes),
                              OutcomesForTable(FOutcomes), true, true};
@@ -86,7 +86,7 @@ void TForm1::PreviewSort() {
             destination = ui.PickFolder();
             if (destination) {
                 FixedFolderUi chosen(ui, *destination);
-                SortByArtistCommand(FMusicList, chosen, DryRun{});
+                SortByArtistCommand(FMusicList, chosen, FPlaces, DryRun{});
             }
         },
         {.preview = true});
@@ -113,7 +113,7 @@ void TForm1::UndoLatestRun() {
     }
     std::string journal;
     try {
-        journal = LatestJournal(JournalFolder());
+        journal = LatestJournal(FPlaces.journal_folder);
     } catch (const UndoRefused& refusal) {
         const bool none_left = refusal.Reason() == UndoRefused::Why::kNoRunLeft;
         FDialogs->ShowMessageBox(
@@ -154,7 +154,7 @@ void TForm1::ShowRunHistory() {
     }
     // A run undone already is said so, and the history stays open for another choice.
     for (;;) {
-        const std::vector<std::string> journals = JournalFiles(JournalFolder());
+        const std::vector<std::string> journals = JournalFiles(FPlaces.journal_folder);
         std::vector<RunListRow> runs;
         std::vector<std::string> undone;  // when each run was undone; empty if not
         for (const std::string& path : journals) {
@@ -208,8 +208,8 @@ void TForm1::RestoreLastSessionsList() {
 
 void TForm1::ShowAboutBox() {
     FDialogs->ShowAbout(this, QStringLiteral("このプログラムについて"),
-                        AboutText(QString::fromStdString(ProgramStateFolder()),
-                                  QString::fromStdString(RememberedNames::DefaultPath())));
+                        AboutText(QString::fromStdString(FPlaces.state_folder),
+                                  QString::fromStdString(FPlaces.names_file)));
 }
 
 }  // namespace musictidy

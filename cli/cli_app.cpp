@@ -68,8 +68,9 @@ std::string AbsoluteFolder(const std::string& text) {
 
 class CliSession {
 public:
-    CliSession(std::ostream& out, std::ostream& err, std::ostream* progress, Language language)
-        : out_(out), err_(err), progress_(progress), language_(language) {}
+    CliSession(std::ostream& out, std::ostream& err, std::ostream* progress, const Places& places,
+               Language language)
+        : out_(out), err_(err), progress_(progress), places_(places), language_(language) {}
 
     int Scan(const CliArguments& arguments) {
         ConsoleUi ui = Ui({.folder = AbsoluteFolder(arguments.operands[0]),
@@ -81,7 +82,7 @@ public:
 #ifdef MUSICTIDY_HAVE_SUGGEST
         if (arguments.suggest) {
             ui.FinishProgress();
-            SuggestCommand(list_, ui);
+            SuggestCommand(list_, ui, places_);
         }
 #endif
         SaveListCommand(list_, ui);
@@ -97,7 +98,7 @@ public:
         RenameCounts counts;
         if (arguments.dry_run) {
             JsonRows rows = ShowRows(ui, false, arguments.json);
-            counts = RenameCommand(list_, ui, DryRun{});
+            counts = RenameCommand(list_, ui, places_, DryRun{});
             if (arguments.json) {
                 PrintJson("rename", rows, CountsJson(counts));
             } else {
@@ -105,7 +106,7 @@ public:
             }
         } else {
             const MusicList as_loaded = list_;
-            counts = RenameCommand(list_, ui);
+            counts = RenameCommand(list_, ui, places_);
             ui.FinishProgress();
             // The list follows the files: column 1 now holds the new names.
             if (counts.succeeded == 0) {
@@ -128,8 +129,8 @@ public:
         SortCounts counts;
         JsonRows rows = arguments.dry_run ? ShowRows(ui, true, arguments.json) : nullptr;
         try {
-            counts = arguments.dry_run ? SortByArtistCommand(list_, ui, DryRun{})
-                                       : SortByArtistCommand(list_, ui);
+            counts = arguments.dry_run ? SortByArtistCommand(list_, ui, places_, DryRun{})
+                                       : SortByArtistCommand(list_, ui, places_);
         } catch (const CommandError& error) {
             ui.FinishProgress();
             throw CommandError(error.Message() + "\r\n" +
@@ -159,7 +160,7 @@ public:
         if (arguments.dry_run) {
             auto fills = std::make_shared<std::vector<std::string>>();
             const SuggestCounts counts = SuggestCommand(
-                list_, ui, SuggestPreview{[&](const SuggestFill& fill) {
+                list_, ui, places_, SuggestPreview{[&](const SuggestFill& fill) {
                     if (arguments.json) {
                         fills->push_back(SuggestFillJson(fill));
                     } else {
@@ -172,7 +173,7 @@ public:
             }
             return kExitOk;
         }
-        const SuggestCounts counts = SuggestCommand(list_, ui);
+        const SuggestCounts counts = SuggestCommand(list_, ui, places_);
         ui.FinishProgress();
         if (counts.Filled() > 0) {
             WriteBack(list_file, as_loaded, ui, "suggested");
@@ -182,8 +183,9 @@ public:
 #endif
 
     int Undo(const CliArguments& arguments) {
-        const std::string journal =
-            arguments.operands.empty() ? LatestJournal(JournalFolder()) : arguments.operands[0];
+        const std::string journal = arguments.operands.empty()
+                                        ? LatestJournal(places_.journal_folder)
+                                        : arguments.operands[0];
         ConsoleUi ui = Ui({}, arguments.json);
         auto steps = std::make_shared<std::vector<std::string>>();
         UndoOptions options;
@@ -219,7 +221,7 @@ public:
     }
 
     int History(const CliArguments& arguments) {
-        const std::string folder = JournalFolder();
+        const std::string& folder = places_.journal_folder;
         const std::vector<std::string> journals = JournalFiles(folder);
         if (journals.empty() && !arguments.json) {
             out_ << Say(Phrase::kNoRunRecorded, language_, {folder}) << '\n';
@@ -308,6 +310,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     std::ostream* progress_;
+    const Places& places_;
     Language language_;
     MusicList list_;
 };
@@ -315,7 +318,7 @@ private:
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-           bool progress_bar, Language language) {
+           bool progress_bar, const Places& places, Language language) {
     std::string usage_error;
     const std::optional<CliArguments> arguments = ParseCliArguments(args, language, usage_error);
     if (!arguments) {
@@ -338,7 +341,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return kExitFailure;
     }
 #endif
-    CliSession session(out, err, progress_bar ? &err : nullptr, language);
+    CliSession session(out, err, progress_bar ? &err : nullptr, places, language);
     try {
         switch (arguments->command) {
             case CliArguments::Command::kScan:

@@ -12,6 +12,7 @@
 
 #include "cli/cli_app.h"
 #include "messages/locale_language.h"
+#include "model/places.h"
 #include "platform/name_bytes.h"
 #ifdef _WIN32
 #include "platform/wtf8.h"
@@ -29,12 +30,23 @@ int wmain(int argc, wchar_t** argv) {
         args.push_back(musictidy::TextFromNameBytes(musictidy::Wtf8FromWide(argv[i])));
     }
     SetConsoleOutputCP(CP_UTF8);
-    // The user interface's language, as the window's own dialogs follow it.
-    const musictidy::Language language = PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_JAPANESE
-                                             ? musictidy::Language::kJapanese
-                                             : musictidy::Language::kEnglish;
-    const int status =
-        musictidy::RunCli(args, std::cout, std::cerr, _isatty(_fileno(stderr)) != 0, language);
+    // The locale's variables where a POSIX shell set them (MSYS, Cygwin), else the
+    // user interface's language, as the window's own dialogs follow it.
+    const auto variable = [](const wchar_t* name) {
+        const wchar_t* value = _wgetenv(name);
+        return value != nullptr ? musictidy::Wtf8FromWide(value) : std::string();
+    };
+    const std::string lc_all = variable(L"LC_ALL");
+    const std::string lc_messages = variable(L"LC_MESSAGES");
+    const std::string lang = variable(L"LANG");
+    const musictidy::Language language =
+        !lc_all.empty() || !lc_messages.empty() || !lang.empty()
+            ? musictidy::LanguageOfLocale(lc_all, lc_messages, lang)
+        : PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_JAPANESE
+            ? musictidy::Language::kJapanese
+            : musictidy::Language::kEnglish;
+    const int status = musictidy::RunCli(args, std::cout, std::cerr, _isatty(_fileno(stderr)) != 0,
+                                         musictidy::FindPlaces(), language);
     std::cout.flush();
     std::cerr.flush();
     return status;
@@ -54,7 +66,7 @@ int main(int argc, char** argv) {
         return std::string_view(value != nullptr ? value : "");
     };
     return musictidy::RunCli(
-        args, std::cout, std::cerr, isatty(STDERR_FILENO) == 1,
+        args, std::cout, std::cerr, isatty(STDERR_FILENO) == 1, musictidy::FindPlaces(),
         musictidy::LanguageOfLocale(variable("LC_ALL"), variable("LC_MESSAGES"), variable("LANG")));
 }
 

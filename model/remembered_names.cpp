@@ -9,7 +9,6 @@
 #include "platform/file_lock.h"
 #include "platform/file_system.h"
 #include "platform/path_rules.h"
-#include "platform/state_folder.h"
 #include "platform/system_error_text.h"
 #include "platform/text_file.h"
 
@@ -91,11 +90,6 @@ std::vector<Line> Lines(std::string_view bytes) {
 }
 
 }  // namespace
-
-std::string RememberedNames::DefaultPath() {
-    const std::string folder = ProgramDataFolder();
-    return folder.empty() ? std::string() : AppendToFolder(folder, "names.tsv");
-}
 
 RememberedNames RememberedNames::Load(const std::string& path) {
     RememberedNames names;

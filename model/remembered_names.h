@@ -16,10 +16,6 @@ namespace musictidy {
 // found under any number.
 class RememberedNames {
 public:
-    // $XDG_DATA_HOME/musictidy/names.tsv (%APPDATA%\musictidy\names.tsv); empty when
-    // no such folder can be named.
-    static std::string DefaultPath();
-
     // The names in the file; none when it is missing or cannot be read.
     static RememberedNames Load(const std::string& path);
 

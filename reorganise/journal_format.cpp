@@ -92,9 +92,4 @@ std::string UnescapeJournalField(std::string_view field) {
     return out;
 }
 
-std::string JournalFolder() {
-    const std::string state = ProgramStateFolder();
-    return state.empty() ? state : AppendToFolder(state, "journal");
-}
-
 }  // namespace musictidy

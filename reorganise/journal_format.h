@@ -53,8 +53,4 @@ std::string EscapeJournalField(std::string_view field);
 void AppendEscapedJournalField(std::string& out, std::string_view field);
 std::string UnescapeJournalField(std::string_view field);
 
-// Where journals go: the program's state folder + "journal"; empty when there is
-// no such folder.
-std::string JournalFolder();
-
 }  // namespace musictidy

@@ -4,16 +4,15 @@
 
 namespace musictidy {
 
-void NamesUsed::Remember(CommandUi& ui) const {
+void NamesUsed::Remember(CommandUi& ui, const std::string& names_file) const {
     if (pairs_.empty()) {
         return;
     }
-    const std::string path = RememberedNames::DefaultPath();
-    if (path.empty()) {
+    if (names_file.empty()) {
         ui.Tell({.kind = Notice::Kind::kNamesNotRecorded});
         return;
     }
-    const std::string failure = RememberNames(path, pairs_);
+    const std::string failure = RememberNames(names_file, pairs_);
     if (!failure.empty()) {
         ui.Tell({.kind = Notice::Kind::kNamesNotRecorded, .text = failure});
     }

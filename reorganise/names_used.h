@@ -25,7 +25,7 @@ public:
 
     // Writes them to the remembered names; tells the user when that fails (the run
     // itself is done either way).
-    void Remember(CommandUi& ui) const;
+    void Remember(CommandUi& ui, const std::string& names_file) const;
 
 private:
     std::vector<std::pair<std::string, std::string>> pairs_;

@@ -62,10 +62,10 @@ RenamePlan PlanRow(const MusicList& list, int row, CommandDisk& disk) {
 
 class RenameRun {
 public:
-    RenameRun(MusicList& list, CommandUi& ui, const DryRun* dry_run)
+    RenameRun(MusicList& list, CommandUi& ui, const Places& places, const DryRun* dry_run)
         : list_(list),
           ui_(ui),
-          journal_("rename", JournalFolder()),
+          journal_("rename", places.journal_folder),
           disk_(dry_run != nullptr ? CommandDisk::Planning() : CommandDisk::Acting(&journal_)) {}
 
     // Each row's listed file, looked up ahead while the rows before it are renamed.
@@ -188,10 +188,10 @@ private:
     NamesUsed names_used_;
 };
 
-RenameCounts Rename(MusicList& list, CommandUi& ui, const DryRun* dry_run) {
+RenameCounts Rename(MusicList& list, CommandUi& ui, const Places& places, const DryRun* dry_run) {
     const int row_count = list.RowCount();
     ui.SetProgressRange(std::max(row_count - 1, 1));
-    RenameRun run(list, ui, dry_run);
+    RenameRun run(list, ui, places, dry_run);
     run.LookAhead();
     for (int row = 1; row < row_count; ++row) {
         ui.SetProgressPosition(row);
@@ -204,7 +204,7 @@ RenameCounts Rename(MusicList& list, CommandUi& ui, const DryRun* dry_run) {
     }
     ui.Tell({.kind = Notice::Kind::kRenameFinished, .details = run.Counts()});
     run.TellJournalFailure();
-    run.Names().Remember(ui);
+    run.Names().Remember(ui, places.names_file);
     return run.Counts();
 }
 
@@ -219,12 +219,13 @@ std::string ListedPath(const std::string& folder, const std::string& name) {
     return folder + kPathSeparator + name;
 }
 
-RenameCounts RenameCommand(MusicList& list, CommandUi& ui) {
-    return Rename(list, ui, nullptr);
+RenameCounts RenameCommand(MusicList& list, CommandUi& ui, const Places& places) {
+    return Rename(list, ui, places, nullptr);
 }
 
-RenameCounts RenameCommand(MusicList& list, CommandUi& ui, const DryRun& dry_run) {
-    return Rename(list, ui, &dry_run);
+RenameCounts RenameCommand(MusicList& list, CommandUi& ui, const Places& places,
+                           const DryRun& dry_run) {
+    return Rename(list, ui, places, &dry_run);
 }
 
 }  // namespace musictidy

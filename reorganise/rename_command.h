@@ -4,6 +4,7 @@
 
 #include "model/command_ui.h"
 #include "model/music_list.h"
+#include "model/places.h"
 #include "model/run_counts.h"
 #include "reorganise/dry_run.h"
 
@@ -17,9 +18,12 @@ std::string ListedPath(const std::string& folder, const std::string& name);
 // folder and extension, writes the new names into column 1 and shows a summary.
 // A row's failure is counted and the command goes on with the next row. Asked to
 // stop, it stops before the next row and shows the summary of what it did.
-RenameCounts RenameCommand(MusicList& list, CommandUi& ui);
+// A real run is recorded, for undo, in the places' journal folder; the English
+// names it used go to their names file.
+RenameCounts RenameCommand(MusicList& list, CommandUi& ui, const Places& places);
 
 // The same checks and summary, reporting each row's line and changing nothing.
-RenameCounts RenameCommand(MusicList& list, CommandUi& ui, const DryRun& dry_run);
+RenameCounts RenameCommand(MusicList& list, CommandUi& ui, const Places& places,
+                           const DryRun& dry_run);
 
 }  // namespace musictidy

@@ -26,10 +26,10 @@ bool LeadsOutOfItsFolder(std::string_view name) {
 
 class SortRun {
 public:
-    SortRun(std::string destination, CommandUi& ui, const DryRun* dry_run)
+    SortRun(std::string destination, CommandUi& ui, const Places& places, const DryRun* dry_run)
         : destination_(std::move(destination)),
           ui_(ui),
-          journal_("sort", JournalFolder()),
+          journal_("sort", places.journal_folder),
           disk_(dry_run != nullptr ? CommandDisk::Planning() : CommandDisk::Acting(&journal_)) {}
 
     // Each row's listed file, looked up ahead while the rows before it are moved.
@@ -195,7 +195,7 @@ private:
     NamesUsed names_used_;
 };
 
-SortCounts Sort(const MusicList& list, CommandUi& ui, const DryRun* dry_run) {
+SortCounts Sort(const MusicList& list, CommandUi& ui, const Places& places, const DryRun* dry_run) {
     const auto destination = ui.PickFolder();
     if (!destination) {
         return {};
@@ -205,7 +205,7 @@ SortCounts Sort(const MusicList& list, CommandUi& ui, const DryRun* dry_run) {
     const int maximum = std::max(row_count - 1, 1);
     ui.SetProgressRange(maximum);
     ui.Tell({.kind = Notice::Kind::kSortRows, .number = row_count - 1});
-    SortRun run(*destination, ui, dry_run);
+    SortRun run(*destination, ui, places, dry_run);
     run.LookAhead(list);
     try {
         for (int row = 1; row < row_count; ++row) {
@@ -221,7 +221,7 @@ SortCounts Sort(const MusicList& list, CommandUi& ui, const DryRun* dry_run) {
         // The failure ends the command; the user still learns first that the
         // files moved so far cannot be put back.
         run.TellJournalFailure();
-        run.Names().Remember(ui);
+        run.Names().Remember(ui, places.names_file);
         throw;
     }
     // Stopped by the user, the files moved so far stay moved.
@@ -230,18 +230,19 @@ SortCounts Sort(const MusicList& list, CommandUi& ui, const DryRun* dry_run) {
     }
     ui.Tell({.kind = Notice::Kind::kSortFinished, .details = run.Counts()});
     run.TellJournalFailure();
-    run.Names().Remember(ui);
+    run.Names().Remember(ui, places.names_file);
     return run.Counts();
 }
 
 }  // namespace
 
-SortCounts SortByArtistCommand(const MusicList& list, CommandUi& ui) {
-    return Sort(list, ui, nullptr);
+SortCounts SortByArtistCommand(const MusicList& list, CommandUi& ui, const Places& places) {
+    return Sort(list, ui, places, nullptr);
 }
 
-SortCounts SortByArtistCommand(const MusicList& list, CommandUi& ui, const DryRun& dry_run) {
-    return Sort(list, ui, &dry_run);
+SortCounts SortByArtistCommand(const MusicList& list, CommandUi& ui, const Places& places,
+                               const DryRun& dry_run) {
+    return Sort(list, ui, places, &dry_run);
 }
 
 }  // namespace musictidy

@@ -87,9 +87,11 @@ bool ReadsAsPersonsName(const std::vector<Morpheme>& morphemes) {
 
 }  // namespace
 
-EnglishNameSuggester::EnglishNameSuggester()
-    : EnglishNameSuggester(DictionaryIndex::OpenInstalled(),
-                           RememberedNames::Load(RememberedNames::DefaultPath())) {}
+EnglishNameSuggester::EnglishNameSuggester(const Places& places)
+    : EnglishNameSuggester(places.dictionary_index.empty()
+                               ? DictionaryIndex::OpenInstalled()
+                               : DictionaryIndex::Open(places.dictionary_index),
+                           RememberedNames::Load(places.names_file)) {}
 
 EnglishNameSuggester::EnglishNameSuggester(std::optional<DictionaryIndex> index,
                                            RememberedNames remembered, bool known_artists)

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/places.h"
 #include "model/remembered_names.h"
 #include "suggest/dictionary_index.h"
 #include "suggest/mecab_analyser.h"
@@ -21,9 +22,9 @@ namespace musictidy {
 // and one dictionary index for all the texts it is given.
 class EnglishNameSuggester {
 public:
-    // The installed dictionary index and the user's remembered names. Throws
-    // CommandError when the analyser cannot be loaded.
-    EnglishNameSuggester();
+    // The places' dictionary index (the installed one where they name none) and
+    // remembered names. Throws CommandError when the analyser cannot be loaded.
+    explicit EnglishNameSuggester(const Places& places);
     // The index given (none: MeCab alone) and the remembered names given;
     // known_artists: whether the program's own list of artists is used.
     EnglishNameSuggester(std::optional<DictionaryIndex> index, RememberedNames remembered,

@@ -15,7 +15,8 @@ bool IsBlank(const std::string& text) {
 
 class SuggestRun {
 public:
-    SuggestRun(MusicList& list, const SuggestPreview* preview) : list_(list), preview_(preview) {
+    SuggestRun(MusicList& list, const Places& places, const SuggestPreview* preview)
+        : list_(list), preview_(preview), suggester_(places) {
         counts_.dry_run = preview != nullptr;
     }
 
@@ -57,12 +58,12 @@ private:
     SuggestCounts counts_;
 };
 
-SuggestCounts Suggest(MusicList& list, CommandUi& ui, const SuggestPreview* preview,
-                      RowRange rows) {
+SuggestCounts Suggest(MusicList& list, CommandUi& ui, const Places& places,
+                      const SuggestPreview* preview, RowRange rows) {
     const int first = std::max(rows.first, 1);
     const int last = std::min(rows.last, list.RowCount() - 1);
     // The dictionary loads before the first row, so a failure changes nothing.
-    SuggestRun run(list, preview);
+    SuggestRun run(list, places, preview);
     ui.SetProgressRange(std::max(last - first + 1, 1));
     for (int row = first; row <= last; ++row) {
         ui.SetProgressPosition(row - first + 1);
@@ -82,13 +83,13 @@ SuggestCounts Suggest(MusicList& list, CommandUi& ui, const SuggestPreview* prev
 
 }  // namespace
 
-SuggestCounts SuggestCommand(MusicList& list, CommandUi& ui, RowRange rows) {
-    return Suggest(list, ui, nullptr, rows);
+SuggestCounts SuggestCommand(MusicList& list, CommandUi& ui, const Places& places, RowRange rows) {
+    return Suggest(list, ui, places, nullptr, rows);
 }
 
-SuggestCounts SuggestCommand(MusicList& list, CommandUi& ui, const SuggestPreview& preview,
-                             RowRange rows) {
-    return Suggest(list, ui, &preview, rows);
+SuggestCounts SuggestCommand(MusicList& list, CommandUi& ui, const Places& places,
+                             const SuggestPreview& preview, RowRange rows) {
+    return Suggest(list, ui, places, &preview, rows);
 }
 
 }  // namespace musictidy

@@ -6,6 +6,7 @@
 
 #include "model/command_ui.h"
 #include "model/music_list.h"
+#include "model/places.h"
 #include "model/run_counts.h"
 #include "model/suggest_fill.h"
 
@@ -28,10 +29,11 @@ struct SuggestPreview {
 // (column 4) the one for the artist (column 5). A cell holding anything but spaces
 // is never changed. Shows the counts. Throws CommandError when the dictionary
 // cannot be loaded, before anything changed.
-SuggestCounts SuggestCommand(MusicList& list, CommandUi& ui, RowRange rows = {});
+SuggestCounts SuggestCommand(MusicList& list, CommandUi& ui, const Places& places,
+                             RowRange rows = {});
 
 // The same over the same rows, reporting each cell's line and changing nothing.
-SuggestCounts SuggestCommand(MusicList& list, CommandUi& ui, const SuggestPreview& preview,
-                             RowRange rows = {});
+SuggestCounts SuggestCommand(MusicList& list, CommandUi& ui, const Places& places,
+                             const SuggestPreview& preview, RowRange rows = {});
 
 }  // namespace musictidy

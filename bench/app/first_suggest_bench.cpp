@@ -14,6 +14,7 @@
 #include "app/main_window.h"
 #include "bench_names.h"
 #include "scripted_dialogs.h"
+#include "support/test_places.h"
 
 namespace musictidy {
 namespace {
@@ -23,11 +24,12 @@ constexpr int kRows = 1000;
 void BM_FirstSuggestInANewWindowOn1000Rows(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        WindowCommands commands;
+        WindowCommands commands(testing::TestPlaces());
         commands.load_list = [](MusicList& list, CommandUi&) {
             FillWithJapaneseNames(list, kRows);
         };
-        auto form = std::make_unique<TForm1>(std::make_unique<testing::ScriptedDialogs>(),
+        auto form = std::make_unique<TForm1>(testing::TestPlaces(),
+                                             std::make_unique<testing::ScriptedDialogs>(),
                                              std::move(commands));
         form->show();
         form->findChild<QPushButton*>(QStringLiteral("Button4"))->click();

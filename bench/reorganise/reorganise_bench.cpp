@@ -17,6 +17,7 @@
 #include "model/music_list.h"
 #include "reorganise/rename_command.h"
 #include "reorganise/sort_command.h"
+#include "support/test_places.h"
 #include "tests/support/silent_ui.h"
 #include "tests/support/temp_dir.h"
 
@@ -82,7 +83,7 @@ void RunOnFreshLibraries(benchmark::State& state, Work work) {
 
 void RenameWithCommand(benchmark::State&, Library& library) {
     testing::SilentUi ui(library.destination);
-    RenameCommand(library.list, ui);
+    RenameCommand(library.list, ui, testing::TestPlaces());
 }
 
 void RenameWithBareLoop(benchmark::State& state, Library& library) {
@@ -94,7 +95,7 @@ void RenameWithBareLoop(benchmark::State& state, Library& library) {
 
 void SortWithCommand(benchmark::State&, Library& library) {
     testing::SilentUi ui(library.destination);
-    SortByArtistCommand(library.list, ui);
+    SortByArtistCommand(library.list, ui, testing::TestPlaces());
 }
 
 void SortWithBareLoop(benchmark::State& state, Library& library) {

@@ -14,6 +14,7 @@
 #include "model/music_list.h"
 #include "suggest/english_name_suggester.h"
 #include "suggest/suggest_command.h"
+#include "support/test_places.h"
 #include "tests/support/silent_ui.h"
 
 namespace musictidy {
@@ -35,7 +36,7 @@ void BM_SuggestTenThousandRows(benchmark::State& state) {
         state.PauseTiming();
         MusicList list = original;
         state.ResumeTiming();
-        counts = SuggestCommand(list, ui);
+        counts = SuggestCommand(list, ui, testing::TestPlaces());
         benchmark::DoNotOptimize(list);
     }
     state.counters["rows"] = kRowCount;
@@ -47,7 +48,7 @@ BENCHMARK(BM_SuggestTenThousandRows)->Unit(benchmark::kMillisecond)->UseRealTime
 // The dictionary loading alone, which every run pays once.
 void BM_LoadDictionary(benchmark::State& state) {
     for (auto _ : state) {
-        EnglishNameSuggester suggester;
+        EnglishNameSuggester suggester(testing::TestPlaces());
         benchmark::DoNotOptimize(suggester);
     }
 }

@@ -4,6 +4,7 @@
 #include <QTableView>
 #include <stdexcept>
 
+#include "support/test_places.h"
 #include "window_fixture.h"
 
 namespace musictidy::testing {
@@ -134,7 +135,7 @@ TEST_F(CommandRun, ClosingDuringACommandEndsTheProgramOnceItHasFinished) {
 
 TEST_F(CommandRun, ButtonsRunTheirCommandsWithTheWorkingFolderAndPickedFiles) {
     std::vector<std::string> calls;
-    WindowCommands commands;
+    WindowCommands commands(testing::TestPlaces());
     commands.open_folder = [&](CommandUi& ui, std::string& folder) {
         calls.push_back("open");
         if (auto picked = ui.PickFolder()) {

@@ -12,6 +12,7 @@
 
 #include "support/mp3_fixture.h"
 #include "support/temp_dir.h"
+#include "support/test_places.h"
 #include "window_fixture.h"
 
 namespace musictidy::testing {
@@ -47,7 +48,8 @@ protected:
         auto watching = std::make_unique<GridWatchingDialogs>();
         watching->at_box = [this](const QString& text) { seen_.push_back(Look(text)); };
         dialogs = watching.get();
-        form = std::make_unique<TForm1>(std::move(watching), WindowCommands());
+        form = std::make_unique<TForm1>(testing::TestPlaces(), std::move(watching),
+                                        WindowCommands(testing::TestPlaces()));
         ShowNormal();
     }
 

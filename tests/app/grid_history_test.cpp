@@ -9,6 +9,7 @@
 #include "app/music_grid_view.h"
 #include "grid_fixture.h"
 #include "support/temp_dir.h"
+#include "support/test_places.h"
 
 namespace musictidy::testing {
 namespace {
@@ -240,7 +241,7 @@ TEST_F(GridHistory, SaveCsvWritesWhatWasPasted) {
     const TempDir folder;
     const std::string path = folder.Child("MusicList.csv");
     WindowCommands commands = UnexpectedCommands();
-    commands.save_list = WindowCommands().save_list;
+    commands.save_list = WindowCommands(testing::TestPlaces()).save_list;
     CreateWithList(std::move(commands));
     SetClipboard("Sakura\tIkimonogakari\r\n\"Two\nlines\"\tAC/DC\r\n");
     ASSERT_NO_FATAL_FAILURE(SelectCells(1, 3, 1, 3));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/temp_dir.h"
+#include "support/test_places.h"
 #include "window_fixture.h"
 
 namespace musictidy::testing {
@@ -24,15 +25,14 @@ TEST_F(WindowTest, AJournalThatCannotBeWrittenIsASecondMessage) {
     const std::string list = dir.Child("list.csv");
     WriteBytes(list, std::string(kBom) + kHeader + "\"" + dir.Child("music") +
                          "\",\"a.mp3\",\"a\",\"New\",\"Queen\",\"\"\r\n");
-    const std::string saved = std::getenv("XDG_STATE_HOME");
-    setenv("XDG_STATE_HOME", dir.Child("state").c_str(), 1);
-    Create(WindowCommands{});
+    Places places = testing::TestPlaces();
+    places.journal_folder = dir.Child("state") + "/journal";
+    Create(WindowCommands(places));
     dialogs->file_answers.push_back(QString::fromStdString(list));
     dialogs->folder_answers.push_back(QString::fromStdString(dir.Child("sorted")));
     QTest::mouseClick(Button("Button4"), Qt::LeftButton);
     QTest::mouseClick(Button("Button5"), Qt::LeftButton);
     QTest::mouseClick(Button("Button10"), Qt::LeftButton);
-    setenv("XDG_STATE_HOME", saved.c_str(), 1);
 
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "sorted/Queen/New.mp3"));
     // A message box shows each CR LF as one line break.

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/qt_dialogs.h"
+#include "support/test_places.h"
 #include "window_fixture.h"
 
 namespace musictidy::testing {
@@ -59,7 +60,7 @@ TEST(MessageBox, RealBoxesThroughTheWindowCloseWithEsc) {
     commands.sort_by_artist = [](const MusicList&, CommandUi&) {
         throw CommandError("移動できません");
     };
-    TForm1 form(nullptr, std::move(commands));
+    TForm1 form(testing::TestPlaces(), nullptr, std::move(commands));
     form.setWindowState(Qt::WindowNoState);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

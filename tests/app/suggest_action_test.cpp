@@ -6,7 +6,6 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 
-#include "support/scoped_data_home.h"
 #include "window_fixture.h"
 
 namespace musictidy::testing {
@@ -58,7 +57,6 @@ protected:
     }
 
     QTableView* grid = nullptr;
-    ScopedDataHome data_home_;
 };
 
 TEST_F(SuggestAction, IsInTheGridsContextMenuWithCtrlE) {

@@ -12,8 +12,8 @@
 
 #include "platform/path_text.h"
 #include "support/mp3_fixture.h"
-#include "support/scoped_data_home.h"
 #include "support/temp_dir.h"
+#include "support/test_places.h"
 #include "support/tree_snapshot.h"
 #include "window_fixture.h"
 
@@ -120,7 +120,7 @@ TEST_F(WindowEndToEnd, OpenScanSaveTypeLoadRenameSortKeepsEveryFile) {
     const TreeSnapshot original = SnapshotTree(music_);
     const QString music = QString::fromStdString(Utf8FromPath(music_));
     const QString dest = QString::fromStdString(Utf8FromPath(dest_));
-    Create(WindowCommands());
+    Create(WindowCommands(testing::TestPlaces()));
     ShowNormal();
     form->resize(1100, 650);
 
@@ -261,7 +261,7 @@ TEST_F(WindowEndToEnd, ExcelsJapaneseCsvLoadsWithANoteAfterTheMessage) {
                std::string("Folder,File,Stem,English,Artist,Tag artist\r\n") +
                    "/\x8B\xC8,\x82\xB3\x82\xAD\x82\xE7.mp3,\x82\xB3\x82\xAD\x82\xE7,"
                    "Sakura,Band,\x83\x6F\x83\x93\x83\x68\r\n");
-    Create(WindowCommands());
+    Create(WindowCommands(testing::TestPlaces()));
     ShowNormal();
     dialogs->file_answers.push_back(QString::fromStdString(excel));
     Click("Button4");
@@ -278,10 +278,9 @@ TEST_F(WindowEndToEnd, ExcelsJapaneseCsvLoadsWithANoteAfterTheMessage) {
 // A name corrected in the window is remembered past the window's end: after a
 // restart, 英語名を補完 on another folder gives the corrected name.
 TEST_F(WindowEndToEnd, ACorrectedNameIsSuggestedAgainAfterARestart) {
-    const ScopedDataHome data_home;
     const std::filesystem::path later = work_.path() / PathFromUtf8("新しい曲");
     WriteBytes(later / PathFromUtf8("07 さくら.mp3"), Mp3WithId3v2Artists({"いきもの　がかり"}, 3));
-    Create(WindowCommands());
+    Create(WindowCommands(testing::TestPlaces()));
     ShowNormal();
     dialogs->folder_answers.push_back(QString::fromStdString(Utf8FromPath(music_)));
     Click("Button1");
@@ -296,7 +295,7 @@ TEST_F(WindowEndToEnd, ACorrectedNameIsSuggestedAgainAfterARestart) {
     form->close();
     form.reset();
 
-    Create(WindowCommands());
+    Create(WindowCommands(testing::TestPlaces()));
     ShowNormal();
     dialogs->folder_answers.push_back(QString::fromStdString(Utf8FromPath(later)));
     Click("Button1");

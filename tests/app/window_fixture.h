@@ -10,12 +10,13 @@
 #include "app/main_window.h"
 #include "platform/command_error.h"
 #include "scripted_dialogs.h"
+#include "support/test_places.h"
 
 namespace musictidy::testing {
 
 // Commands that fail if a test runs one it did not set.
 inline WindowCommands UnexpectedCommands() {
-    WindowCommands commands;
+    WindowCommands commands(testing::TestPlaces());
     commands.open_folder = [](CommandUi&, std::string&) { ADD_FAILURE() << "open_folder ran"; };
     commands.mp3_scan = [](const std::string&, MusicList&, CommandUi&) {
         ADD_FAILURE() << "mp3_scan ran";
@@ -35,7 +36,8 @@ protected:
     void Create(WindowCommands commands = UnexpectedCommands()) {
         auto scripted = std::make_unique<ScriptedDialogs>();
         dialogs = scripted.get();
-        form = std::make_unique<TForm1>(std::move(scripted), std::move(commands));
+        form = std::make_unique<TForm1>(testing::TestPlaces(), std::move(scripted),
+                                        std::move(commands));
     }
 
     // Shows the window at its design size and makes it the active window.

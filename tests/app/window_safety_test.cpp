@@ -24,6 +24,7 @@
 #include "reorganise/sort_command.h"
 #include "support/mp3_fixture.h"
 #include "support/temp_dir.h"
+#include "support/test_places.h"
 #include "support/tree_snapshot.h"
 #include "window_fixture.h"
 
@@ -62,7 +63,7 @@ protected:
         return -1;
     }
     // Open and MP3 scan of the music folder, in a window made for the test.
-    void OpenAndScan(WindowCommands commands = WindowCommands()) {
+    void OpenAndScan(WindowCommands commands = WindowCommands(testing::TestPlaces())) {
         Create(std::move(commands));
         ShowNormal();
         dialogs->folder_answers.push_back(QString::fromStdString(Utf8FromPath(music_)));
@@ -114,7 +115,7 @@ TEST_F(WindowSafety, TheListIsKeptForTheNextSessionAfterACloseAndAfterAKill) {
         }
         form.reset();  // a killed window keeps nothing more
 
-        Create(WindowCommands());
+        Create(WindowCommands(testing::TestPlaces()));
         Trigger("RestoreListAction");
         EXPECT_EQ(form->List().RowCount(), 7);
         EXPECT_EQ(form->List().Cell(3, 2), typed);
@@ -221,7 +222,7 @@ TEST_F(WindowSafety, TheHistoryUndoesAnOlderRun) {
     Click("Button10");
     // The sort first, then the rename from the history, older and next to last.
     Trigger("UndoRunAction");
-    const auto journals = JournalFiles(JournalFolder());
+    const auto journals = JournalFiles(testing::TestPlaces().journal_folder);
     dialogs->run_picks.push_back(static_cast<int>(journals.size()) - 2);
     Trigger("HistoryAction");
     ASSERT_EQ(dialogs->histories.size(), 1u);
@@ -266,7 +267,7 @@ TEST_F(WindowSafety, TheHistorySaysARunIsUndoneAlreadyAndStaysOpen) {
     Click("Button10");
     Trigger("UndoRunAction");
     const TreeSnapshot undone = SnapshotTree(music_);
-    const auto journals = JournalFiles(JournalFolder());
+    const auto journals = JournalFiles(testing::TestPlaces().journal_folder);
     dialogs->run_picks.push_back(static_cast<int>(journals.size()) - 1);
     Trigger("HistoryAction");
     EXPECT_EQ(dialogs->histories.size(), 2u);  // shown again after the message
@@ -294,10 +295,10 @@ private:
 
 TEST_F(WindowSafety, ASortStoppedPartWayIsUndone) {
     const TreeSnapshot original = SnapshotTree(music_);
-    WindowCommands commands;
+    WindowCommands commands(testing::TestPlaces());
     commands.sort_by_artist = [this](const MusicList& list, CommandUi& ui) {
         EscAtRow esc(ui, *form, 4);
-        SortByArtistCommand(list, esc);
+        SortByArtistCommand(list, esc, testing::TestPlaces());
     };
     ASSERT_NO_FATAL_FAILURE(OpenAndScan(std::move(commands)));
     TypeEnglish();
@@ -328,7 +329,8 @@ TEST_F(WindowSafety, ColumnTitlesShowInFullAsTooltipsAndTheAboutBoxNamesTheLicen
         EXPECT_TRUE(dialogs->abouts[0].contains(QString::fromUtf8(name))) << name;
     }
     // Where the journals and the names file really are here, not a variable's name.
-    EXPECT_TRUE(dialogs->abouts[0].contains(QString::fromStdString(ProgramStateFolder())));
+    EXPECT_TRUE(
+        dialogs->abouts[0].contains(QString::fromStdString(testing::TestPlaces().state_folder)));
     EXPECT_FALSE(dialogs->abouts[0].contains(QStringLiteral("$XDG")));
 }
 

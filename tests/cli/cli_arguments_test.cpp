@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/cli_app.h"
+#include "support/test_places.h"
 
 namespace musictidy {
 namespace {
@@ -60,7 +61,9 @@ TEST(CliArguments, BadUsageExitsTwoWithTheUsageText) {
     for (const auto& args : bad) {
         std::ostringstream out;
         std::ostringstream err;
-        EXPECT_EQ(RunCli(args, out, err, false), kExitUsage) << ::testing::PrintToString(args);
+        EXPECT_EQ(RunCli(args, out, err, false, testing::TestPlaces(), Language::kEnglish),
+                  kExitUsage)
+            << ::testing::PrintToString(args);
         EXPECT_NE(err.str().find("Usage: musictidy-cli"), std::string::npos);
         EXPECT_EQ(out.str(), "");
     }
@@ -80,7 +83,8 @@ TEST(CliArguments, HelpAndVersionGoToStandardOutput) {
     for (const auto& c : cases) {
         std::ostringstream out;
         std::ostringstream err;
-        EXPECT_EQ(RunCli(c.args, out, err, false), kExitOk);
+        EXPECT_EQ(RunCli(c.args, out, err, false, testing::TestPlaces(), Language::kEnglish),
+                  kExitOk);
         EXPECT_NE(out.str().find(c.expected), std::string::npos) << out.str();
         EXPECT_EQ(err.str(), "");
     }

@@ -12,7 +12,6 @@
 #include "platform/path_text.h"
 #include "support/cli_run.h"
 #include "support/mp3_fixture.h"
-#include "support/scoped_data_home.h"
 #include "support/temp_dir.h"
 
 namespace musictidy {
@@ -46,7 +45,6 @@ protected:
         WriteBytes(PathFromUtf8(list_), csv);
     }
 
-    testing::ScopedDataHome data_home_;
     TempDir work_;
     const std::filesystem::path music_ = work_.path() / "music";
     const std::string list_ = work_.Child("list.csv");

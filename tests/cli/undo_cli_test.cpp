@@ -29,6 +29,7 @@
 #include "reorganise/journal_reader.h"
 #include "support/cli_run.h"
 #include "support/temp_dir.h"
+#include "support/test_places.h"
 
 namespace musictidy {
 namespace {
@@ -151,6 +152,7 @@ pid_t StartCli(const std::vector<std::string>& args) {
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
+        testing::UseTestPlacesInThisProcess();
         std::vector<char*> argv = {const_cast<char*>(MUSICTIDY_CLI_PATH)};
         for (const std::string& arg : args) {
             argv.push_back(const_cast<char*>(arg.c_str()));
@@ -164,7 +166,7 @@ pid_t StartCli(const std::vector<std::string>& args) {
 
 // The newest journal not in `journals_before`; nothing before the run has made it.
 std::optional<std::string> NewJournalPath(const std::vector<std::string>& journals_before) {
-    for (const std::string& path : JournalFiles(JournalFolder())) {
+    for (const std::string& path : JournalFiles(testing::TestPlaces().journal_folder)) {
         if (std::find(journals_before.begin(), journals_before.end(), path) ==
             journals_before.end()) {
             return path;
@@ -222,7 +224,7 @@ TEST(CliUndo, RunsAndUndosKilledPartWayAreUndoneFromTheJournal) {
         const FileHashes original = Collection(music);
         const std::string list = work.Child("list.csv");
         WriteBytes(list, PlainList(music.string(), names, "Artist"));
-        const auto journals_before = JournalFiles(JournalFolder());
+        const auto journals_before = JournalFiles(testing::TestPlaces().journal_folder);
 
         // The journal's records are counted in its bytes: reading it whole each time
         // would be slower than the run.

@@ -17,6 +17,7 @@
 #include "support/cli_run.h"
 #include "support/mp3_fixture.h"
 #include "support/temp_dir.h"
+#include "support/test_places.h"
 
 namespace musictidy {
 namespace {
@@ -124,8 +125,14 @@ protected:
         WriteBytes(PathFromUtf8(music_ + "\\洋楽\\notes.txt"), "not music");
     }
 
+    // In Japanese, the exe by the locale a POSIX shell would set.
     CliRun Run(const std::vector<std::string>& args) {
-        return GetParam() ? RunExe(args, work_) : RunCliCaptured(args);
+        if (!GetParam()) {
+            return RunCliCaptured(args, Language::kJapanese);
+        }
+        testing::UseTestPlacesInThisProcess();
+        _wputenv_s(L"LANG", L"ja_JP.UTF-8");
+        return RunExe(args, work_);
     }
 
     TempDir work_;
@@ -162,7 +169,8 @@ TEST_P(WindowsCli, ScanRenameSort) {
     ASSERT_EQ(sort.exit_code, 0) << sort.out << sort.err;
     EXPECT_EQ(sort.out, "CSVファイルを読み込みました。\nデータ件数：2件\n保存先：" + sorted_ +
                             "\n一覧の行数：2\nアーティスト別の整理が完了しました。\n"
-                            "Moved: 2\nSkipped, no such file: 0\nSkipped, target exists: 0\n");
+                            "移動: 2\nスキップ (ファイルが見つからない): 0\n"
+                            "スキップ (移動先に同じ名前がある): 0\n");
     const std::vector<std::string> expected = {"AC_DC\\03 Bohemian- Rhapsody.MP3=" + queen_,
                                                "Ikimonogakari\\01 Sakura.mp3=" + sakura_};
     EXPECT_EQ(FilesBelow(PathFromUtf8(sorted_)), expected);

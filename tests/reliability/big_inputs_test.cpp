@@ -22,6 +22,7 @@
 #include "support/mp3_fixture.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
+#include "support/test_places.h"
 
 namespace musictidy {
 namespace {
@@ -151,12 +152,12 @@ TEST(BigInputs, FolderOfAHundredThousandEntries) {
         list.SetCell(3, row, "Song " + list.Cell(2, row));
         list.SetCell(4, row, row % 2 == 0 ? "Even" : "Odd");
     }
-    const RenameCounts counts = RenameCommand(list, ui);
+    const RenameCounts counts = RenameCommand(list, ui, testing::TestPlaces());
     EXPECT_EQ(counts.succeeded, kSongs);
     EXPECT_EQ(counts.failed + counts.skipped, 0);
 
     ui.folder_answers.push_back(dir.Child("sorted"));
-    SortByArtistCommand(list, ui);
+    SortByArtistCommand(list, ui, testing::TestPlaces());
     EXPECT_EQ(ui.messages.back(), "アーティスト別の整理が完了しました。");
     EXPECT_EQ(CountIn(music), kEntries - kSongs);
     EXPECT_EQ(CountIn(dir.path() / "sorted/Even"), kSongs / 2);

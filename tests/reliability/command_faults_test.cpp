@@ -22,6 +22,7 @@
 #include "reorganise/sort_command.h"
 #include "support/mp3_fixture.h"
 #include "support/scripted_ui.h"
+#include "support/test_places.h"
 
 namespace musictidy {
 namespace {
@@ -64,7 +65,7 @@ MusicList ThreeRows(const FaultTree& tree, const std::string& b_artist = "Queen"
 }
 
 std::string RenameSummary(MusicList list, testing::ScriptedUi& ui) {
-    RenameCommand(list, ui);
+    RenameCommand(list, ui, testing::TestPlaces());
     return ui.messages.back();
 }
 
@@ -73,7 +74,7 @@ std::string SortOutcome(const MusicList& list, const std::string& destination,
                         testing::ScriptedUi& ui) {
     ui.folder_answers.push_back(destination);
     try {
-        SortByArtistCommand(list, ui);
+        SortByArtistCommand(list, ui, testing::TestPlaces());
     } catch (const CommandError& error) {
         return error.Message();
     }
@@ -90,7 +91,8 @@ std::string RenameCounts(int succeeded, int failed, int skipped) {
 std::string CliTranscript(const std::vector<std::string>& args) {
     std::ostringstream out;
     std::ostringstream err;
-    const int code = RunCli(args, out, err, false, Language::kJapanese);  // the window's texts
+    const int code = RunCli(args, out, err, false, testing::TestPlaces(),
+                            Language::kJapanese);  // the window's texts
     return "exit " + std::to_string(code) + "\n" + out.str() + "--\n" + err.str();
 }
 

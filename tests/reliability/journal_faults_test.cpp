@@ -25,6 +25,7 @@
 #include "reorganise/undo_command.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
+#include "support/test_places.h"
 
 namespace musictidy {
 namespace {
@@ -58,11 +59,12 @@ TEST(JournalFaults, AFullDiskStopsTheJournalNotTheRun) {
             !refused.empty()) {
             return FieldWriter().Add("skip").Add(refused).Text();
         }
-        setenv("XDG_STATE_HOME", Utf8FromPath(state).c_str(), 1);
+        Places places = testing::TestPlaces();
+        places.journal_folder = Utf8FromPath(state / "journal");
         ScriptedUi ui;
         ui.folder_answers.push_back(dir.Child("dest"));
-        SortByArtistCommand(list, ui);
-        const auto journals = JournalFiles(JournalFolder());
+        SortByArtistCommand(list, ui, places);
+        const auto journals = JournalFiles(places.journal_folder);
         const Journal journal = journals.empty() ? Journal{} : ReadJournal(journals[0]);
         FieldWriter fields;
         fields.Add("ran").Add(std::to_string(journal.moves.size()));
@@ -113,8 +115,9 @@ TEST(JournalFaults, ARunThatCannotBeginItsJournalIsNeverPassedOverByUndo) {
             !refused.empty()) {
             return FieldWriter().Add("skip").Add(refused).Text();
         }
-        setenv("XDG_STATE_HOME", Utf8FromPath(state).c_str(), 1);
-        fs::create_directories(JournalFolder());
+        Places places = testing::TestPlaces();
+        places.journal_folder = Utf8FromPath(state / "journal");
+        fs::create_directories(places.journal_folder);
         // Fill the disk to its last byte.
         {
             FILE* filler = std::fopen((state / "filler").c_str(), "wb");
@@ -129,14 +132,14 @@ TEST(JournalFaults, ARunThatCannotBeginItsJournalIsNeverPassedOverByUndo) {
         }
         ScriptedUi ui;
         MusicList renamed = list;
-        const RenameCounts counts = RenameCommand(renamed, ui);
+        const RenameCounts counts = RenameCommand(renamed, ui, places);
         FieldWriter fields;
         fields.Add("ran").Add(std::to_string(counts.succeeded));
-        for (const std::string& path : JournalFiles(JournalFolder())) {
+        for (const std::string& path : JournalFiles(places.journal_folder)) {
             fields.Add(Utf8FromPath(PathFromUtf8(path).filename()));
         }
         try {
-            LatestJournal(JournalFolder());
+            LatestJournal(places.journal_folder);
             fields.Add("undo would take back an older run");
         } catch (const UndoRefused& error) {
             fields.Add(UndoRefusalText(error, Language::kJapanese));

@@ -31,6 +31,7 @@
 #include "support/gcc_bug_105329.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
+#include "support/test_places.h"
 #include "usb_stick.h"
 
 namespace musictidy {
@@ -182,7 +183,7 @@ protected:
         }
         GetParam().setup(local_->path(), other, rows_, destination_, roots_);
         original_ = Everything(roots_);
-        journals_before_ = JournalFiles(JournalFolder());
+        journals_before_ = JournalFiles(testing::TestPlaces().journal_folder);
     }
 
     // The command, in a child killed at `step` (0: never). True when it was killed.
@@ -195,9 +196,9 @@ protected:
             MusicList list = ListOf(rows_);
             if (GetParam().sort) {
                 ui.folder_answers.push_back(destination_);
-                SortByArtistCommand(list, ui);
+                SortByArtistCommand(list, ui, testing::TestPlaces());
             } else {
-                RenameCommand(list, ui);
+                RenameCommand(list, ui, testing::TestPlaces());
             }
             return std::string("ran to its end");
         });
@@ -223,7 +224,7 @@ protected:
 
     // The journal this case's run wrote, if any.
     std::string NewJournal() const {
-        for (const std::string& path : JournalFiles(JournalFolder())) {
+        for (const std::string& path : JournalFiles(testing::TestPlaces().journal_folder)) {
             if (std::find(journals_before_.begin(), journals_before_.end(), path) ==
                 journals_before_.end()) {
                 return path;
@@ -313,13 +314,14 @@ TEST(KillBeforeTheFirstMove, TheSortsFoldersAreUndoneAsARunOfTheirOwn) {
         });
         ScriptedUi ui;
         ui.folder_answers.push_back(destination);
-        SortByArtistCommand(ListOf({{dir.Child("music"), "a.mp3", "", "Queen"}}), ui);
+        SortByArtistCommand(ListOf({{dir.Child("music"), "a.mp3", "", "Queen"}}), ui,
+                            testing::TestPlaces());
         return std::string("ran to its end");
     });
     ASSERT_FALSE(killed.finished);
     ASSERT_TRUE(fs::is_directory(dir.path() / "sorted" / "Queen"));
 
-    const std::string journal = LatestJournal(JournalFolder());
+    const std::string journal = LatestJournal(testing::TestPlaces().journal_folder);
     EXPECT_EQ(ReadJournal(journal).command, "sort");
     EXPECT_TRUE(ReadJournal(journal).moves.empty());
     ScriptedUi ui;

@@ -23,6 +23,7 @@
 #include "support/mp3_fixture.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
+#include "support/test_places.h"
 
 namespace musictidy {
 namespace {
@@ -67,7 +68,7 @@ TEST(PathLimits, LongestNamesInAPathJustUnderTheLimit) {
     list.SetCell(4, 1, "Artist");
     list.SetCell(4, 2, "Artist");
     ScriptedUi ui;
-    const RenameCounts counts = RenameCommand(list, ui);
+    const RenameCounts counts = RenameCommand(list, ui, testing::TestPlaces());
     EXPECT_EQ(counts.succeeded, 1);
     EXPECT_EQ(counts.failed, 1);
     EXPECT_THAT(ui.messages.back(),
@@ -76,7 +77,7 @@ TEST(PathLimits, LongestNamesInAPathJustUnderTheLimit) {
     EXPECT_TRUE(fs::exists(folder / (std::string(NAME_MAX - 4, 'n') + ".mp3")));
 
     ui.folder_answers.push_back(dir.Child("sorted"));
-    SortByArtistCommand(list, ui);
+    SortByArtistCommand(list, ui, testing::TestPlaces());
     EXPECT_EQ(ui.messages.back(), "アーティスト別の整理が完了しました。");
     EXPECT_TRUE(
         fs::exists(dir.path() / "sorted/Artist" / (std::string(NAME_MAX - 4, 'n') + ".mp3")));
@@ -146,11 +147,11 @@ TEST(PathLimits, SongBelowTheLimitIsListedButPassedOver) {
     list.SetCell(3, 2, "Renamed 2");
 
     ScriptedUi ui;
-    const RenameCounts counts = RenameCommand(list, ui);
+    const RenameCounts counts = RenameCommand(list, ui, testing::TestPlaces());
     EXPECT_EQ(counts.succeeded, 1);
     EXPECT_EQ(counts.skipped, 1);
     ui.folder_answers.push_back(dir.Child("sorted"));
-    SortByArtistCommand(list, ui);
+    SortByArtistCommand(list, ui, testing::TestPlaces());
     EXPECT_EQ(ui.messages.back(), "アーティスト別の整理が完了しました。");
     EXPECT_TRUE(fs::exists(dir.path() / "sorted/Unknown Artist" /
                            ("Renamed " + std::to_string(3 - deep_row) + ".mp3")));

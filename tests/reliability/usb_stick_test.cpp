@@ -25,6 +25,7 @@
 #include "support/cli_run.h"
 #include "support/move_outcome.h"
 #include "support/temp_dir.h"
+#include "support/test_places.h"
 #include "usb_stick.h"
 
 namespace musictidy {
@@ -237,7 +238,7 @@ TEST_F(OnUsbStick, UndoOfASortOntoItPutsEveryFileBack) {
     WriteBytes(local_.path() / "b.mp3", SongBytes(200000, 2));
     const FileHashes before = Hashes();
     const std::string music = local_.text();
-    const auto journals_before = JournalFiles(JournalFolder());
+    const auto journals_before = JournalFiles(testing::TestPlaces().journal_folder);
     const auto sort = RunCliCaptured(
         {"sort", WriteList({{music, "a.mp3", "", "Queen"}, {music, "b.mp3", "", "Beyoncé"}}),
          stick_->Child("")});
@@ -245,7 +246,7 @@ TEST_F(OnUsbStick, UndoOfASortOntoItPutsEveryFileBack) {
     ASSERT_TRUE(fs::exists(stick_->Root() / "Queen/a.mp3"));
 
     std::string journal;
-    for (const std::string& path : JournalFiles(JournalFolder())) {
+    for (const std::string& path : JournalFiles(testing::TestPlaces().journal_folder)) {
         if (std::find(journals_before.begin(), journals_before.end(), path) ==
             journals_before.end()) {
             journal = path;

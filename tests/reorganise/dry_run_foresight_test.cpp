@@ -23,6 +23,7 @@
 #include "reorganise_fixture.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
+#include "support/test_places.h"
 
 namespace musictidy {
 namespace {
@@ -64,9 +65,11 @@ Transcript RunCommand(Command command, const MusicList& list, const std::string&
     const JournalWatch watch;
     try {
         if (command == Command::kRename) {
-            dry ? RenameCommand(copy, ui, dry_run) : RenameCommand(copy, ui);
+            dry ? RenameCommand(copy, ui, testing::TestPlaces(), dry_run)
+                : RenameCommand(copy, ui, testing::TestPlaces());
         } else {
-            dry ? SortByArtistCommand(copy, ui, dry_run) : SortByArtistCommand(copy, ui);
+            dry ? SortByArtistCommand(copy, ui, testing::TestPlaces(), dry_run)
+                : SortByArtistCommand(copy, ui, testing::TestPlaces());
         }
     } catch (const CommandError& error) {
         transcript.failure = error.Message();

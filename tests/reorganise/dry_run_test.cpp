@@ -12,6 +12,7 @@
 #include "reorganise_fixture.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
+#include "support/test_places.h"
 
 namespace musictidy {
 namespace {
@@ -43,7 +44,7 @@ TEST(DryRun, RenameReportsEveryRowAndChangesNothing) {
     std::vector<std::string> lines;
     ScriptedUi ui;
 
-    RenameCommand(list, ui, DryRun{});
+    RenameCommand(list, ui, testing::TestPlaces(), DryRun{});
     lines = ui.Lines(false);
 
     EXPECT_THAT(lines, ElementsAre("rename " + f + "/a.mp3 -> " + f + "/New.mp3",
@@ -81,7 +82,7 @@ TEST(DryRun, SortReportsEveryRowAndChangesNothing) {
     ScriptedUi ui;
     ui.folder_answers.push_back(dest);
 
-    SortByArtistCommand(list, ui, DryRun{});
+    SortByArtistCommand(list, ui, testing::TestPlaces(), DryRun{});
     lines = ui.Lines(true);
 
     EXPECT_THAT(

@@ -20,6 +20,7 @@
 #include "reorganise_fixture.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
+#include "support/test_places.h"
 
 namespace musictidy {
 namespace {
@@ -93,7 +94,7 @@ TEST(LookAheadInARun, ARenameFindsTheFileARowBeforeGaveItsName) {
     }
     MusicList list = ListOf(rows);
     ScriptedUi ui;
-    const RenameCounts counts = RenameCommand(list, ui);
+    const RenameCounts counts = RenameCommand(list, ui, testing::TestPlaces());
     EXPECT_EQ(counts.succeeded, 2 * kPairs);
     EXPECT_EQ(counts.missing, 0);
     std::vector<std::string> expected;
@@ -117,7 +118,7 @@ TEST(LookAheadInARun, ASortPassesOverAFileARowBeforeMovedAway) {
     ScriptedUi ui;
     ui.folder_answers = {dir.Child("dest")};
     fs::create_directory(dir.path() / "dest");
-    const SortCounts counts = SortByArtistCommand(ListOf(rows), ui);
+    const SortCounts counts = SortByArtistCommand(ListOf(rows), ui, testing::TestPlaces());
     EXPECT_EQ(counts.moved, kPairs);
     EXPECT_EQ(counts.missing, kPairs);
     EXPECT_TRUE(fs::is_empty(dir.path() / "src"));
@@ -164,11 +165,11 @@ TEST(LookAheadInARun, FilesDeletedAfterTheyWereLookedUpArePassedOver) {
         if (sorting) {
             ui.folder_answers = {dir.Child("dest")};
             fs::create_directory(dir.path() / "dest");
-            const SortCounts counts = SortByArtistCommand(list, ui);
+            const SortCounts counts = SortByArtistCommand(list, ui, testing::TestPlaces());
             EXPECT_EQ(counts.moved, kPairs - deleted);
             EXPECT_EQ(counts.missing, deleted);
         } else {
-            const RenameCounts counts = RenameCommand(list, ui);
+            const RenameCounts counts = RenameCommand(list, ui, testing::TestPlaces());
             EXPECT_EQ(counts.succeeded, kPairs - deleted);
             EXPECT_EQ(counts.missing, deleted);
             EXPECT_EQ(counts.failed, 0);

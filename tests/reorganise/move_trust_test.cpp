@@ -30,6 +30,7 @@
 #include "support/gcc_bug_105329.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
+#include "support/test_places.h"
 #include "undo_run.h"
 
 namespace musictidy {
@@ -110,7 +111,7 @@ TEST(MoveTrust, FilesReplacedSwappedOrLinkedAheadOfTheRunAreTakenAsTheyAreWhenMo
     });
     ui.folder_answers.push_back(dir.Child("sorted"));
     const JournalWatch watch;
-    const SortCounts counts = SortByArtistCommand(ListOf(rows), ui);
+    const SortCounts counts = SortByArtistCommand(ListOf(rows), ui, testing::TestPlaces());
 
     EXPECT_EQ(counts.moved, 1198);
     EXPECT_EQ(counts.missing, 1);  // the folder: only regular files are moved
@@ -156,7 +157,7 @@ TEST(MoveTrust, AFolderReplacedByALinkWhileItsFilesAreMovedLeavesNothingUndoRefu
     });
     ui.folder_answers.push_back(dir.Child("sorted"));
     const JournalWatch watch;
-    const SortCounts counts = SortByArtistCommand(ListOf(rows), ui);
+    const SortCounts counts = SortByArtistCommand(ListOf(rows), ui, testing::TestPlaces());
     EXPECT_GT(counts.moved, 99);
     ASSERT_EQ(watch.New().size(), 1u);
     EXPECT_THAT(JournalIdentityMismatches(ReadJournal(watch.New()[0])), ::testing::IsEmpty());
@@ -178,14 +179,14 @@ TEST(MoveTrust, ASymbolicLinkIsLeftWhereItIsWithItsReason) {
 
     ScriptedUi sort_ui;
     sort_ui.folder_answers.push_back(dir.Child("sorted"));
-    const SortCounts sorted =
-        SortByArtistCommand(ListOf({{dir.Child("m"), "song.mp3", "Song", "Band"}}), sort_ui);
+    const SortCounts sorted = SortByArtistCommand(
+        ListOf({{dir.Child("m"), "song.mp3", "Song", "Band"}}), sort_ui, testing::TestPlaces());
     EXPECT_EQ(sorted.moved, 0);
     EXPECT_EQ(sorted.links, 1);
 
     ScriptedUi rename_ui;
     MusicList list = ListOf({{dir.Child("m"), "song.mp3", "Track", "Band"}});
-    const RenameCounts renamed = RenameCommand(list, rename_ui);
+    const RenameCounts renamed = RenameCommand(list, rename_ui, testing::TestPlaces());
     EXPECT_EQ(renamed.succeeded, 0);
     EXPECT_EQ(renamed.links, 1);
     EXPECT_EQ(renamed.skipped, 1);
@@ -207,7 +208,7 @@ TEST(MoveTrust, OneFileListedUnderTwoSpellingsIsRecordedAsTheFileMoved) {
                              {dir.Child("m"), "a.mp3", "w", ""}});
     ScriptedUi ui;
     const JournalWatch watch;
-    EXPECT_EQ(RenameCommand(list, ui).succeeded, 3);
+    EXPECT_EQ(RenameCommand(list, ui, testing::TestPlaces()).succeeded, 3);
     EXPECT_EQ(ReadBytes(dir.path() / "m" / "z.mp3"), "song A");
     EXPECT_EQ(ReadBytes(dir.path() / "m" / "w.mp3"), "song B");
     ASSERT_EQ(watch.New().size(), 1u);
@@ -295,7 +296,7 @@ TEST(MoveTrust, ASortRacedByAnotherProgramMovesOnlyFilesAndUndoTakesBackAllItMov
     const JournalWatch watch;
     std::string failure;
     try {
-        SortByArtistCommand(ListOf(rows), ui);
+        SortByArtistCommand(ListOf(rows), ui, testing::TestPlaces());
     } catch (const CommandError& error) {
         // A file deleted in the instant between the look and the move: the first
         // failure ends a sort, and what it moved is recorded all the same.
@@ -340,10 +341,10 @@ TEST(MoveTrust, AChainOfRunsAcrossDrivesIsUndoneRunByRun) {
     MusicList list = ListOf(rows);
     const JournalWatch watch;
     ScriptedUi rename_ui;
-    ASSERT_EQ(RenameCommand(list, rename_ui).succeeded, 20);
+    ASSERT_EQ(RenameCommand(list, rename_ui, testing::TestPlaces()).succeeded, 20);
     ScriptedUi sort_ui;
     sort_ui.folder_answers.push_back(stick.text());
-    ASSERT_EQ(SortByArtistCommand(list, sort_ui).moved, 20);
+    ASSERT_EQ(SortByArtistCommand(list, sort_ui, testing::TestPlaces()).moved, 20);
     const auto journals = watch.New();
     ASSERT_EQ(journals.size(), 2u);
 

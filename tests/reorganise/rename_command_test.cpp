@@ -17,6 +17,7 @@
 #include "reorganise_fixture.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
+#include "support/test_places.h"
 
 namespace musictidy {
 namespace {
@@ -39,7 +40,7 @@ std::string Summary(int successes, int failures, int skips) {
 TEST(RenameCommand, EmptyListShowsZeroCounts) {
     MusicList list;
     ScriptedUi ui;
-    RenameCommand(list, ui);
+    RenameCommand(list, ui, testing::TestPlaces());
     EXPECT_THAT(ui.messages, ::testing::ElementsAre(Summary(0, 0, 0)));
     EXPECT_EQ(ui.progress_maximum, 1);
     EXPECT_EQ(ui.progress_position, 0);
@@ -100,7 +101,7 @@ TEST(RenameCommand, RenamesOrSkipsEachRow) {
     MusicList list = ListOf(rows);
 
     ScriptedUi ui;
-    RenameCommand(list, ui);
+    RenameCommand(list, ui, testing::TestPlaces());
 
     int renamed = 0;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -133,7 +134,7 @@ TEST(RenameCommand, RenamesOrSkipsEachRow) {
     // Column 1 names the new files now, so a second run finds every row the same name.
     const auto tree = TreeOf(dir.path());
     ScriptedUi again;
-    RenameCommand(list, again);
+    RenameCommand(list, again, testing::TestPlaces());
     EXPECT_THAT(again.messages,
                 ::testing::ElementsAre(Summary(0, 0, static_cast<int>(rows.size()))));
     EXPECT_EQ(TreeOf(dir.path()), tree);
@@ -157,7 +158,7 @@ TEST(RenameCommand, CountsRefusedRowsAndShowsTheLastError) {
 
     const std::string shown = testing::RunAsOtherUser([&] {
         ScriptedUi ui;
-        RenameCommand(list, ui);
+        RenameCommand(list, ui, testing::TestPlaces());
         return ui.messages.size() == 1 ? ui.messages[0]
                                        : "messages: " + std::to_string(ui.messages.size());
     });

@@ -16,6 +16,7 @@
 #include "reorganise_fixture.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
+#include "support/test_places.h"
 
 namespace musictidy {
 namespace {
@@ -35,7 +36,7 @@ TEST(SortByArtistCommand, CancelledPickerChangesNothing) {
     WriteBytes(dir.path() / "a.mp3", "a");
     const MusicList list = ListOf({{dir.text(), "a.mp3", "", "Queen"}});
     ScriptedUi ui;
-    SortByArtistCommand(list, ui);
+    SortByArtistCommand(list, ui, testing::TestPlaces());
     EXPECT_EQ(ui.folder_dialogs, 1);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(ui.progress_range_calls, 0);
@@ -46,7 +47,7 @@ TEST(SortByArtistCommand, HeaderOnlyListShowsTheThreeMessages) {
     TempDir dest;
     ScriptedUi ui;
     ui.folder_answers.push_back(dest.text());
-    SortByArtistCommand(MusicList(), ui);
+    SortByArtistCommand(MusicList(), ui, testing::TestPlaces());
     EXPECT_THAT(ui.messages, ElementsAre("保存先：" + dest.text(), "一覧の行数：0", kDone));
     EXPECT_EQ(ui.progress_maximum, 1);
     EXPECT_EQ(ui.progress_position, 1);
@@ -78,7 +79,7 @@ TEST(SortByArtistCommand, MovesEachFileIntoItsArtistFolder) {
     ScriptedUi ui;
     ui.folder_answers.push_back(dir.Child("dest"));
 
-    SortByArtistCommand(list, ui);
+    SortByArtistCommand(list, ui, testing::TestPlaces());
 
     EXPECT_THAT(TreeOf(dir.path()),
                 ElementsAre("dest", "dest/AC_DC", "dest/AC_DC/a.mp3=a.mp3", "dest/Fallback",
@@ -112,7 +113,7 @@ TEST(SortByArtistCommand, FirstFailureEndsTheCommand) {
     ui.folder_answers.push_back(dir.Child("dest"));
     std::string message;
     try {
-        SortByArtistCommand(list, ui);
+        SortByArtistCommand(list, ui, testing::TestPlaces());
     } catch (const CommandError& error) {
         message = error.Message();
     }
@@ -132,7 +133,7 @@ TEST(SortByArtistCommand, ControlCharactersInTheArtistAreRefused) {
     ScriptedUi ui;
     ui.folder_answers.push_back(dir.Child("dest"));
     try {
-        SortByArtistCommand(list, ui);
+        SortByArtistCommand(list, ui, testing::TestPlaces());
         ADD_FAILURE() << "no failure";
     } catch (const CommandError& error) {
         EXPECT_EQ(error.Message(), "パスに無効な文字が含まれています\r\n[" + artist + "]");
@@ -157,7 +158,7 @@ TEST(SortByArtistCommand, MovesOntoAnotherFileSystem) {
     const MusicList list = ListOf({{here.text(), "a.mp3", "", "Queen"}});
     ScriptedUi ui;
     ui.folder_answers.push_back(there.text());
-    SortByArtistCommand(list, ui);
+    SortByArtistCommand(list, ui, testing::TestPlaces());
     EXPECT_TRUE(TreeOf(here.path()).empty());
     EXPECT_THAT(TreeOf(there.path()), ElementsAre("Queen", "Queen/a.mp3=a"));
     EXPECT_EQ(ui.messages.back(), kDone);

@@ -22,6 +22,7 @@
 #include "reorganise_fixture.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
+#include "support/test_places.h"
 #include "undo_run.h"
 
 namespace musictidy {
@@ -50,7 +51,7 @@ TEST(Undo, RenameIsTakenBackFileByFile) {
     MusicList list = ListOf({{f, "a.mp3", "New", ""}, {f, "c.mp3", "a", ""}, {f, "b.mp3", "", ""}});
     const JournalWatch watch;
     ScriptedUi ui;
-    ASSERT_EQ(RenameCommand(list, ui).succeeded, 2);
+    ASSERT_EQ(RenameCommand(list, ui, testing::TestPlaces()).succeeded, 2);
     ASSERT_EQ(watch.New().size(), 1u);
     const Journal journal = ReadJournal(watch.New()[0]);
     EXPECT_EQ(journal.command, "rename");
@@ -81,9 +82,10 @@ TEST(Undo, SortIsTakenBackAndItsNewFoldersRemoved) {
     const JournalWatch watch;
     ScriptedUi ui;
     ui.folder_answers.push_back(dir.Child("dest/new/deeper"));
-    SortByArtistCommand(list, ui);
+    SortByArtistCommand(list, ui, testing::TestPlaces());
     ui.folder_answers.push_back(dir.Child("dest"));
-    SortByArtistCommand(ListOf({{src, "a.mp3", "", "Queen"}}), ui);  // after the first: skipped
+    SortByArtistCommand(ListOf({{src, "a.mp3", "", "Queen"}}), ui,
+                        testing::TestPlaces());  // after the first: skipped
     ASSERT_EQ(watch.New().size(), 1u);
     EXPECT_THAT(
         ReadJournal(watch.New()[0]).created_folders,
@@ -121,7 +123,8 @@ TEST(Undo, PassesOverFilesMovedOrReplacedSinceAndKeepsFoldersInUse) {
     ScriptedUi ui;
     ui.folder_answers.push_back(dir.Child("dest"));
     SortByArtistCommand(
-        ListOf({{src, "a.mp3", "", "A"}, {src, "b.mp3", "", "B"}, {src, "c.mp3", "", "C"}}), ui);
+        ListOf({{src, "a.mp3", "", "A"}, {src, "b.mp3", "", "B"}, {src, "c.mp3", "", "C"}}), ui,
+        testing::TestPlaces());
     ASSERT_EQ(watch.New().size(), 1u);
     // Since the run: a.mp3 moved on, a new b.mp3 stands at the old place, and
     // someone put a file of their own into the folder C.
@@ -170,7 +173,7 @@ TEST(Undo, AStoppedUndoSaysSoAndALaterOneDoesTheRest) {
     sort_ui.folder_answers.push_back(dir.Child("sorted"));
     SortByArtistCommand(
         ListOf({{src, "a.mp3", "", "A"}, {src, "b.mp3", "", "A"}, {src, "c.mp3", "", "A"}}),
-        sort_ui);
+        sort_ui, testing::TestPlaces());
     ASSERT_EQ(watch.New().size(), 1u);
 
     StopAfter stop(1);
@@ -195,7 +198,8 @@ TEST(Undo, MakesAgainTheOldFolderDeletedSinceTheRun) {
     const JournalWatch watch;
     ScriptedUi ui;
     ui.folder_answers.push_back(dir.Child("dest"));
-    SortByArtistCommand(ListOf({{dir.Child("album"), "a.mp3", "", "Queen"}}), ui);
+    SortByArtistCommand(ListOf({{dir.Child("album"), "a.mp3", "", "Queen"}}), ui,
+                        testing::TestPlaces());
     ASSERT_EQ(watch.New().size(), 1u);
     fs::remove(dir.path() / "album");  // left empty by the sort
 
@@ -212,7 +216,7 @@ std::string RenameOneFile(const TempDir& dir) {
     MusicList list = ListOf({{dir.text(), "a.mp3", "B", ""}});
     const JournalWatch watch;
     ScriptedUi ui;
-    RenameCommand(list, ui);
+    RenameCommand(list, ui, testing::TestPlaces());
     const auto journals = watch.New();
     return journals.size() == 1 ? journals[0] : std::string();
 }
@@ -247,7 +251,7 @@ TEST(Undo, TheLatestRunIsTheLastThatMovedAFile) {
     WriteBytes(unbegun[1], "musictidy jou");
     WriteBytes(unbegun[2],
                std::string(kJournalFirstLine) + "\ncommand\tsort\n" + std::string(4000, '\0'));
-    EXPECT_EQ(LatestJournal(JournalFolder()), rename_journal);
+    EXPECT_EQ(LatestJournal(testing::TestPlaces().journal_folder), rename_journal);
     for (const fs::path& path : unbegun) {
         fs::remove(path);
     }
@@ -278,12 +282,12 @@ TEST(Undo, DryRunsAndRunsThatMoveNothingLeaveNoJournal) {
     const JournalWatch watch;
     MusicList list = ListOf({{dir.text(), "a.mp3", "a", "Queen"}});
     ScriptedUi ui;
-    RenameCommand(list, ui);  // same name: skipped
+    RenameCommand(list, ui, testing::TestPlaces());  // same name: skipped
     MusicList renamed = ListOf({{dir.text(), "a.mp3", "B", ""}});
-    RenameCommand(renamed, ui, DryRun{});
+    RenameCommand(renamed, ui, testing::TestPlaces(), DryRun{});
     ui.folder_answers = {dir.Child("dest"), dir.Child("dest")};
-    SortByArtistCommand(list, ui);  // target taken: skipped
-    SortByArtistCommand(list, ui, DryRun{});
+    SortByArtistCommand(list, ui, testing::TestPlaces());  // target taken: skipped
+    SortByArtistCommand(list, ui, testing::TestPlaces(), DryRun{});
     EXPECT_THAT(watch.New(), ElementsAre());
 }
 
@@ -295,7 +299,7 @@ TEST(Undo, NamesWithTabsLineBreaksAndPercentSignsSurviveTheJournal) {
     MusicList list = ListOf({{dir.text(), odd, "plain", ""}});
     const JournalWatch watch;
     ScriptedUi ui;
-    ASSERT_EQ(RenameCommand(list, ui).succeeded, 1);
+    ASSERT_EQ(RenameCommand(list, ui, testing::TestPlaces()).succeeded, 1);
     ASSERT_EQ(watch.New().size(), 1u);
     const std::string text = testing::ReadBytes(watch.New()[0]);
     EXPECT_THAT(text, HasSubstr("a%09b%0Ac%2541%0D.mp3\t"));
@@ -307,14 +311,13 @@ TEST(Undo, AnUnwritableJournalNeverStopsTheRunButSaysNoUndoIsPossible) {
     TempDir dir;
     WriteBytes(dir.path() / "src/a.mp3", "a");
     WriteBytes(dir.path() / "state", "a file where the state folder must be");
-    const std::string saved = std::getenv("XDG_STATE_HOME");
-    setenv("XDG_STATE_HOME", dir.Child("state").c_str(), 1);
+    Places places = testing::TestPlaces();
+    places.journal_folder = dir.Child("state") + "/journal";
     ScriptedUi ui;
     MusicList list = ListOf({{dir.Child("src"), "a.mp3", "B", "Queen"}});
-    const RenameCounts counts = RenameCommand(list, ui);
+    const RenameCounts counts = RenameCommand(list, ui, places);
     ui.folder_answers.push_back(dir.Child("dest"));
-    SortByArtistCommand(list, ui);
-    setenv("XDG_STATE_HOME", saved.c_str(), 1);
+    SortByArtistCommand(list, ui, places);
 
     EXPECT_EQ(counts.succeeded, 1);
     EXPECT_TRUE(fs::exists(dir.path() / "dest/Queen/B.mp3"));

@@ -27,6 +27,7 @@
 #include "reorganise_fixture.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
+#include "support/test_places.h"
 #include "undo_run.h"
 
 namespace musictidy {
@@ -76,7 +77,8 @@ TEST(UndoTrust, AnUndoThatCouldNotTakeEveryFileBackIsRetriedForTheRest) {
     ScriptedUi ui;
     ui.folder_answers.push_back(dir.Child("stick"));
     SortByArtistCommand(
-        ListOf({{src, "a.mp3", "", "A"}, {src, "b.mp3", "", "A"}, {src, "c.mp3", "", "C"}}), ui);
+        ListOf({{src, "a.mp3", "", "A"}, {src, "b.mp3", "", "A"}, {src, "c.mp3", "", "C"}}), ui,
+        testing::TestPlaces());
     ASSERT_EQ(watch.New().size(), 1u);
     const std::string journal = watch.New()[0];
 
@@ -115,7 +117,7 @@ public:
         if (++rows_ == 3) {
             try {
                 ScriptedUi inner;
-                UndoCommand(LatestJournal(JournalFolder()), inner, {});
+                UndoCommand(LatestJournal(testing::TestPlaces().journal_folder), inner, {});
             } catch (const UndoRefused& error) {
                 refusal = UndoRefusalText(error, Language::kJapanese);
             }
@@ -138,7 +140,7 @@ TEST(UndoTrust, AnUndoDuringTheRunIsRefusedAndTheRunGoesOn) {
     const JournalWatch watch;
     UndoingUi ui;
     ui.folder_answers.push_back(dir.Child("dest"));
-    const SortCounts counts = SortByArtistCommand(ListOf(rows), ui);
+    const SortCounts counts = SortByArtistCommand(ListOf(rows), ui, testing::TestPlaces());
     EXPECT_EQ(counts.moved, 4);
     EXPECT_THAT(ui.refusal, HasSubstr("この実行はまだ続いているか"));
     EXPECT_THAT(ui.messages, Contains("アーティスト別の整理が完了しました。"));
@@ -154,7 +156,7 @@ TEST(UndoTrust, TwoUndosOfOneRunCannotRunAtOnce) {
     MusicList list = ListOf({{dir.text(), "a.mp3", "B", ""}});
     const JournalWatch watch;
     ScriptedUi ui;
-    RenameCommand(list, ui);
+    RenameCommand(list, ui, testing::TestPlaces());
     ASSERT_EQ(watch.New().size(), 1u);
     const std::string journal = watch.New()[0];
     const auto renamed = TreeOf(dir.path());
@@ -175,7 +177,7 @@ std::string RenameOne(const TempDir& dir, const std::string& from, const std::st
     MusicList list = ListOf({{dir.text(), from, to, ""}});
     const JournalWatch watch;
     ScriptedUi ui;
-    EXPECT_EQ(RenameCommand(list, ui).succeeded, 1);
+    EXPECT_EQ(RenameCommand(list, ui, testing::TestPlaces()).succeeded, 1);
     const auto journals = watch.New();
     return journals.size() == 1 ? journals[0] : std::string();
 }
@@ -219,7 +221,8 @@ TEST(UndoTrust, AJournalCutShortIsReadToItsLastWholeRecord) {
     TempDir dir;
     WriteBytes(dir.path() / "B.mp3", "a");
     // A journal of the first format whose disk filled up in the middle of a line.
-    const fs::path journal = fs::path(JournalFolder()) / "20000101T000000.000Z-rename.tsv";
+    const fs::path journal =
+        fs::path(testing::TestPlaces().journal_folder) / "20000101T000000.000Z-rename.tsv";
     fs::create_directories(journal.parent_path());
     WriteBytes(journal, std::string(kFirstJournalFirstLine) +
                             "\ncommand\trename\nstarted\t2000-01-01 09:00:00 +09:00\nmove\t" +
@@ -258,13 +261,18 @@ TEST(UndoTrust, FoldersNamedInShiftJisThroughDryRunRunAndUndo) {
         run(DryRun{});
         return ui.Lines(sort);
     };
-    EXPECT_THAT(dry_lines(false, [&](const DryRun& dry) { RenameCommand(list, ui, dry); }),
-                ElementsAre(StartsWith("rename ")));
-    ASSERT_EQ(RenameCommand(list, ui).succeeded, 1);
+    EXPECT_THAT(
+        dry_lines(false,
+                  [&](const DryRun& dry) { RenameCommand(list, ui, testing::TestPlaces(), dry); }),
+        ElementsAre(StartsWith("rename ")));
+    ASSERT_EQ(RenameCommand(list, ui, testing::TestPlaces()).succeeded, 1);
     ui.folder_answers = {dest, dest};
-    EXPECT_THAT(dry_lines(true, [&](const DryRun& dry) { SortByArtistCommand(list, ui, dry); }),
+    EXPECT_THAT(dry_lines(true,
+                          [&](const DryRun& dry) {
+                              SortByArtistCommand(list, ui, testing::TestPlaces(), dry);
+                          }),
                 ElementsAre(StartsWith("move ")));
-    ASSERT_EQ(SortByArtistCommand(list, ui).moved, 1);
+    ASSERT_EQ(SortByArtistCommand(list, ui, testing::TestPlaces()).moved, 1);
     EXPECT_TRUE(fs::exists(dir.path() / stick / "dest/Japan/Uta.mp3"));
 
     const auto journals = watch.New();
@@ -281,11 +289,11 @@ TEST(UndoTrust, TheNewestRunThatLeftNoJournalIsNeverPassedOver) {
     WriteBytes(dir.path() / "a.mp3", "a");
     const std::string older = RenameOne(dir, "a.mp3", "B");
     ASSERT_FALSE(older.empty());
-    const fs::path mark =
-        fs::path(JournalFolder()) / ("99991231T235959.999Z-sort" + std::string(kUnrecordedSuffix));
+    const fs::path mark = fs::path(testing::TestPlaces().journal_folder) /
+                          ("99991231T235959.999Z-sort" + std::string(kUnrecordedSuffix));
     WriteBytes(mark, "");
     try {
-        LatestJournal(JournalFolder());
+        LatestJournal(testing::TestPlaces().journal_folder);
         ADD_FAILURE() << "an older run was chosen";
     } catch (const UndoRefused& error) {
         EXPECT_THAT(UndoRefusalText(error, Language::kJapanese),

@@ -19,6 +19,7 @@
 #include "reorganise_fixture.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
+#include "support/test_places.h"
 #include "support/windows_host.h"
 
 namespace musictidy {
@@ -52,7 +53,7 @@ TEST(WindowsSortByArtist, ArtistsDifferingOnlyInCaseShareOneFolder) {
     const MusicList list = ListOf({{source, "a.mp3", "", "Queen"}, {source, "b.mp3", "", "queen"}});
     ScriptedUi ui;
     ui.folder_answers.push_back(dir.text() + "\\sorted");
-    SortByArtistCommand(list, ui);
+    SortByArtistCommand(list, ui, testing::TestPlaces());
     EXPECT_EQ(ui.messages.back(), "アーティスト別の整理が完了しました。");
     const std::vector<std::string> expected = {"Queen", "Queen\\a.mp3=a", "Queen\\b.mp3=b"};
     EXPECT_EQ(WindowsTreeOf(dir.path() / "sorted"), expected);
@@ -65,7 +66,7 @@ TEST(WindowsSortByArtist, KeepsAFileAlreadyInTheArtistFolder) {
     const MusicList list = ListOf({{dir.text() + "\\src", "Song.mp3", "", "QUEEN"}});
     ScriptedUi ui;
     ui.folder_answers.push_back(dir.text() + "\\dest");
-    SortByArtistCommand(list, ui);
+    SortByArtistCommand(list, ui, testing::TestPlaces());
     const std::vector<std::string> expected = {"dest", "dest\\Queen", "dest\\Queen\\song.MP3=old",
                                                "src", "src\\Song.mp3=new"};
     EXPECT_EQ(WindowsTreeOf(dir.path()), expected);
@@ -83,7 +84,7 @@ TEST(WindowsRename, AFileHeldOpenIsSkippedAndTheRunGoesOn) {
                                     FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     ScriptedUi ui;
-    const RenameCounts counts = RenameCommand(list, ui);
+    const RenameCounts counts = RenameCommand(list, ui, testing::TestPlaces());
     CloseHandle(held);
 
     EXPECT_EQ(counts.succeeded, 1);
@@ -109,7 +110,7 @@ TEST(WindowsSortByArtist, AFileHeldOpenIsLeftWhereItIsAndTheRestAreSorted) {
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     ScriptedUi ui;
     ui.folder_answers.push_back(dir.text() + "\\sorted");
-    const SortCounts counts = SortByArtistCommand(list, ui);
+    const SortCounts counts = SortByArtistCommand(list, ui, testing::TestPlaces());
     CloseHandle(held);
     EXPECT_EQ(counts.moved, 1);
     EXPECT_EQ(counts.in_use, 1);
@@ -126,7 +127,7 @@ TEST(WindowsRename, DriveAndRootFoldersJoinWithOneBackslash) {
     MusicList list =
         ListOf({{dir.text(), "曲.mp3", "Song", ""}, {dir.text() + "\\", "Song.mp3", "Tune", ""}});
     ScriptedUi ui;
-    const RenameCounts counts = RenameCommand(list, ui);
+    const RenameCounts counts = RenameCommand(list, ui, testing::TestPlaces());
     EXPECT_EQ(counts.succeeded, 2) << ui.messages.back();
     const std::vector<std::string> expected = {"Tune.mp3=x"};
     EXPECT_EQ(WindowsTreeOf(dir.path()), expected);
@@ -142,7 +143,7 @@ TEST(WindowsRename, ADriveAloneInColumnZeroMeansItsRoot) {
     WriteBytes(PathFromUtf8(root + name + ".mp3"), "x");
     MusicList list = ListOf({{*volume, name + ".mp3", name + " renamed", ""}});
     ScriptedUi ui;
-    const RenameCounts counts = RenameCommand(list, ui);
+    const RenameCounts counts = RenameCommand(list, ui, testing::TestPlaces());
     const bool renamed = std::filesystem::exists(PathFromUtf8(root + name + " renamed.mp3"));
     std::filesystem::remove(PathFromUtf8(root + name + ".mp3"));
     std::filesystem::remove(PathFromUtf8(root + name + " renamed.mp3"));
@@ -160,7 +161,7 @@ TEST(WindowsUndo, TakesASortBackIntoItsFoldersAndRemovesTheNewOnes) {
     const testing::JournalWatch watch;
     ScriptedUi ui;
     ui.folder_answers.push_back(dir.text() + "\\sorted");
-    SortByArtistCommand(list, ui);
+    SortByArtistCommand(list, ui, testing::TestPlaces());
     ASSERT_EQ(watch.New().size(), 1u);
     EXPECT_EQ(ReadJournal(watch.New()[0]).moves.size(), 2u);
 

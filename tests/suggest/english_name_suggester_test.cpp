@@ -6,6 +6,7 @@
 #include <string>
 
 #include "suggest/english_name_suggester.h"
+#include "support/test_places.h"
 
 namespace musictidy {
 namespace {
@@ -23,7 +24,9 @@ std::ostream& operator<<(std::ostream& out, const TextCase& c) {
 class SuggestionRules : public ::testing::TestWithParam<TextCase> {
 protected:
     // One dictionary load for the whole table, as one command has.
-    static void SetUpTestSuite() { suggester_ = std::make_unique<EnglishNameSuggester>(); }
+    static void SetUpTestSuite() {
+        suggester_ = std::make_unique<EnglishNameSuggester>(testing::TestPlaces());
+    }
     static void TearDownTestSuite() { suggester_.reset(); }
 
     static std::unique_ptr<EnglishNameSuggester> suggester_;

@@ -9,6 +9,7 @@
 #include "model/music_list.h"
 #include "suggest/suggest_command.h"
 #include "support/scripted_ui.h"
+#include "support/test_places.h"
 
 namespace musictidy {
 namespace {
@@ -70,7 +71,7 @@ const std::vector<Row> kRows = {
 TEST(SuggestCommand, FillsOnlyBlankCellsAndCountsWhatItCouldNot) {
     MusicList list = ListOf(kRows);
     ScriptedUi ui;
-    const SuggestCounts counts = SuggestCommand(list, ui);
+    const SuggestCounts counts = SuggestCommand(list, ui, testing::TestPlaces());
 
     const std::vector<Row> expected = {
         {"01 夜に駆ける", "01 Yoru ni Kakeru", "YOASOBI", "YOASOBI"},
@@ -99,10 +100,10 @@ TEST(SuggestCommand, FillsOnlyBlankCellsAndCountsWhatItCouldNot) {
 TEST(SuggestCommand, ASecondRunChangesNothing) {
     MusicList list = ListOf(kRows);
     ScriptedUi ui;
-    SuggestCommand(list, ui);
+    SuggestCommand(list, ui, testing::TestPlaces());
     const auto after_first = EnglishColumns(list);
     const auto revision = list.Revision();
-    const SuggestCounts again = SuggestCommand(list, ui);
+    const SuggestCounts again = SuggestCommand(list, ui, testing::TestPlaces());
     EXPECT_EQ(EnglishColumns(list), after_first);
     EXPECT_EQ(list.Revision(), revision);
     EXPECT_EQ(again.Filled(), 0);
@@ -112,7 +113,7 @@ TEST(SuggestCommand, ASecondRunChangesNothing) {
 TEST(SuggestCommand, FillsOnlyTheGivenRows) {
     MusicList list = ListOf(kRows);
     ScriptedUi ui;
-    const SuggestCounts counts = SuggestCommand(list, ui, RowRange{2, 3});
+    const SuggestCounts counts = SuggestCommand(list, ui, testing::TestPlaces(), RowRange{2, 3});
     const auto rows = EnglishColumns(list);
     EXPECT_EQ(rows[0], kRows[0]);
     EXPECT_EQ(rows[1].english_name, "02 Sekai ni Hitotsu dake no Hana");
@@ -127,11 +128,11 @@ TEST(SuggestCommand, FillsOnlyTheGivenRows) {
 TEST(SuggestCommand, RowsOutsideTheListArePassedOver) {
     MusicList list = ListOf(kRows);
     ScriptedUi ui;
-    const SuggestCounts counts = SuggestCommand(list, ui, RowRange{0, 1000});
+    const SuggestCounts counts = SuggestCommand(list, ui, testing::TestPlaces(), RowRange{0, 1000});
     EXPECT_EQ(counts.file_names_filled, 3);
     EXPECT_EQ(list.Cell(3, 0), "英語ファイル名");
     MusicList header_only = ListOf({});
-    EXPECT_EQ(SuggestCommand(header_only, ui).Filled(), 0);
+    EXPECT_EQ(SuggestCommand(header_only, ui, testing::TestPlaces()).Filled(), 0);
 }
 
 // Esc stops a long fill before the next row; what is filled stays, and the
@@ -142,7 +143,7 @@ TEST(SuggestCommand, StopsBeforeTheNextRowWhenAsked) {
     };
     MusicList list = ListOf(kRows);
     StoppingUi ui;
-    const SuggestCounts counts = SuggestCommand(list, ui);
+    const SuggestCounts counts = SuggestCommand(list, ui, testing::TestPlaces());
 
     EXPECT_TRUE(counts.stopped);
     EXPECT_EQ(list.Cell(3, 2), "02 Sekai ni Hitotsu dake no Hana");
@@ -156,10 +157,10 @@ TEST(SuggestCommand, DryRunReportsEachCellAndChangesNothing) {
     const auto revision = list.Revision();
     ScriptedUi ui;
     std::vector<std::string> lines;
-    const SuggestCounts counts =
-        SuggestCommand(list, ui, SuggestPreview{[&lines](const SuggestFill& fill) {
-                           lines.push_back(SuggestFillLine(fill, Language::kEnglish));
-                       }});
+    const SuggestCounts counts = SuggestCommand(
+        list, ui, testing::TestPlaces(), SuggestPreview{[&lines](const SuggestFill& fill) {
+            lines.push_back(SuggestFillLine(fill, Language::kEnglish));
+        }});
 
     EXPECT_EQ(list.Revision(), revision);
     EXPECT_EQ(EnglishColumns(list), kRows);

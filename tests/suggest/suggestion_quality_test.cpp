@@ -14,6 +14,7 @@
 
 #include "suggest/english_name_suggester.h"
 #include "suggest/known_artist_names.h"
+#include "support/test_places.h"
 
 namespace musictidy {
 namespace {
@@ -370,7 +371,7 @@ Score ScoreTable(std::span<const KnownName> table, Suggest suggest) {
 }
 
 TEST(SuggestionQuality, MostNamesComeOutAsTheirEstablishedRomajiAndLoanwordsInEnglish) {
-    EnglishNameSuggester suggester;
+    EnglishNameSuggester suggester(testing::TestPlaces());
     ASSERT_TRUE(suggester.HasDictionaries()) << "ENAMDICT and EDICT were not found";
     ASSERT_GE(std::size(kKnownNames) + std::size(kOutsideArtists) + std::size(kLoanwordTitles),
               200u);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/cli_app.h"
+#include "support/test_places.h"
 
 namespace musictidy::testing {
 
@@ -20,7 +21,7 @@ inline CliRun RunCliCaptured(const std::vector<std::string>& args,
                              Language language = Language::kEnglish) {
     std::ostringstream out;
     std::ostringstream err;
-    const int code = RunCli(args, out, err, false, language);
+    const int code = RunCli(args, out, err, false, TestPlaces(), language);
     return {code, out.str(), err.str()};
 }
 

@@ -30,6 +30,7 @@
 #include "scripted_dialogs.h"
 #include "support/mp3_fixture.h"
 #include "support/temp_dir.h"
+#include "support/test_places.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ int main(int argc, char* argv[]) {
     }
     scripted->folder_answers.push_back(QString::fromStdString(Utf8FromPath(music)));
     GrabbingDialogs& dialogs = *scripted;
-    TForm1 form(std::move(scripted));
+    TForm1 form(testing::TestPlaces(), std::move(scripted));
     form.setWindowState(Qt::WindowNoState);
     form.resize(kWindowSize);
     form.show();
