@@ -11,7 +11,7 @@
 #include "app/cell_block_edit.h"
 #include "app/music_list_model.h"
 #include "app/tab_separated_text.h"
-#include "model/name_key.h"
+#include "text/name_key.h"
 
 namespace musictidy {
 

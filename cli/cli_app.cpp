@@ -44,7 +44,7 @@ namespace {
 #ifdef _WIN32
 std::string AbsoluteFolder(const std::string& text) {
     // Windows' own rules, which keep "\\server\share" whole.
-    std::string path = AbsoluteWindowsPath(text);
+    std::string path = AbsolutePath(text);
     while (path.size() > 1 && path.back() == '\\' && path[path.size() - 2] != ':' &&
            path[path.size() - 2] != '\\') {
         path.pop_back();
@@ -53,12 +53,7 @@ std::string AbsoluteFolder(const std::string& text) {
 }
 #else
 std::string AbsoluteFolder(const std::string& text) {
-    std::error_code error;
-    std::filesystem::path path = std::filesystem::absolute(PathFromUtf8(text), error);
-    if (error) {
-        path = PathFromUtf8(text);
-    }
-    path = path.lexically_normal();
+    std::filesystem::path path = PathFromUtf8(AbsolutePath(text)).lexically_normal();
     if (!path.has_filename() && path.has_parent_path() && path != path.root_path()) {
         path = path.parent_path();
     }

@@ -13,9 +13,9 @@
 #include "cli/cli_app.h"
 #include "messages/locale_language.h"
 #include "model/places.h"
-#include "platform/name_bytes.h"
+#include "text/name_bytes.h"
 #ifdef _WIN32
-#include "platform/wtf8.h"
+#include "text/wtf8.h"
 #endif
 
 #ifdef _WIN32

@@ -13,7 +13,7 @@
 #include <system_error>
 
 #include "fuzz/fuzz_check.h"
-#include "platform/utf8.h"
+#include "text/utf8.h"
 #include "scan/artist_reader.h"
 
 using musictidy::fuzz::Check;

@@ -11,7 +11,7 @@
 #include "fuzz/fuzz_check.h"
 #include "listfile/list_file_reader.h"
 #include "platform/command_error.h"
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 using musictidy::fuzz::Check;
 

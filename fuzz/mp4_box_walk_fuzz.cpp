@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "fuzz/fuzz_check.h"
-#include "platform/utf8.h"
+#include "text/utf8.h"
 #include "scan/byte_source.h"
 #include "scan/legacy_text_decoder.h"
 #include "scan/memory_byte_source.h"

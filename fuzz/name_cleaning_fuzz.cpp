@@ -16,7 +16,7 @@
 #include "platform/command_error.h"
 #include "platform/path_rules.h"
 #include "platform/path_text.h"
-#include "platform/utf8.h"
+#include "text/utf8.h"
 #include "reorganise/name_cleaning.h"
 
 using musictidy::fuzz::Check;

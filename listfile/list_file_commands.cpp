@@ -12,11 +12,11 @@
 #include "listfile/list_file_reader.h"
 #include "listfile/list_file_writer.h"
 #include "platform/command_error.h"
-#include "platform/legacy_text.h"
+#include "text/legacy_text.h"
 #include "platform/path_text.h"
 #include "platform/system_error_text.h"
 #include "platform/text_file.h"
-#include "platform/utf8.h"
+#include "text/utf8.h"
 #ifdef _WIN32
 #include "platform/windows_path.h"
 #endif
@@ -31,25 +31,13 @@ FileDialogOptions CsvDialogOptions(std::string initial_name) {
     return FileDialogOptions{"CSVファイル (*.csv)", "*.csv", "csv", std::move(initial_name)};
 }
 
-// The path as the user should see it in a message: absolute, without "." or
-// ".." parts.
-std::string AbsoluteText(const std::string& path) {
-#ifdef _WIN32
-    return AbsoluteWindowsPath(path);  // keeps "\\server\share" whole
-#else
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(PathFromUtf8(path), error);
-    return error ? path : Utf8FromPath(absolute.lexically_normal());
-#endif
-}
-
 [[noreturn]] void ThrowCannotCreate(const std::string& path, int error) {
-    throw CommandError("ファイル \"" + AbsoluteText(path) + "\" を作成できません。" +
+    throw CommandError("ファイル \"" + AbsolutePath(path) + "\" を作成できません。" +
                        SystemErrorText(error));
 }
 
 [[noreturn]] void ThrowCannotOpen(const std::string& path, int error) {
-    throw CommandError("ファイル \"" + AbsoluteText(path) + "\" を開けません。" +
+    throw CommandError("ファイル \"" + AbsolutePath(path) + "\" を開けません。" +
                        SystemErrorText(error));
 }
 

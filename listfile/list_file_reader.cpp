@@ -3,7 +3,7 @@
 #include "listfile/byte_scan.h"
 #include "listfile/list_file_format.h"
 #include "platform/command_error.h"
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 namespace musictidy {
 

@@ -4,8 +4,8 @@
 
 #include "listfile/byte_scan.h"
 #include "listfile/list_file_format.h"
-#include "platform/name_bytes.h"
-#include "platform/utf8.h"
+#include "text/name_bytes.h"
+#include "text/utf8.h"
 
 namespace musictidy {
 

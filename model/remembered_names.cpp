@@ -4,7 +4,7 @@
 #include <cstring>
 #include <unordered_set>
 
-#include "model/name_key.h"
+#include "text/name_key.h"
 #include "platform/command_error.h"
 #include "platform/file_lock.h"
 #include "platform/file_system.h"

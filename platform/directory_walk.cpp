@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "platform/command_error.h"
-#include "platform/name_bytes.h"
+#include "text/name_bytes.h"
 #include "platform/native_path.h"
 #include "platform/path_rules.h"
 #include "platform/path_text.h"
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 namespace musictidy {
 
@@ -66,12 +66,6 @@ std::vector<ListedEntry> EntriesInNameOrder(DIR* dir) {
     return entries;
 }
 
-std::string AbsoluteText(const std::string& folder) {
-    std::error_code error;
-    const auto absolute = std::filesystem::absolute(PathFromUtf8(folder), error);
-    return error ? folder : Utf8FromPath(absolute);
-}
-
 // Opens a folder (following symbolic links) for listing; nothing when it cannot be listed.
 std::optional<OpenFolder> OpenForListing(int parent_fd, const char* name, std::string path) {
     const int fd = openat(parent_fd, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -113,7 +107,7 @@ std::vector<std::string> ListFilesBelow(const std::string& folder,
     struct stat status {};
     if (stat(NativePath(folder).c_str(), &status) == 0 ? !S_ISDIR(status.st_mode)
                                                        : (errno == ENOENT || errno == ENOTDIR)) {
-        throw CommandError("指定されたパスが見つかりません\r\n[" + AbsoluteText(folder) + "]");
+        throw CommandError("指定されたパスが見つかりません\r\n[" + AbsolutePath(folder) + "]");
     }
 
     std::vector<std::string> files;

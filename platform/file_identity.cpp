@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <sys/vfs.h>
 
-#include "platform/name_bytes.h"
+#include "text/name_bytes.h"
 #include "platform/native_path.h"
 #include "platform/path_rules.h"
 #endif

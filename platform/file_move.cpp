@@ -55,12 +55,7 @@ const std::string& MakeAbsolute(const std::string& path, std::string& storage) {
     if (!path.empty() && path.front() == '/') {
         return path;
     }
-    std::error_code error;
-    const auto absolute = std::filesystem::absolute(PathFromUtf8(path), error);
-    if (error) {
-        Fail(SystemErrorText(error.value()), path);
-    }
-    storage = Utf8FromPath(absolute);
+    storage = AbsolutePath(path);
     return storage;
 }
 

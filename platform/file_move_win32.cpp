@@ -49,7 +49,7 @@ std::string MakeAbsolute(const std::string& path) {
     if (HoldsMisplacedColon(path)) {
         throw CommandError("パスの形式がサポートされていません");
     }
-    return AbsoluteWindowsPath(path);
+    return AbsolutePath(path);
 }
 
 // Finds which part of the move is missing, for an operation that found no file or path.

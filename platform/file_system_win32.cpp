@@ -77,7 +77,7 @@ void CreateFolders(const std::string& path) {
     if (HoldsMisplacedColon(path)) {
         throw CommandError("パスの形式がサポートされていません");
     }
-    const std::string absolute = AbsoluteWindowsPath(path);
+    const std::string absolute = AbsolutePath(path);
     if (DriveMissing(absolute)) {
         throw CommandError("ドライブが見つかりません\r\n[" + absolute + "]");
     }
@@ -86,7 +86,7 @@ void CreateFolders(const std::string& path) {
 
 bool CreateFolderInExisting(const std::string& path) {
     return CanNameAnything(path) && !HoldsMisplacedColon(path) &&
-           CreateDirectoryW(PathFromUtf8(AbsoluteWindowsPath(path)).c_str(), nullptr) != 0;
+           CreateDirectoryW(PathFromUtf8(AbsolutePath(path)).c_str(), nullptr) != 0;
 }
 
 int RemoveEmptyFolder(const std::string& path) {

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "platform/mapped_file.h"
-#include "platform/wide_text.h"
+#include "text/wide_text.h"
 
 namespace musictidy {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/name_bytes.h"
+#include "text/name_bytes.h"
 
 namespace musictidy {
 

@@ -1,9 +1,10 @@
 #include "platform/path_text.h"
 
-#include "platform/name_bytes.h"
+#include "text/name_bytes.h"
 
 #ifdef _WIN32
-#include "platform/wtf8.h"
+#include "platform/windows_path.h"
+#include "text/wtf8.h"
 #endif
 
 namespace musictidy {
@@ -29,5 +30,18 @@ std::string Utf8FromPath(const std::filesystem::path& path) {
 }
 
 #endif
+
+std::string AbsolutePath(const std::string& path) {
+#ifdef _WIN32
+    return AbsoluteWindowsPath(path);
+#else
+    if (path.starts_with('/')) {
+        return path;
+    }
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(PathFromUtf8(path), error);
+    return error ? path : Utf8FromPath(absolute);
+#endif
+}
 
 }  // namespace musictidy

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/command_error.h"
-#include "platform/name_bytes.h"
+#include "text/name_bytes.h"
 #include "platform/native_path.h"
 #include "platform/path_rules.h"
 #include "platform/path_text.h"
@@ -24,15 +24,6 @@ namespace musictidy {
 namespace {
 
 using PlannedFolder = std::function<bool(const std::string&)>;
-
-std::string Absolute(const std::string& path) {
-    if (path.starts_with('/')) {
-        return path;
-    }
-    std::error_code error;
-    const auto absolute = std::filesystem::absolute(PathFromUtf8(path), error);
-    return error ? path : Utf8FromPath(absolute);
-}
 
 // A name's length as the file system counts it: in its own bytes.
 long NativeLength(std::string_view name) {
@@ -128,11 +119,11 @@ void ForeseeMoveRefusal(const std::string& source, const std::string& target,
     if (HoldsInvalidPathCharacter(source) || HoldsInvalidPathCharacter(target)) {
         return;  // the move's own checks name these, in a dry run too
     }
-    const std::string absolute_source = Absolute(source);
+    const std::string absolute_source = AbsolutePath(source);
     const PlannedFolder planned = [&](const std::string& folder) {
         return planned_folder && planned_folder(folder);
     };
-    if (const int refused = MoveRefusal(absolute_source, Absolute(target), planned)) {
+    if (const int refused = MoveRefusal(absolute_source, AbsolutePath(target), planned)) {
         throw CommandError(SystemErrorText(refused) + "\r\n[" + absolute_source + "]");
     }
 }
@@ -144,7 +135,7 @@ void ForeseeFolderRefusal(const std::string& folder, const PlannedFolder& planne
     const PlannedFolder planned = [&](const std::string& path) {
         return planned_folder && planned_folder(path);
     };
-    if (const int refused = FolderCreationRefusal(Absolute(folder), planned)) {
+    if (const int refused = FolderCreationRefusal(AbsolutePath(folder), planned)) {
         throw CommandError(SystemErrorText(refused) + "\r\n[" + folder + "]");
     }
 }

@@ -9,7 +9,8 @@
 #include "platform/refusal_foresight.h"
 #include "platform/system_error_text.h"
 #include "platform/windows_path.h"
-#include "platform/wtf8.h"
+#include "text/wtf8.h"
+#include "platform/path_text.h"
 
 namespace musictidy {
 
@@ -46,7 +47,7 @@ bool HoldsTooLongName(std::string_view path) {
 void ForeseeMoveRefusal(const std::string& source, const std::string& target,
                         const std::function<bool(const std::string&)>&) {
     if (HoldsTooLongName(target)) {
-        Refuse(AbsoluteWindowsPath(source));
+        Refuse(AbsolutePath(source));
     }
 }
 

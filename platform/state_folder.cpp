@@ -5,7 +5,7 @@
 
 #include "platform/path_rules.h"
 #ifdef _WIN32
-#include "platform/wide_text.h"
+#include "text/wide_text.h"
 #endif
 
 namespace musictidy {

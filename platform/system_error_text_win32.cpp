@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/system_error_text.h"
-#include "platform/wide_text.h"
+#include "text/wide_text.h"
 
 namespace musictidy {
 

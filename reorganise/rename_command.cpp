@@ -16,6 +16,7 @@
 #include "reorganise/name_cleaning.h"
 #include "reorganise/names_used.h"
 #include "reorganise/run_journal.h"
+#include "model/row_steps.h"
 
 namespace musictidy {
 
@@ -189,19 +190,11 @@ private:
 };
 
 RenameCounts Rename(MusicList& list, CommandUi& ui, const Places& places, const DryRun* dry_run) {
-    const int row_count = list.RowCount();
-    ui.SetProgressRange(std::max(row_count - 1, 1));
+    const int rows = list.RowCount() - 1;
+    RowSteps steps(ui, rows);
     RenameRun run(list, ui, places, dry_run);
     run.LookAhead();
-    for (int row = 1; row < row_count; ++row) {
-        ui.SetProgressPosition(row);
-        ui.ProcessEvents();
-        if (ui.StopRequested()) {
-            run.Counts().stopped_at = row;
-            break;
-        }
-        run.Row(row);
-    }
+    run.Counts().stopped_at = steps.Run(1, rows, [&run](int row) { run.Row(row); });
     ui.Tell({.kind = Notice::Kind::kRenameFinished, .details = run.Counts()});
     run.TellJournalFailure();
     run.Names().Remember(ui, places.names_file);

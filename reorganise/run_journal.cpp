@@ -41,20 +41,6 @@ bool IsAbsolute([[maybe_unused]] const std::string& path) {
 #endif
 }
 
-// An undo may run from another folder: every path is kept absolute.
-std::string AbsolutePath(const std::string& path) {
-#ifdef _WIN32
-    return AbsoluteWindowsPath(path);
-#else
-    if (path.starts_with('/')) {
-        return path;
-    }
-    std::error_code error;
-    const auto absolute = std::filesystem::absolute(PathFromUtf8(path), error);
-    return error ? path : Utf8FromPath(absolute);
-#endif
-}
-
 void AssignAbsolute(std::string& kept, const std::string& path) {
     if (IsAbsolute(path)) {
         kept.assign(path);

@@ -15,6 +15,7 @@
 #include "reorganise/name_cleaning.h"
 #include "reorganise/names_used.h"
 #include "reorganise/run_journal.h"
+#include "model/row_steps.h"
 
 namespace musictidy {
 
@@ -201,22 +202,13 @@ SortCounts Sort(const MusicList& list, CommandUi& ui, const Places& places, cons
         return {};
     }
     ui.Tell({.kind = Notice::Kind::kSortDestination, .text = *destination});
-    const int row_count = list.RowCount();
-    const int maximum = std::max(row_count - 1, 1);
-    ui.SetProgressRange(maximum);
-    ui.Tell({.kind = Notice::Kind::kSortRows, .number = row_count - 1});
+    const int rows = list.RowCount() - 1;
+    RowSteps steps(ui, rows);
+    ui.Tell({.kind = Notice::Kind::kSortRows, .number = rows});
     SortRun run(*destination, ui, places, dry_run);
     run.LookAhead(list);
     try {
-        for (int row = 1; row < row_count; ++row) {
-            ui.SetProgressPosition(row);
-            ui.ProcessEvents();
-            if (ui.StopRequested()) {
-                run.Counts().stopped_at = row;
-                break;
-            }
-            run.Row(list, row);
-        }
+        run.Counts().stopped_at = steps.Run(1, rows, [&](int row) { run.Row(list, row); });
     } catch (...) {
         // The failure ends the command; the user still learns first that the
         // files moved so far cannot be put back.
@@ -226,7 +218,7 @@ SortCounts Sort(const MusicList& list, CommandUi& ui, const Places& places, cons
     }
     // Stopped by the user, the files moved so far stay moved.
     if (run.Counts().stopped_at == 0) {
-        ui.SetProgressPosition(maximum);
+        steps.Complete();
     }
     ui.Tell({.kind = Notice::Kind::kSortFinished, .details = run.Counts()});
     run.TellJournalFailure();

@@ -19,6 +19,7 @@
 #include "reorganise/journal_format.h"
 #include "reorganise/journal_writer.h"
 #include "reorganise/undo_run.h"
+#include "model/row_steps.h"
 
 namespace musictidy {
 
@@ -90,7 +91,7 @@ UndoCounts UndoCommand(const std::string& journal_path, CommandUi& ui, const Und
               .path = journal_path,
               .message = journal.unrecorded});
     }
-    ui.SetProgressRange(std::max(not_back, 1));
+    RowSteps steps(ui, not_back);
     std::optional<JournalWriter> writer;
     if (file) {
         writer.emplace(*file);
@@ -104,9 +105,7 @@ UndoCounts UndoCommand(const std::string& journal_path, CommandUi& ui, const Und
         if (move.back) {
             continue;
         }
-        ui.SetProgressPosition(++done);
-        ui.ProcessEvents();
-        if (ui.StopRequested()) {
+        if (!steps.Next(++done)) {
             run.Stopped();  // what is back is recorded; a later undo takes back the rest
             break;
         }

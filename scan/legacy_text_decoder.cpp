@@ -1,4 +1,5 @@
 #include "scan/legacy_text_decoder.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 
@@ -48,13 +49,7 @@ std::string Utf8FromLatin1(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size() * 2);
     for (const char byte : bytes) {
-        const auto code = static_cast<unsigned char>(byte);
-        if (code < 0x80) {
-            text += byte;
-        } else {
-            text += static_cast<char>(0xC0 | (code >> 6));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        }
+        AppendUtf8(text, static_cast<unsigned char>(byte));
     }
     return text;
 }

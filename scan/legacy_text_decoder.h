@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/legacy_text.h"
+#include "text/legacy_text.h"
 
 namespace musictidy {
 

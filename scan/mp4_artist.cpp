@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 namespace musictidy {
 

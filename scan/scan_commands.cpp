@@ -10,7 +10,7 @@
 #include "model/column.h"
 #include "platform/directory_walk.h"
 #include "platform/path_rules.h"
-#include "platform/readable_name.h"
+#include "text/readable_name.h"
 #include "scan/artist_read_ahead.h"
 #include "scan/shell_property.h"
 

@@ -47,8 +47,8 @@ edict=/usr/share/edict/edict
 if [ -f "$enamdict" ] && [ -f "$edict" ]; then
     host="$build_dir/host"
     mkdir -p "$host"
-    tool_sources=("$root/tools/make_dictionary_index.cpp" "$root/suggest/code_points.cpp"
-                  "$root/suggest/kana_text.cpp" "$root/platform/utf8.cpp")
+    tool_sources=("$root/tools/make_dictionary_index.cpp" "$root/text/utf8.cpp"
+                  "$root/suggest/kana_text.cpp")
     tool="$host/make-dictionary-index"
     if [ ! -x "$tool" ] ||
         [ -n "$(find "${tool_sources[@]}" "$root/suggest/dictionary_index_format.h" \

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "suggest/code_points.h"
+#include "text/utf8.h"
 #include "suggest/kana_text.h"
 #include "suggest/known_artist_names.h"
 #include "suggest/loanwords.h"

@@ -3,7 +3,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "suggest/code_points.h"
+#include "text/utf8.h"
+#include "text/name_key.h"
 
 namespace musictidy {
 
@@ -67,33 +68,11 @@ constexpr KnownArtist kKnownArtists[] = {
     {"エレファントカシマシ", "Elephant Kashimashi"},
 };
 
-// What is compared: no spaces or middle dots, full-width ASCII as ASCII, lower case.
-std::string MatchKey(std::string_view text) {
-    auto code_points = CodePointsFromUtf8(text);
-    if (!code_points) {
-        return std::string(text);
-    }
-    std::u32string key;
-    for (char32_t c : *code_points) {
-        if (c == U' ' || c == U'\t' || c == U'\u3000' || c == U'・' || c == U'\uFF65') {
-            continue;
-        }
-        if (c >= U'\uFF01' && c <= U'\uFF5E') {
-            c = c - U'\uFF01' + U'!';
-        }
-        if (c >= U'A' && c <= U'Z') {
-            c = c - U'A' + U'a';
-        }
-        key.push_back(c);
-    }
-    return Utf8FromCodePoints(key);
-}
-
 const std::unordered_map<std::string, std::string_view>& KnownArtistsByKey() {
     static const std::unordered_map<std::string, std::string_view> known = [] {
         std::unordered_map<std::string, std::string_view> map;
         for (const KnownArtist& artist : kKnownArtists) {
-            map.emplace(MatchKey(artist.japanese), artist.romaji);
+            map.emplace(NameKey(artist.japanese), artist.romaji);
         }
         return map;
     }();
@@ -108,7 +87,7 @@ std::span<const KnownArtist> KnownArtists() {
 
 std::optional<std::string_view> KnownArtistRomaji(std::string_view artist) {
     const auto& known = KnownArtistsByKey();
-    const auto found = known.find(MatchKey(artist));
+    const auto found = known.find(NameKey(artist));
     if (found == known.end()) {
         return std::nullopt;
     }

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <vector>
 
-#include "suggest/code_points.h"
+#include "text/utf8.h"
 #include "suggest/kana_romaniser.h"
 #include "suggest/loanword_sound.h"
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "suggest/code_points.h"
+#include "text/utf8.h"
 #include "suggest/kana_text.h"
 
 namespace musictidy {

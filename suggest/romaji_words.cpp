@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "suggest/code_points.h"
+#include "text/utf8.h"
 #include "suggest/kana_romaniser.h"
 
 namespace musictidy {

@@ -4,6 +4,7 @@
 
 #include "model/column.h"
 #include "suggest/english_name_suggester.h"
+#include "model/row_steps.h"
 
 namespace musictidy {
 
@@ -64,15 +65,9 @@ SuggestCounts Suggest(MusicList& list, CommandUi& ui, const Places& places,
     const int last = std::min(rows.last, list.RowCount() - 1);
     // The dictionary loads before the first row, so a failure changes nothing.
     SuggestRun run(list, places, preview);
-    ui.SetProgressRange(std::max(last - first + 1, 1));
-    for (int row = first; row <= last; ++row) {
-        ui.SetProgressPosition(row - first + 1);
-        ui.ProcessEvents();
-        if (ui.StopRequested()) {
-            run.Stopped();  // what is filled stays filled
-            break;
-        }
-        run.Row(row);
+    RowSteps steps(ui, last - first + 1);
+    if (steps.Run(first, last, [&run](int row) { run.Row(row); }) != 0) {
+        run.Stopped();  // what is filled stays filled
     }
     ui.Tell({.kind = Notice::Kind::kSuggestFinished, .details = run.Counts()});
     if (!run.HasDictionaries()) {

@@ -18,7 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "suggest/code_points.h"
+#include "text/utf8.h"
 #include "suggest/dictionary_index_format.h"
 #include "suggest/kana_text.h"
 

@@ -19,7 +19,7 @@
 #include "model/music_list.h"
 #include "platform/path_text.h"
 #include "platform/text_file.h"
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 namespace musictidy {
 namespace {

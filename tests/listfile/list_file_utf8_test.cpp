@@ -6,8 +6,8 @@
 #include "listfile/list_file_reader.h"
 #include "listfile/list_file_writer.h"
 #include "model/music_list.h"
-#include "platform/name_bytes.h"
-#include "platform/utf8.h"
+#include "text/name_bytes.h"
+#include "text/utf8.h"
 
 namespace musictidy {
 namespace {

@@ -16,7 +16,7 @@
 #include "journal_watch.h"
 #include "messages/run_text.h"
 #include "platform/command_error.h"
-#include "platform/name_bytes.h"
+#include "text/name_bytes.h"
 #include "platform/path_text.h"
 #include "platform/record_file.h"
 #include "reorganise/journal_format.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/utf8.h"
+#include "text/utf8.h"
 #include "scan/shell_property.h"
 #include "support/mp3_fixture.h"
 #include "support/temp_dir.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/utf8.h"
+#include "text/utf8.h"
 #include "scan/artist_reader.h"
 #include "support/mp3_fixture.h"
 #include "tag_layouts.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "hostile_mp3.h"
-#include "platform/utf8.h"
+#include "text/utf8.h"
 #include "scan/artist_reader.h"
 #include "support/mp3_fixture.h"
 #include "support/temp_dir.h"

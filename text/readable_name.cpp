@@ -1,10 +1,11 @@
-#include "platform/readable_name.h"
+#include "text/readable_name.h"
 
 #include <cerrno>
 #include <optional>
 
-#include "platform/legacy_text.h"
-#include "platform/name_bytes.h"
+#include "text/legacy_text.h"
+#include "text/name_bytes.h"
+#include "text/utf8.h"
 
 namespace musictidy {
 
@@ -42,9 +43,7 @@ std::string Latin1ForEscapes(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const std::string_view rest = text.substr(i, 3);
         if (rest.size() == 3 && HoldsEscapedBytes(rest)) {
-            const auto byte = static_cast<unsigned char>(NameBytesFromText(rest)[0]);
-            out.push_back(static_cast<char>(0xC0 | byte >> 6));
-            out.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
+            AppendUtf8(out, static_cast<unsigned char>(NameBytesFromText(rest)[0]));
             i += 3;
         } else {
             out.push_back(text[i]);

@@ -4,8 +4,8 @@
 
 #include <climits>
 
-#include "platform/legacy_text.h"
-#include "platform/wide_text.h"
+#include "text/legacy_text.h"
+#include "text/wide_text.h"
 
 namespace musictidy {
 

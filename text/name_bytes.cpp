@@ -1,8 +1,8 @@
-#include "platform/name_bytes.h"
+#include "text/name_bytes.h"
 
 #include <cstring>
 
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 namespace musictidy {
 

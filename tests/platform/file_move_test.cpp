@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "other_user.h"
+#include "reorganise/other_user.h"
 #include "platform/command_error.h"
 #include "platform/system_error_text.h"
 #include "support/move_outcome.h"

@@ -1,4 +1,4 @@
-#include "platform/legacy_text.h"
+#include "text/legacy_text.h"
 
 #ifndef _WIN32
 // Windows: legacy_text_win32.cpp.

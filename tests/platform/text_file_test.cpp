@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "run_as_nobody.h"
+#include "listfile/run_as_nobody.h"
 #include "support/temp_dir.h"
 
 namespace musictidy {

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "platform/wide_text.h"
+#include "text/wide_text.h"
 
 namespace musictidy {
 

@@ -1,26 +1,9 @@
-#include "platform/wtf8.h"
+#include "text/wtf8.h"
+#include "text/utf8.h"
 
 namespace musictidy {
 
 namespace {
-
-void AppendCodePoint(std::string& out, char32_t point) {
-    if (point < 0x80) {
-        out.push_back(static_cast<char>(point));
-    } else if (point < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | point >> 6));
-        out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
-    } else if (point < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | point >> 12));
-        out.push_back(static_cast<char>(0x80 | (point >> 6 & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | point >> 18));
-        out.push_back(static_cast<char>(0x80 | (point >> 12 & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (point >> 6 & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
-    }
-}
 
 void AppendUtf16(std::u16string& out, char32_t point) {
     if (point < 0x10000) {
@@ -85,7 +68,7 @@ std::string Wtf8FromUtf16(std::u16string_view text) {
             point = 0x10000 + ((point - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
         }
-        AppendCodePoint(out, point);  // an unpaired surrogate as its three bytes
+        AppendUtf8(out, point);  // an unpaired surrogate as its three bytes
     }
     return out;
 }

@@ -1,13 +1,13 @@
-#include "platform/name_bytes.h"
+#include "text/name_bytes.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
-#include "platform/readable_name.h"
-#include "platform/utf8.h"
-#include "platform/wtf8.h"
+#include "text/readable_name.h"
+#include "text/utf8.h"
+#include "text/wtf8.h"
 
 namespace musictidy {
 namespace {
