@@ -35,12 +35,9 @@ std::string AbsolutePath(const std::string& path) {
 #ifdef _WIN32
     return AbsoluteWindowsPath(path);
 #else
-    if (path.starts_with('/')) {
-        return path;
-    }
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(PathFromUtf8(path), error);
-    return error ? path : Utf8FromPath(absolute);
+    return error ? path : Utf8FromPath(absolute.lexically_normal());
 #endif
 }
 

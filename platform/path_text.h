@@ -13,10 +13,10 @@ namespace musictidy {
 std::filesystem::path PathFromUtf8(std::string_view text);
 std::string Utf8FromPath(const std::filesystem::path& path);
 
-// The program's one way to make a path absolute: against the current folder, the
-// way the system does it (on Windows GetFullPathNameW, which keeps "\\server\share"
-// whole; elsewhere the folder put before a relative path, nothing else changed, as
-// ".." may lead elsewhere through a link). The text unchanged where it cannot be done.
+// The program's one way to make a path absolute: against the current folder, with
+// "." and ".." resolved by the text alone, as Windows' GetFullPathNameW does (which
+// is used there, and keeps "\\server\share" whole). The text unchanged where it
+// cannot be done.
 std::string AbsolutePath(const std::string& path);
 
 }  // namespace musictidy
