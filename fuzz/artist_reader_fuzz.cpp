@@ -13,8 +13,8 @@
 #include <system_error>
 
 #include "fuzz/fuzz_check.h"
-#include "text/utf8.h"
 #include "scan/artist_reader.h"
+#include "text/utf8.h"
 
 using musictidy::fuzz::Check;
 

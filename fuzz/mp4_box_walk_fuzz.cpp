@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "fuzz/fuzz_check.h"
-#include "text/utf8.h"
 #include "scan/byte_source.h"
 #include "scan/legacy_text_decoder.h"
 #include "scan/memory_byte_source.h"
 #include "scan/mp4_artist.h"
 #include "scan/tag_window.h"
+#include "text/utf8.h"
 
 using musictidy::fuzz::Check;
 

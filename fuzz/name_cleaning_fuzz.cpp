@@ -16,8 +16,8 @@
 #include "platform/command_error.h"
 #include "platform/path_rules.h"
 #include "platform/path_text.h"
-#include "text/utf8.h"
 #include "reorganise/name_cleaning.h"
+#include "text/utf8.h"
 
 using musictidy::fuzz::Check;
 

@@ -12,10 +12,10 @@
 #include "listfile/list_file_reader.h"
 #include "listfile/list_file_writer.h"
 #include "platform/command_error.h"
-#include "text/legacy_text.h"
 #include "platform/path_text.h"
 #include "platform/system_error_text.h"
 #include "platform/text_file.h"
+#include "text/legacy_text.h"
 #include "text/utf8.h"
 #ifdef _WIN32
 #include "platform/windows_path.h"

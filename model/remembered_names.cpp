@@ -4,13 +4,13 @@
 #include <cstring>
 #include <unordered_set>
 
-#include "text/name_key.h"
 #include "platform/command_error.h"
 #include "platform/file_lock.h"
 #include "platform/file_system.h"
 #include "platform/path_rules.h"
 #include "platform/system_error_text.h"
 #include "platform/text_file.h"
+#include "text/name_key.h"
 
 namespace musictidy {
 

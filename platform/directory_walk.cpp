@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "platform/command_error.h"
-#include "text/name_bytes.h"
 #include "platform/native_path.h"
 #include "platform/path_rules.h"
 #include "platform/path_text.h"
+#include "text/name_bytes.h"
 #include "text/utf8.h"
 
 namespace musictidy {

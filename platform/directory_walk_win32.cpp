@@ -122,8 +122,7 @@ std::vector<std::string> ListFilesBelow(const std::string& folder,
     const auto status = std::filesystem::status(root, status_error);
     if (status.type() == std::filesystem::file_type::not_found ||
         (!status_error && !std::filesystem::is_directory(status))) {
-        throw CommandError("指定されたパスが見つかりません\r\n[" + AbsolutePath(folder) +
-                           "]");
+        throw CommandError("指定されたパスが見つかりません\r\n[" + AbsolutePath(folder) + "]");
     }
 
     std::vector<std::string> files;

@@ -8,9 +8,9 @@
 #include <sys/stat.h>
 #include <sys/vfs.h>
 
-#include "text/name_bytes.h"
 #include "platform/native_path.h"
 #include "platform/path_rules.h"
+#include "text/name_bytes.h"
 #endif
 
 namespace musictidy {

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "platform/command_error.h"
-#include "text/name_bytes.h"
 #include "platform/native_path.h"
 #include "platform/path_rules.h"
 #include "platform/path_text.h"
 #include "platform/system_error_text.h"
+#include "text/name_bytes.h"
 
 namespace musictidy {
 

@@ -6,11 +6,11 @@
 
 #include "platform/command_error.h"
 #include "platform/path_rules.h"
+#include "platform/path_text.h"
 #include "platform/refusal_foresight.h"
 #include "platform/system_error_text.h"
 #include "platform/windows_path.h"
 #include "text/wtf8.h"
-#include "platform/path_text.h"
 
 namespace musictidy {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/column.h"
+#include "model/row_steps.h"
 #include "platform/command_error.h"
 #include "platform/path_rules.h"
 #include "reorganise/command_disk.h"
@@ -15,7 +16,6 @@
 #include "reorganise/name_cleaning.h"
 #include "reorganise/names_used.h"
 #include "reorganise/run_journal.h"
-#include "model/row_steps.h"
 
 namespace musictidy {
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <system_error>
 
+#include "model/row_steps.h"
 #include "platform/clock_text.h"
 #include "platform/command_error.h"
 #include "platform/file_identity.h"
@@ -19,7 +20,6 @@
 #include "reorganise/journal_format.h"
 #include "reorganise/journal_writer.h"
 #include "reorganise/undo_run.h"
-#include "model/row_steps.h"
 
 namespace musictidy {
 

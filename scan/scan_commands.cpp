@@ -10,9 +10,9 @@
 #include "model/column.h"
 #include "platform/directory_walk.h"
 #include "platform/path_rules.h"
-#include "text/readable_name.h"
 #include "scan/artist_read_ahead.h"
 #include "scan/shell_property.h"
+#include "text/readable_name.h"
 
 namespace musictidy {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
-#include "text/utf8.h"
 #include "suggest/kana_text.h"
 #include "suggest/known_artist_names.h"
 #include "suggest/loanwords.h"
 #include "suggest/person_names.h"
 #include "suggest/text_folding.h"
+#include "text/utf8.h"
 
 namespace musictidy {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "text/utf8.h"
 #include "text/name_key.h"
+#include "text/utf8.h"
 
 namespace musictidy {
 

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <vector>
 
-#include "text/utf8.h"
 #include "suggest/kana_romaniser.h"
 #include "suggest/loanword_sound.h"
+#include "text/utf8.h"
 
 namespace musictidy {
 

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cmath>
 
-#include "text/utf8.h"
 #include "suggest/kana_text.h"
+#include "text/utf8.h"
 
 namespace musictidy {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "text/utf8.h"
 #include "suggest/kana_romaniser.h"
+#include "text/utf8.h"
 
 namespace musictidy {
 

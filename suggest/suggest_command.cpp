@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "model/column.h"
-#include "suggest/english_name_suggester.h"
 #include "model/row_steps.h"
+#include "suggest/english_name_suggester.h"
 
 namespace musictidy {
 

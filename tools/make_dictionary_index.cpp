@@ -18,9 +18,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "text/utf8.h"
 #include "suggest/dictionary_index_format.h"
 #include "suggest/kana_text.h"
+#include "text/utf8.h"
 
 namespace musictidy {
 namespace {

@@ -13,11 +13,11 @@
 
 #include "cli/cli_app.h"
 #include "platform/path_text.h"
-#include "text/wide_text.h"
 #include "support/cli_run.h"
 #include "support/mp3_fixture.h"
 #include "support/temp_dir.h"
 #include "support/test_places.h"
+#include "text/wide_text.h"
 
 namespace musictidy {
 namespace {

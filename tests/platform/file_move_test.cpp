@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "reorganise/other_user.h"
 #include "platform/command_error.h"
 #include "platform/system_error_text.h"
+#include "reorganise/other_user.h"
 #include "support/move_outcome.h"
 #include "support/temp_dir.h"
 

@@ -18,10 +18,10 @@
 #include "platform/path_rules.h"
 #include "platform/path_text.h"
 #include "platform/system_error_text.h"
-#include "text/utf8.h"
 #include "platform/windows_path.h"
 #include "support/temp_dir.h"
 #include "support/windows_host.h"
+#include "text/utf8.h"
 
 namespace musictidy {
 namespace {

@@ -13,11 +13,11 @@
 #include "listfile/list_file_reader.h"
 #include "listfile/list_file_writer.h"
 #include "model/music_list.h"
-#include "text/name_bytes.h"
-#include "text/utf8.h"
 #include "support/cli_run.h"
 #include "support/mp3_fixture.h"
 #include "support/temp_dir.h"
+#include "text/name_bytes.h"
+#include "text/utf8.h"
 
 namespace musictidy {
 namespace {

@@ -16,7 +16,6 @@
 #include "journal_watch.h"
 #include "messages/run_text.h"
 #include "platform/command_error.h"
-#include "text/name_bytes.h"
 #include "platform/path_text.h"
 #include "platform/record_file.h"
 #include "reorganise/journal_format.h"
@@ -28,6 +27,7 @@
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 #include "support/test_places.h"
+#include "text/name_bytes.h"
 #include "undo_run.h"
 
 namespace musictidy {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "text/utf8.h"
 #include "scan/shell_property.h"
 #include "support/mp3_fixture.h"
 #include "support/temp_dir.h"
+#include "text/utf8.h"
 
 namespace musictidy {
 namespace {

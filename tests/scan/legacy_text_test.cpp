@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "text/utf8.h"
 #include "scan/artist_reader.h"
 #include "support/mp3_fixture.h"
 #include "tag_layouts.h"
+#include "text/utf8.h"
 
 // Tags from old Japanese tag editors hold Shift_JIS (as Windows' code page 932)
 // where ISO-8859-1 is declared: in ID3v1 and in ID3v2 text frames with encoding

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "hostile_mp3.h"
-#include "text/utf8.h"
 #include "scan/artist_reader.h"
 #include "support/mp3_fixture.h"
 #include "support/temp_dir.h"
 #include "tag_layouts.h"
+#include "text/utf8.h"
 
 // The ID3v2 layouts of real collections: cover pictures on either side of the
 // artist, unsynchronisation, extended headers, sizes in the wrong form and broken
