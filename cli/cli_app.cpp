@@ -231,10 +231,12 @@ public:
             } catch (const UndoRefused&) {
             }
             if (arguments.json) {
-                json +=
-                    (json.size() > 1 ? "," : "") +
-                    (journal ? RunJson(*journal, JournalInUse(path))
-                             : JsonObject().Add("state", "unreadable").Add("journal", path).Text());
+                if (json.size() > 1) {
+                    json += ',';
+                }
+                json += journal
+                            ? RunJson(*journal, JournalInUse(path))
+                            : JsonObject().Add("state", "unreadable").Add("journal", path).Text();
                 continue;
             }
             if (!journal) {
@@ -278,7 +280,10 @@ private:
                    const std::string& journal = {}) {
         std::string list = "[";
         for (const std::string& item : *items) {
-            list += (list.size() > 1 ? "," : "") + item;
+            if (list.size() > 1) {
+                list += ',';
+            }
+            list += item;
         }
         JsonObject object;
         object.Add("command", command).AddBool("dry_run", true);

@@ -82,7 +82,7 @@ std::string SortStoppedText(int files_moved, int rows_not_reached, bool dry_run,
     }
     std::string text = Say(Phrase::kSortStopped, language, {moved, not_reached});
     if (files_moved > 0) {
-        text += " " + std::string(Words(Phrase::kSortUndoHint, language));
+        text.append(" ").append(std::string(Words(Phrase::kSortUndoHint, language)));
     }
     return text;
 }

@@ -15,7 +15,7 @@ std::string RenameText(const RenameCounts& counts, Language language) {
         Say(Phrase::kRenameFinished, language,
             {Number(counts.succeeded), Number(counts.failed), Number(counts.skipped)});
     if (counts.failed > 0) {
-        text += "\r\n" + Say(Phrase::kLastError, language, {counts.last_error});
+        text.append("\r\n").append(Say(Phrase::kLastError, language, {counts.last_error}));
     }
     return text;
 }
@@ -34,13 +34,13 @@ std::string UndoText(const UndoCounts& counts, Language language) {
                            {Number(counts.succeeded), Number(counts.failed), Number(counts.skipped),
                             Number(counts.folders_removed)});
     if (counts.failed > 0) {
-        text += "\r\n" + Say(Phrase::kLastError, language, {counts.last_error});
+        text.append("\r\n").append(Say(Phrase::kLastError, language, {counts.last_error}));
     }
     if (counts.not_back > 0 && !counts.dry_run) {
-        text += "\r\n" + Say(Phrase::kUndoNotBack, language, {Number(counts.not_back)});
+        text.append("\r\n").append(Say(Phrase::kUndoNotBack, language, {Number(counts.not_back)}));
     }
     if (!counts.record_error.empty()) {
-        text += "\r\n" + Say(Phrase::kUndoNotRecorded, language, {counts.record_error});
+        text.append("\r\n").append(Say(Phrase::kUndoNotRecorded, language, {counts.record_error}));
     }
     return text;
 }

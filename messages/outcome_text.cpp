@@ -57,8 +57,8 @@ std::string OutcomeSummary(const std::vector<RowOutcome>& outcomes, int listed_r
             outcomes.begin(), outcomes.end(),
             [reason = reason](const RowOutcome& row) { return row.reason == reason; });
         if (count > 0) {
-            text += "\r\n" + Say(Phrase::kSummaryLine, language,
-                                 {Words(phrase, language), std::to_string(count)});
+            text.append("\r\n").append(Say(Phrase::kSummaryLine, language,
+                                           {Words(phrase, language), std::to_string(count)}));
         }
     }
     if (text.empty()) {
@@ -69,7 +69,7 @@ std::string OutcomeSummary(const std::vector<RowOutcome>& outcomes, int listed_r
         return row.reason == Reason::kNotFound;
     });
     if (listed_rows > 0 && missing * 2 > listed_rows) {
-        text += "\r\n\r\n" + std::string(Words(Phrase::kSummaryMostMissing, language));
+        text.append("\r\n\r\n").append(std::string(Words(Phrase::kSummaryMostMissing, language)));
     }
     return text;
 }
