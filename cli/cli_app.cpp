@@ -209,8 +209,6 @@ public:
         const UndoCounts counts = UndoCommand(journal, ui, options);
         if (arguments.json) {
             PrintJson("undo", steps, CountsJson(counts), journal);
-        } else if (arguments.dry_run) {
-            out_ << Words(Phrase::kDryRunNothingMovedBack, language_) << '\n';
         }
         return counts.failed > 0 || counts.skipped > 0 ? kExitFailure : kExitOk;
     }

@@ -103,8 +103,6 @@ enum class Phrase {
     // What only the command line says.
     kDryRunNothingRenamed,
     kDryRunNothingMoved,
-    kDryRunNothingMovedBack,
-    kDryRunNothingFilled,
     kNothingRenamedListKept,
     kListKeptWrittenBeside,
     kSortSummaryMoved,

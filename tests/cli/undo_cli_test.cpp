@@ -96,7 +96,7 @@ TEST(CliUndo, RenameAndSortAreUndoneNewestFirstAndHistorySaysSo) {
                 HasSubstr("restore " + work.Child("sorted/Ikimonogakari/01 Sakura.mp3") + " -> " +
                           music.string() + "/01 Sakura.mp3\n"));
     EXPECT_THAT(preview.out, HasSubstr("remove folder " + work.Child("sorted") + "\n"));
-    EXPECT_THAT(preview.out, HasSubstr("(a dry run: nothing was moved back)\n"));
+    EXPECT_THAT(preview.out, HasSubstr("Undo was tried: nothing was moved back.\n"));
     EXPECT_TRUE(fs::exists(work.path() / "sorted"));
 
     const CliRun sort_undo = RunCliCaptured({"undo"});
