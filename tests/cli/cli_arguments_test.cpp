@@ -72,19 +72,23 @@ TEST(CliArguments, BadUsageExitsTwoWithTheUsageText) {
 TEST(CliArguments, HelpAndVersionGoToStandardOutput) {
     const struct {
         std::vector<std::string> args;
+        Language language;
         const char* expected;
     } cases[] = {
-        {{"--help"}, "Usage: musictidy-cli COMMAND"},
-        {{"sort", "--help"}, "Usage: musictidy-cli sort LIST.csv DEST"},
-        {{"suggest", "--help"}, "Usage: musictidy-cli suggest LIST.csv [--dry-run]"},
-        {{"rename", "x.csv", "-h"}, "--dry-run"},
-        {{"--version"}, "musictidy-cli "},
+        {{"--help"}, Language::kEnglish, "Usage: musictidy-cli COMMAND"},
+        {{"--help"}, Language::kEnglish, "lists MP3 and M4A files"},
+        {{"--help"}, Language::kJapanese, "MP3・M4A ファイルを一覧にし"},
+        {{"sort", "--help"}, Language::kEnglish, "Usage: musictidy-cli sort LIST.csv DEST"},
+        {{"suggest", "--help"},
+         Language::kEnglish,
+         "Usage: musictidy-cli suggest LIST.csv [--dry-run]"},
+        {{"rename", "x.csv", "-h"}, Language::kEnglish, "--dry-run"},
+        {{"--version"}, Language::kEnglish, "musictidy-cli "},
     };
     for (const auto& c : cases) {
         std::ostringstream out;
         std::ostringstream err;
-        EXPECT_EQ(RunCli(c.args, out, err, false, testing::TestPlaces(), Language::kEnglish),
-                  kExitOk);
+        EXPECT_EQ(RunCli(c.args, out, err, false, testing::TestPlaces(), c.language), kExitOk);
         EXPECT_NE(out.str().find(c.expected), std::string::npos) << out.str();
         EXPECT_EQ(err.str(), "");
     }

@@ -70,6 +70,16 @@ FileHashes Collection(const fs::path& root) {
     return fs::exists(root) ? HashTree(root) : FileHashes{};
 }
 
+// How often `needle` stands in `bytes`.
+std::size_t Occurrences(const std::string& bytes, std::string_view needle) {
+    std::size_t count = 0;
+    for (std::size_t at = bytes.find(needle); at != std::string::npos;
+         at = bytes.find(needle, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
 TEST(CliUndo, RenameAndSortAreUndoneNewestFirstAndHistorySaysSo) {
     TempDir work;
     const fs::path music = work.path() / "music";
@@ -103,6 +113,7 @@ TEST(CliUndo, RenameAndSortAreUndoneNewestFirstAndHistorySaysSo) {
     ASSERT_EQ(sort_undo.exit_code, 0) << sort_undo.err;
     EXPECT_THAT(sort_undo.out, HasSubstr("Undo has finished.\nSucceeded: 3\nFailed: 0\n"
                                          "Skipped: 0\nFolders removed: 3\n"));
+    EXPECT_EQ(Occurrences(sort_undo.out, "-sort.tsv"), 1u) << "the journal is named once";
     EXPECT_FALSE(fs::exists(work.path() / "sorted"));
 
     // A second plain undo steps back to the run before, as the window's does, and
@@ -182,15 +193,6 @@ std::optional<Journal> NewJournal(const std::vector<std::string>& journals_befor
         return std::nullopt;
     }
     return ReadJournal(*path);
-}
-
-std::size_t Occurrences(const std::string& bytes, std::string_view needle) {
-    std::size_t count = 0;
-    for (std::size_t at = bytes.find(needle); at != std::string::npos;
-         at = bytes.find(needle, at + 1)) {
-        ++count;
-    }
-    return count;
 }
 
 // Starts the CLI, waits until `ready` says its journal has come far enough, kills it.
