@@ -6,10 +6,16 @@
 
 namespace musictidy {
 
-ListReplacement::ListReplacement(MusicListModel& model, const QString& label, MusicList before)
-    : QUndoCommand(label), model_(model), other_(std::move(before)) {}
+ListReplacement::ListReplacement(MusicListModel& model, const QString& label, MusicList before,
+                                 ColumnWidths& widths, ColumnWidths widths_before)
+    : QUndoCommand(label),
+      model_(model),
+      other_(std::move(before)),
+      widths_(widths),
+      other_widths_(std::move(widths_before)) {}
 
 void ListReplacement::undo() {
+    widths_.swap(other_widths_);
     model_.SwapList(other_);
 }
 
@@ -19,6 +25,7 @@ void ListReplacement::redo() {
         first_redo_ = false;
         return;
     }
+    widths_.swap(other_widths_);
     model_.SwapList(other_);
 }
 

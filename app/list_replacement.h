@@ -2,6 +2,7 @@
 
 #include <QUndoCommand>
 
+#include "app/column_widths.h"
 #include "model/music_list.h"
 
 namespace musictidy {
@@ -13,8 +14,10 @@ class MusicListModel;
 // shown: the list before while the step is done, the list after once undone.
 class ListReplacement : public QUndoCommand {
 public:
-    // Pushed once the list is already replaced; `before` is the list it replaced.
-    ListReplacement(MusicListModel& model, const QString& label, MusicList before);
+    // Pushed once the list is already replaced; `before` is the list it replaced,
+    // `widths_before` the grid's widths then; `widths` are the grid's, swapped too.
+    ListReplacement(MusicListModel& model, const QString& label, MusicList before,
+                    ColumnWidths& widths, ColumnWidths widths_before);
 
     void undo() override;
     void redo() override;
@@ -22,6 +25,8 @@ public:
 private:
     MusicListModel& model_;
     MusicList other_;
+    ColumnWidths& widths_;
+    ColumnWidths other_widths_;
     bool first_redo_ = true;
 };
 

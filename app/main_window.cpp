@@ -235,6 +235,7 @@ void TForm1::RunCommand(const std::function<void(CommandUi&)>& command, const Ru
     const std::uint64_t revision = FMusicList.Revision();
     const int listed_rows = FMusicList.RowCount() - 1;
     std::optional<MusicList> before;
+    const ColumnWidths widths_before = FColumnWidths;
     if (style.replaces_list) {
         before = FMusicList;
     }
@@ -246,6 +247,11 @@ void TForm1::RunCommand(const std::function<void(CommandUi&)>& command, const Ru
         ui.SetOutcomeSink(&FOutcomes);
     }
     ui.SetQuiet(style.preview);
+    ui.SetNoticeHook([this](const Notice& notice) {
+        if (std::optional<ColumnWidths> widths = WidthsAfter(notice)) {
+            FColumnWidths = std::move(*widths);
+        }
+    });
     std::optional<QString> failure;
     bool stopped = false;
     try {
@@ -264,14 +270,15 @@ void TForm1::RunCommand(const std::function<void(CommandUi&)>& command, const Ru
         // A stopped scan or load leaves the list as it was; so does a failed one
         // whose rows were left part-written.
         if (stopped) {
+            FColumnWidths = widths_before;
             FGridModel->ReplaceList(*before);
         } else if (FMusicList.Revision() != revision) {
-            FGridModel->History().push(
-                new ListReplacement(*FGridModel, style.label, std::move(*before)));
+            FGridModel->History().push(new ListReplacement(
+                *FGridModel, style.label, std::move(*before), FColumnWidths, widths_before));
         }
     } else if (before && FMusicList.Revision() != revision) {
-        FGridModel->History().push(
-            new ListReplacement(*FGridModel, style.label, std::move(*before)));
+        FGridModel->History().push(new ListReplacement(*FGridModel, style.label, std::move(*before),
+                                                       FColumnWidths, widths_before));
     } else if (!style.keeps_history && FMusicList.Revision() != revision) {
         // Undo would write old cells over a list that now describes other files.
         FGridModel->History().clear();
@@ -364,7 +371,8 @@ void TForm1::SyncGrid() {
     FSyncingGrid = true;
     FGridModel->Refresh();
     for (int column = 0; column < FMusicList.ColumnCount(); ++column) {
-        const int width = std::max(0, FMusicList.ColumnWidth(column));
+        const auto index = static_cast<std::size_t>(column);
+        const int width = index < FColumnWidths.size() ? std::max(0, FColumnWidths[index]) : 64;
         if (StringGrid1->columnWidth(column) != width) {
             StringGrid1->setColumnWidth(column, width);
         }
@@ -374,8 +382,9 @@ void TForm1::SyncGrid() {
 
 void TForm1::ColumnResized(int column, int width) {
     // A border dragged by the user; the grid's own resets are not the user's.
-    if (!FSyncingGrid && FMusicList.ColumnWidth(column) != width) {
-        FMusicList.SetColumnWidth(column, width);
+    const auto index = static_cast<std::size_t>(column);
+    if (!FSyncingGrid && index < FColumnWidths.size()) {
+        FColumnWidths[index] = width;
     }
 }
 

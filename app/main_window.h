@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/column_widths.h"
 #include "app/dialog_provider.h"
 #include "app/window_commands.h"
 #include "model/command_ui.h"
@@ -69,6 +70,7 @@ public:
     void ShowAboutBox();             // このプログラムについて
 
     const MusicList& List() const noexcept { return FMusicList; }
+    const ColumnWidths& Widths() const noexcept { return FColumnWidths; }
     const std::string& SelectedFolder() const noexcept { return FSelectedFolder; }
     bool RunningCommand() const noexcept { return FRunning; }
 
@@ -106,6 +108,7 @@ private:
     QString FTitle;
 
     MusicList FMusicList;
+    ColumnWidths FColumnWidths = StartWidths();  // the grid's, kept with its undo steps
     std::string FSelectedFolder;
     bool FRunning = false;
     bool FCloseRequested = false;

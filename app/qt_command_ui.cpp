@@ -84,6 +84,9 @@ std::optional<std::string> QtCommandUi::PickOpenFile(const FileDialogOptions& op
 }
 
 void QtCommandUi::Tell(const Notice& notice) {
+    if (notice_hook_) {
+        notice_hook_(notice);
+    }
     ShowMessage(NoticeText(notice, Language::kJapanese));
 }
 

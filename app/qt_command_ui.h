@@ -42,6 +42,8 @@ public:
     void SetStopFlag(const bool* stop_requested) { stop_requested_ = stop_requested; }
     // Where each row's outcome is kept, for the message after a run.
     void SetOutcomeSink(std::vector<RowOutcome>* outcomes) { outcomes_ = outcomes; }
+    // Told of each notice before it is shown (the window sets the grid's widths).
+    void SetNoticeHook(std::function<void(const Notice&)> hook) { notice_hook_ = std::move(hook); }
     // Messages are not shown (a preview's dry run has a table instead).
     void SetQuiet(bool quiet) { quiet_ = quiet; }
 
@@ -70,6 +72,7 @@ private:
     QString title_;
     QProgressBar& progress_;
     std::function<void()> refresh_grid_;
+    std::function<void(const Notice&)> notice_hook_;
     QElapsedTimer since_events_;
     const bool* stop_requested_ = nullptr;
     std::vector<RowOutcome>* outcomes_ = nullptr;

@@ -25,8 +25,6 @@ namespace musictidy {
 
 namespace {
 
-constexpr int kLoadedColumnWidths[kListFileColumnCount] = {200, 400, 400, 400, 400, 500};
-
 FileDialogOptions CsvDialogOptions(std::string initial_name) {
     return FileDialogOptions{"CSVファイル (*.csv)", "*.csv", "csv", std::move(initial_name)};
 }
@@ -107,9 +105,6 @@ bool ReadKeptList(MusicList& list, const std::string& path) {
     } catch (const CommandError&) {
         return false;
     }
-    for (int column = 0; column < kListFileColumnCount; ++column) {
-        list.SetColumnWidth(column, kLoadedColumnWidths[column]);
-    }
     return true;
 }
 
@@ -135,10 +130,6 @@ ListFileLoad LoadListCommand(MusicList& list, CommandUi& ui) {
     ListFileReader reader(converted ? *converted : file.bytes);
     const std::size_t line_count = reader.LineCount();
     FillList(list, reader, load);
-    // The widths before the message, so the window shows the loaded list behind it.
-    for (int column = 0; column < kListFileColumnCount; ++column) {
-        list.SetColumnWidth(column, kLoadedColumnWidths[column]);
-    }
     const std::size_t count = line_count == 0 ? 0 : line_count - 1;
     ui.Tell({.kind = Notice::Kind::kListLoaded, .number = static_cast<long long>(count)});
     return load;

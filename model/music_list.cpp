@@ -37,7 +37,6 @@ void MusicList::SetColumnCount(int count) {
         }
     }
     cells_ = std::move(reshaped);
-    column_widths_.resize(static_cast<std::size_t>(count), kDefaultColumnWidth);
     column_count_ = count;
     ++revision_;
 }
@@ -66,21 +65,6 @@ void MusicList::SetCell(int column, int row, std::string text) {
         return;
     }
     cells_[IndexOf(column, row)] = std::move(text);
-    ++revision_;
-}
-
-int MusicList::ColumnWidth(int column) const noexcept {
-    if (column < 0 || column >= column_count_) {
-        return kDefaultColumnWidth;
-    }
-    return column_widths_[static_cast<std::size_t>(column)];
-}
-
-void MusicList::SetColumnWidth(int column, int width) {
-    if (column < 0 || column >= column_count_) {
-        return;
-    }
-    column_widths_[static_cast<std::size_t>(column)] = width;
     ++revision_;
 }
 

@@ -13,7 +13,6 @@ namespace musictidy {
 class MusicList {
 public:
     static constexpr int kDefaultColumnCount = Column::kCount;
-    static constexpr int kDefaultColumnWidth = 64;
 
     MusicList();
 
@@ -30,11 +29,7 @@ public:
     // Writing outside the table does nothing.
     void SetCell(int column, int row, std::string text);
 
-    // Widths in pixels at 96 DPI; 64 until set.
-    int ColumnWidth(int column) const noexcept;
-    void SetColumnWidth(int column, int width);
-
-    // Takes the shape, cells and widths of `other`, as one more change.
+    // Takes the shape and cells of `other`, as one more change.
     void ReplaceWith(const MusicList& other);
 
     // Goes up by one at every change, so a view can tell whether to redraw.
@@ -49,7 +44,6 @@ private:
     int column_count_ = 0;
     int row_count_ = 0;
     std::vector<std::string> cells_;  // row-major, row_count_ * column_count_
-    std::vector<int> column_widths_;
     std::uint64_t revision_ = 0;
 };
 

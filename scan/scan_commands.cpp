@@ -18,7 +18,6 @@ namespace musictidy {
 
 namespace {
 
-constexpr int kColumnWidths[] = {180, 220, 220, 220, 220, 180};
 constexpr const char* kHeaderTexts[] = {"フォルダ", "ファイル名", "タイトル", "英語タイトル",
                                         "アーティスト"};
 // How often the window gets to repaint while the folders are walked.
@@ -104,9 +103,6 @@ void Mp3ScanCommand(const std::string& selected_folder, MusicList& list, Command
         if (ui.StopRequested()) {
             throw CommandStopped{};
         }
-    }
-    for (int column = 0; column < static_cast<int>(std::size(kColumnWidths)); ++column) {
-        list.SetColumnWidth(column, kColumnWidths[column]);
     }
     ui.Tell({.kind = Notice::Kind::kFilesFound, .number = static_cast<long long>(count)});
 }

@@ -217,16 +217,14 @@ TEST_F(CommandRun, GridShowsTheListAsACommandChangesIt) {
     WindowCommands commands = UnexpectedCommands();
     commands.load_list = [&](MusicList& list, CommandUi& ui) {
         list.SetRowCount(kRows);
-        const int widths[] = {200, 400, 400, 400, 400, 500};
-        for (int column = 0; column < 6; ++column) {
-            list.SetColumnWidth(column, widths[column]);
-        }
         list.SetCell(1, kRows - 1, "last.mp3");
         ui.ProcessEvents();
         rows_seen_while_running = Find<QTableView>("StringGrid1")->model()->rowCount();
         for (int row = 1; row < kRows; ++row) {
             ui.ProcessEvents();
         }
+        // The load's widths come with its message: the grid's, not the list's.
+        ui.Tell({.kind = Notice::Kind::kListLoaded, .number = kRows - 1});
     };
     commands.rename = [](MusicList& list, CommandUi&) {
         list.SetRowCount(0);
@@ -241,6 +239,13 @@ TEST_F(CommandRun, GridShowsTheListAsACommandChangesIt) {
     EXPECT_EQ(grid->model()->rowCount(), kRows);
     EXPECT_EQ(grid->model()->index(kRows - 1, 1).data().toString(), QStringLiteral("last.mp3"));
     EXPECT_EQ(grid->columnWidth(0), 200);
+    EXPECT_EQ(grid->columnWidth(5), 500);
+    // Undone, the list comes back with the widths it had.
+    QTest::keyClick(const_cast<QTableView*>(grid), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(grid->columnWidth(0), 64);
+    QTest::keyClick(const_cast<QTableView*>(grid), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(grid->model()->rowCount(), kRows);
     EXPECT_EQ(grid->columnWidth(5), 500);
 
     QTest::mouseClick(Button("Button5"), Qt::LeftButton);

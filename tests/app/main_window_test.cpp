@@ -143,12 +143,12 @@ TEST_F(MainWindow, GridFollowsTheWindowSizeWhileButtonsStayPut) {
     }
 }
 
-TEST_F(MainWindow, DraggingAColumnBorderChangesTheListsWidth) {
+TEST_F(MainWindow, DraggingAColumnBorderChangesTheGridsWidth) {
     Create();
     auto* grid = Find<QTableView>("StringGrid1");
     grid->horizontalHeader()->resizeSection(1, 300);
-    EXPECT_EQ(form->List().ColumnWidth(1), 300);
-    EXPECT_EQ(form->List().ColumnWidth(0), 64);
+    EXPECT_EQ(form->Widths()[1], 300);
+    EXPECT_EQ(form->Widths()[0], 64);
 }
 
 TEST_F(MainWindow, ExitAndTheCloseBoxEndAtOnceAskingNothing) {

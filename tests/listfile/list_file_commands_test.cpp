@@ -46,24 +46,12 @@ std::vector<std::vector<std::string>> CellsOf(const MusicList& list) {
     return cells;
 }
 
-std::vector<int> WidthsOf(const MusicList& list) {
-    std::vector<int> widths;
-    for (int column = 0; column < list.ColumnCount(); ++column) {
-        widths.push_back(list.ColumnWidth(column));
-    }
-    return widths;
-}
-
-// A list as a scan leaves it: three files, the scan's widths.
+// A list as a scan leaves it: three files.
 MusicList ScannedList() {
     MusicList list;
     AddRow(list, {"/music/邦楽/歌手", "01 曲.mp3", "01 曲", "", "", "歌手"});
     AddRow(list, {"/music/a,b", "say \"hi\".mp3", "say \"hi\"", "Say Hi", "Band, The", "X"});
     AddRow(list, {"/music/c", "c.mp3", "c", "C", "Artist", "Y"});
-    const int widths[] = {180, 220, 220, 220, 220, 180};
-    for (int column = 0; column < 6; ++column) {
-        list.SetColumnWidth(column, widths[column]);
-    }
     return list;
 }
 
@@ -133,7 +121,6 @@ TEST_F(ListFileCommands, SavedListLoadsBackIdentical) {
     auto expected = CellsOf(saved);
     expected[0] = CellsOf(MusicList())[0];
     EXPECT_EQ(CellsOf(loaded), expected);
-    EXPECT_EQ(WidthsOf(loaded), (std::vector<int>{200, 400, 400, 400, 400, 500}));
 }
 
 TEST_F(ListFileCommands, SaveReplacesAnExistingFile) {
@@ -194,26 +181,6 @@ TEST_F(ListFileCommands, LoadNamesTheLinesWithMoreThanSixFields) {
     }
 }
 
-// The window shows the list behind the message: widths are set before it.
-TEST_F(ListFileCommands, LoadSetsTheWidthsBeforeItsMessage) {
-    const std::string path = dir_.Child("list.csv");
-    Save(ScannedList(), path);
-    struct WidthsAtMessage : ScriptedUi {
-        explicit WidthsAtMessage(const MusicList& list) : list_(list) {}
-        void Tell(const Notice& notice) override {
-            ScriptedUi::Tell(notice);
-            widths = WidthsOf(list_);
-        }
-        const MusicList& list_;
-        std::vector<int> widths;
-    };
-    MusicList list;
-    WidthsAtMessage ui(list);
-    ui.open_answers.push_back(path);
-    LoadListCommand(list, ui);
-    EXPECT_EQ(ui.widths, (std::vector<int>{200, 400, 400, 400, 400, 500}));
-}
-
 TEST_F(ListFileCommands, ShorterFileShrinksTheList) {
     const std::string path = dir_.Child("one.csv");
     WriteBytes(path,
@@ -237,7 +204,6 @@ TEST_F(ListFileCommands, HeaderOnlyOrEmptyFileLeavesOneRowAndCountsZero) {
         EXPECT_EQ(list.RowCount(), 1);
         EXPECT_EQ(list.Cell(0, 0), "フォルダ");
         EXPECT_EQ(ui_.messages.back(), LoadMessage(0));
-        EXPECT_EQ(list.ColumnWidth(5), 500);
     }
 }
 
@@ -268,10 +234,8 @@ TEST_F(ListFileCommands, BadFilesLeaveListAndWidthsUntouched) {
     for (const auto& c : cases) {
         MusicList list = ScannedList();
         const auto before = CellsOf(list);
-        const auto widths = WidthsOf(list);
         EXPECT_EQ(LoadFailure(list, c.path), c.message) << c.path;
         EXPECT_EQ(CellsOf(list), before);
-        EXPECT_EQ(WidthsOf(list), widths);
     }
     EXPECT_TRUE(ui_.messages.empty());
 }

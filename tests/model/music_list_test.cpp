@@ -14,7 +14,6 @@ TEST(MusicList, StartsWithTheHeaderRowAlone) {
         "英語ファイル名", "英語アーティスト名", "アーティスト名"};
     for (int column = 0; column < 6; ++column) {
         EXPECT_EQ(list.Cell(column, 0), expected[column]) << "column " << column;
-        EXPECT_EQ(list.ColumnWidth(column), 64);
     }
 }
 
@@ -61,14 +60,12 @@ TEST(MusicList, ChangingTheColumnCountKeepsCellsThatStay) {
     EXPECT_EQ(list.Cell(0, 0), "フォルダ");
 }
 
-TEST(MusicList, WidthsAndTextsChangeTheRevision) {
+TEST(MusicList, TextsChangeTheRevision) {
     MusicList list;
     const auto before = list.Revision();
-    list.SetColumnWidth(3, 220);
-    EXPECT_EQ(list.ColumnWidth(3), 220);
     list.SetCell(0, 0, "");
     EXPECT_EQ(list.Cell(0, 0), "");
-    EXPECT_GT(list.Revision(), before + 1);
+    EXPECT_GT(list.Revision(), before);
     const auto unchanged = list.Revision();
     list.SetRowCount(1);
     EXPECT_EQ(list.Revision(), unchanged);

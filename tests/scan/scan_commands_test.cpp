@@ -123,10 +123,6 @@ TEST(Mp3ScanCommand, FillsOneRowPerFileWithItsArtist) {
         const std::string title = std::string(WithoutExtension(name));
         EXPECT_EQ(Row(list, row), (std::vector<std::string>{folder, name, title, "", "", artist}));
     }
-    const int widths[] = {180, 220, 220, 220, 220, 180};
-    for (int column = 0; column < 6; ++column) {
-        EXPECT_EQ(list.ColumnWidth(column), widths[column]);
-    }
     EXPECT_EQ(ui.messages, std::vector<std::string>{"検索件数：6"});
     EXPECT_EQ(ui.progress_maximum, 6);
     EXPECT_EQ(ui.progress_position, 6);
