@@ -51,8 +51,6 @@ public:
     std::optional<std::string> PickSaveFile(const FileDialogOptions& options) override;
     std::optional<std::string> PickOpenFile(const FileDialogOptions& options) override;
     void Tell(const Notice& notice) override;
-    // Shows a text of the window's own as a notice is shown.
-    void ShowMessage(const std::string& text);
     void SetProgressRange(int maximum) override;
     void SetProgressPosition(int position) override;
     // Lets events run at most about 60 times a second, so calling it after
@@ -64,6 +62,7 @@ public:
     void RowEnded(const RowOutcome& outcome) override;
 
 private:
+    void ShowMessage(const std::string& text);
     void RefreshGrid();
     FileDialogRequest RequestFor(const FileDialogOptions& options) const;
 

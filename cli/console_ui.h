@@ -33,8 +33,6 @@ public:
         return answers_.open_file;
     }
     void Tell(const Notice& notice) override;
-    // Text of the command line's own, shown as a notice is.
-    void ShowMessage(const std::string& text);
     void SetProgressRange(int maximum) override;
     void SetProgressPosition(int position) override;
     void ProcessEvents() override {}
@@ -49,6 +47,7 @@ public:
     void FinishProgress();
 
 private:
+    void ShowMessage(const std::string& text);
     void DrawProgress();
 
     Answers answers_;
