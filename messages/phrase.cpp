@@ -147,6 +147,7 @@ constexpr Entry kEntries[] = {
     {Phrase::kStatePartlyUndone, "一部を元に戻し済み ({} / {} 件)", "partly undone ({} of {})"},
     {Phrase::kStateNotUndone, "元に戻していません", "not undone"},
     {Phrase::kStateUnreadable, "読み取れません", "unreadable"},
+    {Phrase::kOneMove, "1 件", "1 move"},
     {Phrase::kMoves, "{} 件", "{} moves"},
     {Phrase::kUndoWillTakeBack, "元に戻す予定: {}", "Would undo: {}"},
     {Phrase::kUndoTakingBack, "元に戻します: {}", "Undoing: {}"},
@@ -178,8 +179,8 @@ constexpr Entry kEntries[] = {
     {Phrase::kSortWouldStop,
      "整理はここで止まります: それまでに移動するファイル {} 件、処理しない行 {} 件。"
      "何も移動していません。",
-     "The sort would stop there: {} files would be moved before it, {} rows not reached. "
-     "Nothing was moved."},
+     "The sort would stop there: files moved before it: {}, rows not reached: {}. Nothing was "
+     "moved."},
     {Phrase::kSortStopped,
      "整理はここで止まりました: それまでに移動したファイル {} 件、処理していない行 {} 件。",
      "The sort stopped there: files moved before it: {}, rows not reached: {}."},

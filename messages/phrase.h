@@ -96,6 +96,7 @@ enum class Phrase {
     kStatePartlyUndone,
     kStateNotUndone,
     kStateUnreadable,
+    kOneMove,
     kMoves,
     kUndoWillTakeBack,
     kUndoTakingBack,

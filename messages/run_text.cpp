@@ -42,6 +42,9 @@ std::string RunMovesText(const Journal& journal, Language language) {
     if (journal.never_recorded) {
         return "?";
     }
+    if (journal.moves.size() == 1) {
+        return std::string(Words(Phrase::kOneMove, language));
+    }
     return Say(Phrase::kMoves, language, {std::to_string(journal.moves.size())});
 }
 
