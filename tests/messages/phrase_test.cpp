@@ -9,6 +9,7 @@
 #include "messages/locale_language.h"
 #include "messages/notice_text.h"
 #include "messages/phrase.h"
+#include "messages/run_text.h"
 
 namespace musictidy {
 namespace {
@@ -79,6 +80,17 @@ TEST(Notices, TheWindowsMessagesStayWordForWord) {
         EXPECT_EQ(NoticeText(c.notice, Language::kJapanese), c.japanese);
         EXPECT_EQ(NoticeText(c.notice, Language::kEnglish), c.english);
     }
+}
+
+TEST(Runs, OneMoveIsNotMoves) {
+    Journal journal;
+    journal.moves.resize(1);
+    EXPECT_EQ(RunMovesText(journal, Language::kEnglish), "1 move");
+    EXPECT_EQ(RunMovesText(journal, Language::kJapanese), "1 件");
+    journal.moves.resize(2);
+    EXPECT_EQ(RunMovesText(journal, Language::kEnglish), "2 moves");
+    journal.never_recorded = true;
+    EXPECT_EQ(RunMovesText(journal, Language::kEnglish), "?");
 }
 
 TEST(Failures, InEnglishTheSystemsJapaneseTextsGiveWayPathsKept) {
