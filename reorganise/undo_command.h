@@ -33,8 +33,8 @@ struct UndoOptions {
 // there by another file (by its recorded identity), or one whose old place is
 // taken again; a file found back at its old place already counts as taken back.
 // Asked to stop, it stops after the file in hand, with what it took back recorded.
-// Then removes the folders the run created, where they are empty; shows a summary
-// like Rename's; and marks the journal undone once every move is back. Throws
+// Then removes the folders the run created, where they are empty; tells its counts
+// (Notice kUndoFinished); and marks the journal undone once every move is back. Throws
 // CommandError, before anything moves, when the journal cannot be read; and
 // UndoRefused when it is in use by a run or another undo, was undone already, or
 // records a run that could not be recorded.
