@@ -1,7 +1,6 @@
 #include "cli/cli_app.h"
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 
 #include "cli/cli_arguments.h"
@@ -92,7 +91,8 @@ public:
         LoadListWithWarnings(list_, ui, list_file, err_, language_);
         RenameCounts counts;
         if (arguments.dry_run) {
-            JsonRows rows = ShowRows(ui, false, arguments.json);
+            std::vector<std::string> rows;
+            ShowRows(ui, false, arguments.json, rows);
             counts = RenameCommand(list_, ui, places_, DryRun{});
             if (arguments.json) {
                 PrintJson("rename", rows, CountsJson(counts));
@@ -122,7 +122,10 @@ public:
                           arguments.json);
         LoadListWithWarnings(list_, ui, arguments.operands[0], err_, language_);
         SortCounts counts;
-        JsonRows rows = arguments.dry_run ? ShowRows(ui, true, arguments.json) : nullptr;
+        std::vector<std::string> rows;
+        if (arguments.dry_run) {
+            ShowRows(ui, true, arguments.json, rows);
+        }
         try {
             counts = arguments.dry_run ? SortByArtistCommand(list_, ui, places_, DryRun{})
                                        : SortByArtistCommand(list_, ui, places_);
@@ -153,11 +156,11 @@ public:
         LoadListWithWarnings(list_, ui, list_file, err_, language_);
         const MusicList as_loaded = list_;
         if (arguments.dry_run) {
-            auto fills = std::make_shared<std::vector<std::string>>();
+            std::vector<std::string> fills;
             const SuggestCounts counts = SuggestCommand(
                 list_, ui, places_, SuggestPreview{[&](const SuggestFill& fill) {
                     if (arguments.json) {
-                        fills->push_back(SuggestFillJson(fill));
+                        fills.push_back(SuggestFillJson(fill));
                     } else {
                         ui.FinishProgress();
                         out_ << ToTerminalLines(SuggestFillLine(fill, language_)) << '\n';
@@ -182,12 +185,12 @@ public:
                                         ? LatestJournal(places_.journal_folder)
                                         : arguments.operands[0];
         ConsoleUi ui = Ui({}, arguments.json);
-        auto steps = std::make_shared<std::vector<std::string>>();
+        std::vector<std::string> steps;
         UndoOptions options;
         options.dry_run = arguments.dry_run;
         options.report_step = [&](const UndoStep& step) {
             if (arguments.json) {
-                steps->push_back(UndoStepJson(step));
+                steps.push_back(UndoStepJson(step));
                 return;
             }
             ui.FinishProgress();
@@ -253,31 +256,28 @@ public:
     }
 
 private:
-    using JsonRows = std::shared_ptr<std::vector<std::string>>;
-
     // Notices go where the messages go; with --json they go to the error stream,
     // so that standard output holds the JSON alone.
     ConsoleUi Ui(ConsoleUi::Answers answers, bool json = false) {
         return ConsoleUi(std::move(answers), json ? err_ : out_, progress_, language_);
     }
 
-    // A dry run prints each row's line where the messages go, or keeps its JSON.
-    JsonRows ShowRows(ConsoleUi& ui, bool sort, bool json) {
-        auto rows = std::make_shared<std::vector<std::string>>();
-        ui.SetRowSink([this, rows, sort, json](const RowOutcome& outcome) {
+    // A dry run prints each row's line where the messages go, or keeps its JSON in
+    // `rows`, which outlives the command.
+    void ShowRows(ConsoleUi& ui, bool sort, bool json, std::vector<std::string>& rows) {
+        ui.SetRowSink([this, &rows, sort, json](const RowOutcome& outcome) {
             if (json) {
-                rows->push_back(RowOutcomeJson(outcome));
+                rows.push_back(RowOutcomeJson(outcome));
             } else {
                 out_ << ToTerminalLines(OutcomeLine(outcome, sort, language_)) << '\n';
             }
         });
-        return rows;
     }
 
-    void PrintJson(const char* command, const JsonRows& items, const std::string& counts,
-                   const std::string& journal = {}) {
+    void PrintJson(const char* command, const std::vector<std::string>& items,
+                   const std::string& counts, const std::string& journal = {}) {
         std::string list = "[";
-        for (const std::string& item : *items) {
+        for (const std::string& item : items) {
             if (list.size() > 1) {
                 list += ',';
             }
