@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <sys/vfs.h>
 
+#include "platform/fresh_stat.h"
 #include "platform/native_path.h"
 #include "platform/path_rules.h"
 #include "text/name_bytes.h"
@@ -113,14 +114,15 @@ InFolder StatInFolder(const std::string& path, const OpenFolder& folder, int fla
     const std::string bytes =
         HoldsEscapedBytes(path) ? NameBytesFromText(std::string(name)) : std::string();
     const char* native = bytes.empty() ? path.c_str() + (path.size() - name.size()) : bytes.c_str();
-    return fstatat(folder.Fd(), native, &info, flags) == 0 ? InFolder::kFound : InFolder::kNotThere;
+    return FreshStat(folder.Fd(), native, info, flags) == 0 ? InFolder::kFound
+                                                            : InFolder::kNotThere;
 }
 
 }  // namespace
 
 EntryAt LookAtEntry(const std::string& path) {
     struct stat info {};
-    if (HoldsInvalidPathCharacter(path) || lstat(NativePath(path).c_str(), &info) != 0) {
+    if (HoldsInvalidPathCharacter(path) || FreshLstat(NativePath(path).c_str(), info) != 0) {
         return {};
     }
     return EntryFrom(info);
@@ -141,7 +143,7 @@ EntryAt LookAtEntry(const std::string& path, const OpenFolder& folder) {
 
 std::optional<FileIdentity> RegularFileIdentity(const std::string& path) {
     struct stat info {};
-    if (HoldsInvalidPathCharacter(path) || stat(NativePath(path).c_str(), &info) != 0) {
+    if (HoldsInvalidPathCharacter(path) || FreshStat(NativePath(path).c_str(), info) != 0) {
         return std::nullopt;
     }
     return RegularFileIdentity(info);

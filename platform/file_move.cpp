@@ -16,6 +16,7 @@
 
 #include "platform/command_error.h"
 #include "platform/file_system.h"
+#include "platform/fresh_stat.h"
 #include "platform/native_path.h"
 #include "platform/no_replace_rename.h"
 #include "platform/path_rules.h"
@@ -88,7 +89,7 @@ const std::string& MakeAbsolute(const std::string& path, std::string& storage) {
 // and a missing target folder shows up as ENOENT from it; both are named then.
 void CheckBeforeMove(const std::string& source, const std::string& target) {
     struct stat info {};
-    if (stat(NativePath(source).c_str(), &info) != 0) {
+    if (FreshStat(NativePath(source).c_str(), info) != 0) {
         FailMove(errno, source, target);
     }
     if (!S_ISREG(info.st_mode)) {
@@ -99,7 +100,7 @@ void CheckBeforeMove(const std::string& source, const std::string& target) {
 // Before copying a whole file: is something at the target already?
 bool TargetOccupied(const std::string& source, const std::string& target) {
     struct stat info {};
-    if (lstat(NativePath(target).c_str(), &info) == 0) {
+    if (FreshLstat(NativePath(target).c_str(), info) == 0) {
         return true;
     }
     if (errno != ENOENT) {
@@ -178,7 +179,8 @@ void SyncFolder(const std::string& folder) {
 void RemovePublishedCopy(int copy_fd, const std::string& target) {
     struct stat copy_info {};
     struct stat target_info {};
-    if (fstat(copy_fd, &copy_info) == 0 && lstat(NativePath(target).c_str(), &target_info) == 0 &&
+    if (fstat(copy_fd, &copy_info) == 0 &&
+        FreshLstat(NativePath(target).c_str(), target_info) == 0 &&
         copy_info.st_dev == target_info.st_dev && copy_info.st_ino == target_info.st_ino) {
         unlink(NativePath(target).c_str());
         PassStep("copy taken back");

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/command_error.h"
+#include "platform/fresh_stat.h"
 #include "platform/native_path.h"
 #include "platform/path_rules.h"
 #include "platform/path_text.h"
@@ -28,7 +29,7 @@ bool Stat(const std::string& path, bool follow_links, struct stat& info) {
         return false;
     }
     const NativePath native(path);
-    return (follow_links ? stat(native.c_str(), &info) : lstat(native.c_str(), &info)) == 0;
+    return (follow_links ? FreshStat(native.c_str(), info) : FreshLstat(native.c_str(), info)) == 0;
 }
 
 }  // namespace

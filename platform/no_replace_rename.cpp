@@ -10,6 +10,7 @@
 
 #include <cerrno>
 
+#include "platform/fresh_stat.h"
 #include "platform/native_path.h"
 #include "platform/step_hook.h"
 #include "platform/unique_fd.h"
@@ -34,7 +35,7 @@ int RenameAtomically(const std::string& from, const std::string& to, const FileM
 
 bool SameFile(const std::string& path, const struct stat& expected) {
     struct stat info {};
-    return lstat(NativePath(path).c_str(), &info) == 0 && info.st_dev == expected.st_dev &&
+    return FreshLstat(NativePath(path).c_str(), info) == 0 && info.st_dev == expected.st_dev &&
            info.st_ino == expected.st_ino;
 }
 
@@ -53,7 +54,7 @@ int UnlinkOldName(const std::string& from, const std::string& to) {
     }
     const int error = errno;
     struct stat info {};
-    if (lstat(NativePath(from).c_str(), &info) == 0 && SameFile(to, info)) {
+    if (FreshLstat(NativePath(from).c_str(), info) == 0 && SameFile(to, info)) {
         unlink(NativePath(to).c_str());
     }
     return error;
@@ -62,7 +63,7 @@ int UnlinkOldName(const std::string& from, const std::string& to) {
 // Still the empty file this call made: nobody replaced it or wrote to it.
 bool StillOurPlaceholder(const std::string& path, const struct stat& reserved) {
     struct stat info {};
-    return lstat(NativePath(path).c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+    return FreshLstat(NativePath(path).c_str(), info) == 0 && S_ISREG(info.st_mode) &&
            info.st_dev == reserved.st_dev && info.st_ino == reserved.st_ino && info.st_size == 0;
 }
 

@@ -17,7 +17,9 @@
 #include "file_hashes.h"
 #include "listfile/list_file_writer.h"
 #include "platform/command_error.h"
+#include "platform/file_identity.h"
 #include "platform/file_move.h"
+#include "platform/file_system.h"
 #include "platform/system_error_text.h"
 #include "reorganise/journal_format.h"
 #include "reorganise/journal_reader.h"
@@ -205,6 +207,24 @@ TEST_F(OnUsbStick, AnotherSpellingOfTheSameFileIsNoClash) {
     EXPECT_THAT(NamesIn(stick_->Root() / "Queen"), ::testing::ElementsAre("Song.mp3", "other.mp3"));
     EXPECT_EQ(testing::ReadBytes(stick_->Root() / "Queen/Song.mp3"), "song");
     EXPECT_EQ(testing::ReadBytes(stick_->Root() / "Queen/other.mp3"), "other");
+}
+
+// The kernel keeps what it last saw at each spelling of a path on a FUSE stick for a
+// while: a look at "queen/a.mp3" right after the file moved away through "Queen/a.mp3"
+// must see it gone, and the look at the new place must see the file.
+TEST_F(OnUsbStick, ALookRightAfterAMoveThroughAnotherSpellingSeesTheMove) {
+    MountStick("32M");
+    if (IsSkipped()) {
+        return;
+    }
+    WriteBytes(stick_->Root() / "queen/a.mp3", "song");
+    fs::create_directory(stick_->Root() / "elsewhere");
+    ASSERT_EQ(LookAtEntry(stick_->Child("queen/a.mp3")).kind, EntryAt::Kind::kRegularFile);
+    EXPECT_EQ(MoveMessage(stick_->Child("Queen/a.mp3"), stick_->Child("elsewhere/a.mp3")), "moved");
+    EXPECT_EQ(LookAtEntry(stick_->Child("queen/a.mp3")).kind, EntryAt::Kind::kNone);
+    EXPECT_FALSE(FileExists(stick_->Child("queen/a.mp3")));
+    WriteBytes(stick_->Root() / "Queen/a.mp3", "a new song");
+    EXPECT_EQ(LookAtEntry(stick_->Child("queen/a.mp3")).identity.size, 10);
 }
 
 // Names exFAT refuses fail their own row with the system's message, and leave no
