@@ -25,4 +25,13 @@ CellBlock CellBlock::FromRows(std::vector<std::vector<std::string>> rows) {
     return block;
 }
 
+const SuggestionMark* CellBlock::MarkAt(int row, int column) const noexcept {
+    const auto found = marks_.find(IndexOf(row, column));
+    return found == marks_.end() ? nullptr : &found->second;
+}
+
+void CellBlock::SetMark(int row, int column, SuggestionMark mark) {
+    marks_.insert_or_assign(IndexOf(row, column), std::move(mark));
+}
+
 }  // namespace musictidy

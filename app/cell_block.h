@@ -1,12 +1,17 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "model/suggestion_mark.h"
 
 namespace musictidy {
 
 // A rectangle of cell texts (UTF-8), row by row: what a copy takes from the
-// grid, what a paste puts into it, and what an edit keeps to undo itself.
+// grid, what a paste puts into it, and what an edit keeps to undo itself, with the
+// marks of the suggested cells among them.
 class CellBlock {
 public:
     CellBlock() = default;
@@ -24,6 +29,10 @@ public:
     }
     std::string& At(int row, int column) noexcept { return cells_[IndexOf(row, column)]; }
 
+    // The mark of a suggested cell; nothing for others.
+    const SuggestionMark* MarkAt(int row, int column) const noexcept;
+    void SetMark(int row, int column, SuggestionMark mark);
+
     friend bool operator==(const CellBlock&, const CellBlock&) = default;
 
 private:
@@ -35,6 +44,7 @@ private:
     int rows_ = 0;
     int columns_ = 0;
     std::vector<std::string> cells_;
+    std::map<std::size_t, SuggestionMark> marks_;  // by IndexOf
 };
 
 }  // namespace musictidy

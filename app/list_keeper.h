@@ -8,9 +8,9 @@
 
 namespace musictidy {
 
-// Keeps the window's list, with its unsaved edits, in the state folder as it is
-// edited, so the next session can bring it back, after a crash too. At start the
-// list the last session kept becomes the one to restore; from then on this
+// Keeps the window's list, with its unsaved edits and the marks of its suggested
+// cells, in the state folder as it is edited, so the next session can bring it back, after a crash
+// too. At start the list the last session kept becomes the one to restore; from then on this
 // session's list is kept beside it.
 class ListKeeper {
 public:
@@ -27,6 +27,8 @@ private:
     std::string folder_;
     std::string current_;
     std::string previous_;
+    std::string current_marks_;
+    std::string previous_marks_;
     std::uint64_t kept_revision_;
 };
 

@@ -27,6 +27,7 @@
 #include "platform/command_error.h"
 #include "platform/state_folder.h"
 #ifdef MUSICTIDY_HAVE_SUGGEST
+#include "app/guess_navigation.h"
 #include "app/suggest_action.h"
 #endif
 
@@ -159,6 +160,8 @@ void TForm1::FormCreate() {
 #ifdef MUSICTIDY_HAVE_SUGGEST
     StringGrid1->AddContextAction(MakeSuggestAction(
         *StringGrid1, [this](RowRange rows) { SuggestEnglishNames(rows.first, rows.last); }));
+    StringGrid1->AddContextAction(MakeNextGuessAction(*StringGrid1, FMusicList, true), false);
+    StringGrid1->AddContextAction(MakeNextGuessAction(*StringGrid1, FMusicList, false), false);
 #endif
     AddContextActions();
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include <QBrush>
+
 #include "app/cell_block_edit.h"
+#include "messages/outcome_text.h"
 
 namespace musictidy {
 
@@ -12,6 +15,9 @@ namespace {
 // Each step keeps the cells it changed twice over; this bounds the memory
 // that a long session of large pastes can hold.
 constexpr int kUndoLimit = 100;
+
+// A quiet mark behind a cell a guess filled: pale yellow, readable under any text.
+const QColor kGuessBackground(255, 244, 204);
 
 }  // namespace
 
@@ -53,6 +59,16 @@ QVariant MusicListModel::data(const QModelIndex& index, int role) const {
             // The column titles are cut at their columns' widths ("英語ファイ").
             if (index.row() == 0 && !list_.Cell(index.column(), 0).empty()) {
                 return QString::fromStdString(list_.Cell(index.column(), 0));
+            }
+            if (const SuggestionMark* mark = list_.Mark(index.column(), index.row())) {
+                return QString::fromStdString(SuggestionSourceText(
+                    {list_.Cell(index.column(), index.row()), *mark}, Language::kJapanese));
+            }
+            return {};
+        case Qt::BackgroundRole:
+            if (const SuggestionMark* mark = list_.Mark(index.column(), index.row());
+                mark != nullptr && mark->IsGuess()) {
+                return QBrush(kGuessBackground);
             }
             return {};
         default:
@@ -132,6 +148,9 @@ CellBlock MusicListModel::ReadCells(const CellRange& range) const {
     for (int row = 0; row < cells.Rows(); ++row) {
         for (int column = 0; column < cells.Columns(); ++column) {
             cells.At(row, column) = list_.Cell(range.left + column, range.top + row);
+            if (const SuggestionMark* mark = list_.Mark(range.left + column, range.top + row)) {
+                cells.SetMark(row, column, *mark);
+            }
         }
     }
     return cells;
@@ -147,6 +166,9 @@ void MusicListModel::WriteCells(int top, int left, const CellBlock& cells) {
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             list_.SetCell(left + column, top + row, cells.At(row, column));
+            if (const SuggestionMark* mark = cells.MarkAt(row, column)) {
+                list_.SetMark(left + column, top + row, *mark);
+            }
         }
     }
     if (up_to_date) {
@@ -156,7 +178,8 @@ void MusicListModel::WriteCells(int top, int left, const CellBlock& cells) {
     const int bottom = std::min(top + rows, rows_) - 1;
     const int right = std::min(left + columns, columns_) - 1;
     if (bottom >= top && right >= left) {
-        emit dataChanged(index(top, left), index(bottom, right), {Qt::DisplayRole, Qt::EditRole});
+        emit dataChanged(index(top, left), index(bottom, right),
+                         {Qt::DisplayRole, Qt::EditRole, Qt::BackgroundRole, Qt::ToolTipRole});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/qt_command_ui.h"
 
 #include "messages/notice_text.h"
+#include "messages/phrase.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -87,7 +88,13 @@ void QtCommandUi::Tell(const Notice& notice) {
     if (notice_hook_) {
         notice_hook_(notice);
     }
-    ShowMessage(NoticeText(notice, Language::kJapanese));
+    std::string text = NoticeText(notice, Language::kJapanese);
+    // In the window the guesses a fill left marked are found with F8.
+    if (const auto* counts = std::get_if<SuggestCounts>(&notice.details);
+        counts != nullptr && counts->guesses > 0 && !counts->sure_only && !counts->dry_run) {
+        text.append(" \u2014 ").append(Words(Phrase::kSuggestGuessKey, Language::kJapanese));
+    }
+    ShowMessage(text);
 }
 
 void QtCommandUi::ShowMessage(const std::string& text) {

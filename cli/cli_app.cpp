@@ -155,6 +155,8 @@ public:
                           arguments.json);
         LoadListWithWarnings(list_, ui, list_file, err_, language_);
         const MusicList as_loaded = list_;
+        const SuggestWhich which =
+            arguments.guesses_only ? SuggestWhich::kSureOnly : SuggestWhich::kAll;
         if (arguments.dry_run) {
             std::vector<std::string> fills;
             const SuggestCounts counts = SuggestCommand(
@@ -165,13 +167,14 @@ public:
                         ui.FinishProgress();
                         out_ << ToTerminalLines(SuggestFillLine(fill, language_)) << '\n';
                     }
-                }});
+                }},
+                RowRange{}, which);
             if (arguments.json) {
                 PrintJson("suggest", fills, CountsJson(counts));
             }
             return kExitOk;
         }
-        const SuggestCounts counts = SuggestCommand(list_, ui, places_);
+        const SuggestCounts counts = SuggestCommand(list_, ui, places_, RowRange{}, which);
         ui.FinishProgress();
         if (counts.Filled() > 0) {
             WriteBack(list_file, as_loaded, ui, "suggested");

@@ -88,6 +88,9 @@ std::optional<CliArguments> ParseCliArguments(const std::vector<std::string>& ar
             parsed.json = true;
         } else if (!options_ended && syntax->takes_suggest && arg == "--suggest") {
             parsed.suggest = true;
+        } else if (!options_ended && parsed.command == CliArguments::Command::kSuggest &&
+                   arg == "--guesses-only") {
+            parsed.guesses_only = true;
         } else if (!options_ended && syntax->takes_output && (arg == "-o" || arg == "--output")) {
             if (i + 1 >= args.size()) {
                 error = Say(Phrase::kNeedsFileName, language, {arg});

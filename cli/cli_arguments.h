@@ -17,9 +17,10 @@ struct CliArguments {
     std::vector<std::string> operands;
     std::string output;  // scan: -o LIST.csv
     bool dry_run = false;
-    bool json = false;     // history, and the dry runs: results as JSON
-    bool suggest = false;  // scan: --suggest
-    bool help = false;     // COMMAND --help
+    bool json = false;          // history, and the dry runs: results as JSON
+    bool suggest = false;       // scan: --suggest
+    bool guesses_only = false;  // suggest: --guesses-only, guesses left empty
+    bool help = false;          // COMMAND --help
 };
 
 // Reads the arguments after the program name. Nothing on the error: the usage

@@ -180,6 +180,21 @@ std::string CountsJson(const UndoCounts& counts) {
 }
 
 #ifdef MUSICTIDY_HAVE_SUGGEST
+namespace {
+
+// A suggestion's source as the JSON names it, in the order SuggestionSource has.
+std::string_view SuggestionSourceName(SuggestionSource source) {
+    static constexpr std::string_view kNames[] = {
+        "as_written",         "remembered",       "reading_tag",       "library_spelling",
+        "known_artist",       "persons_name",     "dictionary_word",   "reading",
+        "guess_two_readings", "guess_name_split", "guess_kanji_alone", "guess_number",
+        "guess_loanword"};
+    static_assert(std::size(kNames) == static_cast<std::size_t>(SuggestionSource::kCount));
+    return kNames[static_cast<std::size_t>(source)];
+}
+
+}  // namespace
+
 std::string SuggestFillJson(const SuggestFill& fill) {
     JsonObject object;
     object.Add("row", fill.row)
@@ -187,7 +202,13 @@ std::string SuggestFillJson(const SuggestFill& fill) {
              fill.column == Column::kEnglishFileName ? "english_file_name" : "english_artist")
         .Add("source", fill.source);
     if (fill.suggestion) {
-        object.Add("suggestion", *fill.suggestion);
+        object.Add("suggestion", fill.suggestion->text)
+            .Add("suggestion_source", SuggestionSourceName(fill.suggestion->mark.source))
+            .AddJson("guess", fill.suggestion->mark.IsGuess() ? "true" : "false")
+            .AddJson("left_empty", fill.left_empty ? "true" : "false");
+        if (!fill.suggestion->mark.alternative.empty()) {
+            object.Add("alternative", fill.suggestion->mark.alternative);
+        }
     } else {
         object.AddJson("suggestion", "null");
     }
@@ -199,6 +220,8 @@ std::string CountsJson(const SuggestCounts& counts) {
         .Add("file_names_filled", counts.file_names_filled)
         .Add("artists_filled", counts.artists_filled)
         .Add("not_romanised", counts.not_romanised)
+        .Add("guesses", counts.guesses)
+        .AddJson("guesses_left_empty", counts.sure_only ? "true" : "false")
         .Text();
 }
 #endif

@@ -49,10 +49,16 @@ std::string SuggestText(const SuggestCounts& counts, Language language) {
     const Phrase heading = counts.dry_run   ? Phrase::kSuggestTried
                            : counts.stopped ? Phrase::kSuggestStoppedByUser
                                             : Phrase::kSuggestFinished;
-    return std::string(Words(heading, language)) + "\r\n" +
-           Say(Phrase::kSuggestCounts, language,
-               {Number(counts.file_names_filled), Number(counts.artists_filled),
-                Number(counts.not_romanised)});
+    std::string text = std::string(Words(heading, language)) + "\r\n" +
+                       Say(Phrase::kSuggestCounts, language,
+                           {Number(counts.file_names_filled), Number(counts.artists_filled),
+                            Number(counts.not_romanised)});
+    if (counts.guesses > 0) {
+        text.append("\r\n").append(
+            Say(counts.sure_only ? Phrase::kSuggestGuessesLeft : Phrase::kSuggestGuesses, language,
+                {Number(counts.guesses)}));
+    }
+    return text;
 }
 
 // Why something could not be kept: the system's reason, or that there is no

@@ -120,7 +120,25 @@ std::string SuggestFillLine(const SuggestFill& fill, Language language) {
     if (!fill.suggestion) {
         return Say(Phrase::kLineCannotRomanise, language, {row, column, fill.source});
     }
-    return Say(Phrase::kLineFill, language, {row, column, fill.source, *fill.suggestion});
+    return Say(fill.left_empty ? Phrase::kLineLeftAsGuess : Phrase::kLineFill, language,
+               {row, column, fill.source, fill.suggestion->text,
+                SuggestionSourceText(*fill.suggestion, language)});
+}
+
+std::string SuggestionSourceText(const Suggestion& suggestion, Language language) {
+    static_assert(static_cast<int>(Phrase::kSourceGuessLoanword) -
+                      static_cast<int>(Phrase::kSourceAsWritten) + 1 ==
+                  static_cast<int>(SuggestionSource::kCount));
+    const auto phrase = static_cast<Phrase>(static_cast<int>(Phrase::kSourceAsWritten) +
+                                            static_cast<int>(suggestion.mark.source));
+    std::string text(Words(phrase, language));
+    if (!suggestion.mark.alternative.empty()) {
+        text.append(" \u2014 ")
+            .append(suggestion.text)
+            .append(" / ")
+            .append(suggestion.mark.alternative);
+    }
+    return text;
 }
 
 }  // namespace musictidy

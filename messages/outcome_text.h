@@ -34,4 +34,8 @@ std::string OutcomeLine(const RowOutcome& outcome, bool sort, Language language)
 // Kan", "skip row 4 English file name: …: cannot romanise".
 std::string SuggestFillLine(const SuggestFill& fill, Language language);
 
+// Where a suggestion came from ("ENAMDICT の人名"); for a guess between two readings
+// both ("推測: 読みが二通りあります — Hiroshi / Kan").
+std::string SuggestionSourceText(const Suggestion& suggestion, Language language);
+
 }  // namespace musictidy

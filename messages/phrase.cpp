@@ -56,6 +56,9 @@ constexpr Entry kEntries[] = {
      "英語ファイル名：{}件\r\n英語アーティスト名：{}件\r\nローマ字にできなかった名前：{}件",
      "English file names: {}\r\nEnglish artist names: {}\r\nNames that could not be "
      "romanised: {}"},
+    {Phrase::kSuggestGuesses, "うち推測: {} 件", "Of them guesses: {}"},
+    {Phrase::kSuggestGuessesLeft, "推測のため空欄のまま: {} 件", "Left empty as guesses: {}"},
+    {Phrase::kSuggestGuessKey, "F8 で順に確認できます", "F8 goes from guess to guess"},
     {Phrase::kNoDictionaries,
      "人名と外来語の辞書（ENAMDICT と EDICT）が見つからなかったため、MeCab "
      "の読みだけで補完しました。人名の読みとカタカナ英語はローマ字のままのことがあります。",
@@ -98,9 +101,27 @@ constexpr Entry kEntries[] = {
     {Phrase::kLineSkip, "スキップ {}: {}", "skip {}: {}"},
     {Phrase::kLineSkipTaken, "スキップ {}: {} は既にあります", "skip {}: {} already exists"},
     {Phrase::kLineFail, "失敗 {}: {}", "fail {}: {}"},
-    {Phrase::kLineFill, "補完 {}行目 {}: {} -> {}", "fill row {} {}: {} -> {}"},
+    {Phrase::kLineFill, "補完 {}行目 {}: {} -> {} ({})", "fill row {} {}: {} -> {} ({})"},
     {Phrase::kLineCannotRomanise, "スキップ {}行目 {}: {}: ローマ字にできません",
      "skip row {} {}: {}: cannot romanise"},
+    {Phrase::kLineLeftAsGuess, "空欄のまま {}行目 {}: {} -> {} ({})",
+     "left empty row {} {}: {} -> {} ({})"},
+    {Phrase::kSourceAsWritten, "ローマ字のまま", "as written"},
+    {Phrase::kSourceRemembered, "以前の修正 (names.tsv)", "your earlier correction (names.tsv)"},
+    {Phrase::kSourceReadingTag, "読みタグ", "reading tag"},
+    {Phrase::kSourceLibrarySpelling, "ライブラリ内の綴り", "the library's own spelling"},
+    {Phrase::kSourceKnownArtist, "既知のアーティスト名", "known artist"},
+    {Phrase::kSourcePersonsName, "ENAMDICT の人名", "ENAMDICT person"},
+    {Phrase::kSourceDictionaryWord, "EDICT の語", "EDICT word"},
+    {Phrase::kSourceReading, "MeCab の読み", "MeCab reading"},
+    {Phrase::kSourceGuessTwoReadings, "推測: 読みが二通りあります", "guess: two readings"},
+    {Phrase::kSourceGuessNameSplit, "推測: 人名の読みが二通りあります",
+     "guess: two readings of a name"},
+    {Phrase::kSourceGuessKanjiAlone, "推測: 漢字を一字ずつ読みました",
+     "guess: kanji read one by one"},
+    {Phrase::kSourceGuessNumber, "推測: 数と助数詞の読み", "guess: a number with a counter"},
+    {Phrase::kSourceGuessLoanword, "推測: 外来語の英語が確かではありません",
+     "guess: the loanword's English is unsure"},
     {Phrase::kEnglishFileName, "英語ファイル名", "English file name"},
     {Phrase::kEnglishArtist, "英語アーティスト名", "English artist"},
     {Phrase::kStepCreateFolder, "フォルダ作成 {}", "create folder {}"},
@@ -283,7 +304,7 @@ constexpr Entry kEntries[] = {
      "  row (5th column; \"Unknown Artist\" when empty). Folders are created as needed.\n"
      "  --dry-run  shows what would happen, one line per row, and changes nothing.\n"},
     {Phrase::kUsageSuggest,
-     "musictidy-cli suggest LIST.csv [--dry-run] [--json]\n"
+     "musictidy-cli suggest LIST.csv [--dry-run] [--json] [--guesses-only]\n"
      "  空の英語ファイル名と英語アーティスト名 (4・5 列目) に、拡張子なしの名前とアーティスト\n"
      "  名から作った候補を入れます: 日本語はローマ字、人名は ENAMDICT の読み、カタカナ英語は\n"
      "  英語、全角英数字は半角。これまでの rename と sort で使った英語名が優先されます。それは\n"
@@ -291,8 +312,11 @@ constexpr Entry kEntries[] = {
      "  にあり、編集できるテキストファイルです。何か入っているセルは変えません。\n"
      "  一覧を書き戻すのは何かを入れたときだけで、書き戻し方は rename と同じです: 何も失わない\n"
      "  ときだけ LIST.csv に、そうでなければ隣の LIST.suggested.csv に書きます。\n"
-     "  --dry-run  入れる候補をセルごとに表示し、何も変えません。\n",
-     "musictidy-cli suggest LIST.csv [--dry-run] [--json]\n"
+     "  --dry-run  入れる候補をセルごとに、どこから来たか (ENAMDICT の人名、MeCab の読み、\n"
+     "             推測 …) とともに表示し、何も変えません。\n"
+     "  --guesses-only  確かな候補だけを入れ、推測 (読みが二通りある名前、一字ずつ読んだ漢字\n"
+     "             など) は空欄のまま残して件数を表示します。\n",
+     "musictidy-cli suggest LIST.csv [--dry-run] [--json] [--guesses-only]\n"
      "  Fills each empty English file name and English artist name (4th and 5th columns)\n"
      "  with a suggestion made from the name without extension and the artist: Japanese in\n"
      "  romaji, persons' names as ENAMDICT reads them, English loanwords in English,\n"
@@ -302,7 +326,11 @@ constexpr Entry kEntries[] = {
      "  hold anything are never changed.\n"
      "  The list is written back only when something was filled, and as rename writes it:\n"
      "  into LIST.csv only when that loses nothing, else to LIST.suggested.csv beside it.\n"
-     "  --dry-run  shows each cell it would fill, and changes nothing.\n"},
+     "  --dry-run  shows each cell it would fill, with where the suggestion comes from\n"
+     "             (ENAMDICT person, MeCab reading, guess ...), and changes nothing.\n"
+     "  --guesses-only  fills only the sure suggestions and leaves the guesses (names with\n"
+     "             two likely readings, kanji read one by one ...) empty for you, counting\n"
+     "             them.\n"},
     {Phrase::kUsageUndo,
      "musictidy-cli undo [JOURNAL] [--dry-run] [--json]\n"
      "  JOURNAL が記録した rename か sort の実行を元に戻します (指定しなければ、まだ元に戻し\n"

@@ -37,6 +37,16 @@ void MusicList::SetColumnCount(int count) {
         }
     }
     cells_ = std::move(reshaped);
+    std::map<std::size_t, SuggestionMark> marks;
+    for (auto& [index, mark] : marks_) {
+        const auto column = static_cast<int>(index % static_cast<std::size_t>(column_count_));
+        if (column < count) {
+            const std::size_t row = index / static_cast<std::size_t>(column_count_);
+            marks.emplace(row * static_cast<std::size_t>(count) + static_cast<std::size_t>(column),
+                          std::move(mark));
+        }
+    }
+    marks_ = std::move(marks);
     column_count_ = count;
     ++revision_;
 }
@@ -49,6 +59,7 @@ void MusicList::SetRowCount(int count) {
         return;
     }
     cells_.resize(static_cast<std::size_t>(count) * static_cast<std::size_t>(column_count_));
+    marks_.erase(marks_.lower_bound(cells_.size()), marks_.end());
     row_count_ = count;
     ++revision_;
 }
@@ -65,6 +76,27 @@ void MusicList::SetCell(int column, int row, std::string text) {
         return;
     }
     cells_[IndexOf(column, row)] = std::move(text);
+    marks_.erase(IndexOf(column, row));
+    ++revision_;
+}
+
+const SuggestionMark* MusicList::Mark(int column, int row) const noexcept {
+    if (column < 0 || column >= column_count_ || row < 0 || row >= row_count_) {
+        return nullptr;
+    }
+    const auto found = marks_.find(IndexOf(column, row));
+    return found == marks_.end() ? nullptr : &found->second;
+}
+
+void MusicList::SetMark(int column, int row, std::optional<SuggestionMark> mark) {
+    if (column < 0 || column >= column_count_ || row < 0 || row >= row_count_) {
+        return;
+    }
+    if (mark) {
+        marks_.insert_or_assign(IndexOf(column, row), std::move(*mark));
+    } else if (marks_.erase(IndexOf(column, row)) == 0) {
+        return;
+    }
     ++revision_;
 }
 

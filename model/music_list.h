@@ -1,15 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/column.h"
+#include "model/suggestion_mark.h"
 
 namespace musictidy {
 
 // The music list: a table of UTF-8 text cells, row 0 the header row, each later
-// row one file, in the columns that Column names.
+// row one file, in the columns that Column names. A suggested cell keeps its
+// suggestion's mark until its text is written again.
 class MusicList {
 public:
     static constexpr int kDefaultColumnCount = Column::kCount;
@@ -26,8 +30,15 @@ public:
 
     // A cell outside the table, or never written, reads as empty text.
     const std::string& Cell(int column, int row) const noexcept;
-    // Writing outside the table does nothing.
+    // Writing outside the table does nothing. The cell's mark goes.
     void SetCell(int column, int row, std::string text);
+
+    // The mark of a suggested cell; nothing for other cells.
+    const SuggestionMark* Mark(int column, int row) const noexcept;
+    // Marks a cell inside the table as suggested so; nothing: takes its mark away.
+    void SetMark(int column, int row, std::optional<SuggestionMark> mark);
+    // Every marked cell, by its place: row * ColumnCount() + column.
+    const std::map<std::size_t, SuggestionMark>& Marks() const noexcept { return marks_; }
 
     // Takes the shape and cells of `other`, as one more change.
     void ReplaceWith(const MusicList& other);
@@ -43,7 +54,8 @@ private:
 
     int column_count_ = 0;
     int row_count_ = 0;
-    std::vector<std::string> cells_;  // row-major, row_count_ * column_count_
+    std::vector<std::string> cells_;               // row-major, row_count_ * column_count_
+    std::map<std::size_t, SuggestionMark> marks_;  // by IndexOf
     std::uint64_t revision_ = 0;
 };
 

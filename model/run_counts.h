@@ -52,6 +52,8 @@ struct SuggestCounts {
     int file_names_filled = 0;
     int artists_filled = 0;
     int not_romanised = 0;
+    int guesses = 0;         // suggestions that are guesses: filled, or left empty
+    bool sure_only = false;  // guesses were left empty
     bool dry_run = false;
     bool stopped = false;
 

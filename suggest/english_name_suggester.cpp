@@ -85,6 +85,65 @@ bool ReadsAsPersonsName(const std::vector<Morpheme>& morphemes) {
                        [](const Morpheme& m) { return !m.name_part.empty(); });
 }
 
+// How many of MeCab's readings to look through for another one nearly as likely,
+// and how much more another may cost to count as nearly as likely.
+constexpr std::size_t kReadingsToCompare = 4;
+constexpr long kCloseReadingCost = 300;
+
+// A person's name as chosen, its mark saying whether another was nearly as likely.
+std::string Chosen(PersonNames::Choice choice, SuggestionSource source, SuggestionMark& mark) {
+    if (choice.alternative.empty()) {
+        mark.Add(source);
+    } else {
+        mark.Add(SuggestionSource::kGuessNameSplit, std::move(choice.alternative));
+    }
+    return std::move(choice.romaji);
+}
+
+bool IsKanji(char32_t c) {
+    return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || c == U'々';
+}
+
+bool IsOneKanji(const std::string& surface) {
+    const auto points = CodePointsFromUtf8(surface);
+    return points && points->size() == 1 && IsKanji(points->front());
+}
+
+bool IsNumber(const Morpheme& morpheme) {
+    return morpheme.part_of_speech == "名詞" && morpheme.subdivision == "数";
+}
+
+// Whether MeCab's reading of the words is a guess: kanji it read one by one (十六夜
+// as 十, 六 and 夜) and a number with a counter (二十歳, 三日) often have readings
+// of their own.
+std::optional<SuggestionSource> ReadingGuess(const std::vector<Morpheme>& morphemes) {
+    for (std::size_t i = 1; i < morphemes.size(); ++i) {
+        const Morpheme& before = morphemes[i - 1];
+        const Morpheme& word = morphemes[i];
+        if (IsNumber(before) && !IsNumber(word) && IsSuffix(word)) {
+            return SuggestionSource::kGuessNumber;
+        }
+        if (IsOneKanji(before.surface) && IsOneKanji(word.surface) && !IsNumber(before) &&
+            !IsNumber(word)) {
+            return SuggestionSource::kGuessKanjiAlone;
+        }
+    }
+    return std::nullopt;
+}
+
+bool EqualIgnoringAsciiCaseAndSpaces(std::string_view a, std::string_view b) {
+    const auto folded = [](std::string_view text) {
+        std::string out;
+        for (const char c : text) {
+            if (c != ' ') {
+                out.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+            }
+        }
+        return out;
+    };
+    return folded(a) == folded(b);
+}
+
 }  // namespace
 
 EnglishNameSuggester::EnglishNameSuggester(const Places& places)
@@ -98,16 +157,26 @@ EnglishNameSuggester::EnglishNameSuggester(std::optional<DictionaryIndex> index,
     : index_(std::move(index)), remembered_(std::move(remembered)), known_artists_(known_artists) {}
 
 std::optional<std::string> EnglishNameSuggester::Suggest(std::string_view text, NameKind kind) {
+    auto suggestion = SuggestWithSource(text, kind);
+    return suggestion ? std::optional<std::string>(std::move(suggestion->text)) : std::nullopt;
+}
+
+std::optional<Suggestion> EnglishNameSuggester::SuggestWithSource(std::string_view text,
+                                                                  NameKind kind) {
     if (IsAscii(text)) {
         const std::string_view trimmed = TrimAsciiSpaces(text);
-        return trimmed.empty() ? std::nullopt : std::optional<std::string>(trimmed);
+        return trimmed.empty() ? std::nullopt
+                               : std::optional<Suggestion>({std::string(trimmed), {}});
     }
     if (const auto remembered = remembered_.Find(TrimAsciiSpaces(text));
         remembered && IsAscii(*remembered)) {
-        return remembered;
+        return Suggestion{*remembered, {SuggestionSource::kRemembered, {}}};
     }
+    SuggestionMark mark;
     if (kind == NameKind::kTitle) {
-        return Romanise(text, kind, true);
+        auto romaji = Romanise(text, kind, true, mark);
+        return romaji ? std::optional<Suggestion>({std::move(*romaji), std::move(mark)})
+                      : std::nullopt;
     }
     // Several artists ("A; B") one by one, so that each can be a known name.
     std::string suggestion;
@@ -119,12 +188,16 @@ std::optional<std::string> EnglishNameSuggester::Suggest(std::string_view text, 
             continue;
         }
         auto romaji = remembered_.Find(artist);
-        if (!romaji || !IsAscii(*romaji)) {
-            const auto known = known_artists_ ? KnownArtistRomaji(artist) : std::nullopt;
-            romaji = known ? std::optional<std::string>(*known) : SpacedPersonsName(artist);
+        if (romaji && IsAscii(*romaji)) {
+            mark.Add(SuggestionSource::kRemembered);
+        } else if (const auto known = known_artists_ ? KnownArtistRomaji(artist) : std::nullopt) {
+            romaji = std::string(*known);
+            mark.Add(SuggestionSource::kKnownArtist);
+        } else {
+            romaji = SpacedPersonsName(artist, mark);
         }
         if (!romaji) {
-            romaji = Romanise(artist, kind, true);
+            romaji = Romanise(artist, kind, true, mark);
         }
         if (!romaji) {
             return std::nullopt;
@@ -135,10 +208,11 @@ std::optional<std::string> EnglishNameSuggester::Suggest(std::string_view text, 
     if (suggestion.empty()) {
         return std::nullopt;
     }
-    return suggestion;
+    return Suggestion{std::move(suggestion), std::move(mark)};
 }
 
-std::optional<std::string> EnglishNameSuggester::SpacedPersonsName(std::string_view artist) {
+std::optional<std::string> EnglishNameSuggester::SpacedPersonsName(std::string_view artist,
+                                                                   SuggestionMark& mark) {
     const auto points = CodePointsFromUtf8(artist);
     if (!index_ || !points) {
         return std::nullopt;
@@ -161,10 +235,15 @@ std::optional<std::string> EnglishNameSuggester::SpacedPersonsName(std::string_v
     const auto analysed = Analyse(name);
     const PersonNames persons = Persons();
     if (auto full = persons.FullName(name, analysed)) {
-        return full;
+        return Chosen(std::move(*full), SuggestionSource::kPersonsName, mark);
     }
-    return ReadsAsPersonsName(analysed) ? persons.SurnameAndGivenName(joined, analysed)
-                                        : std::nullopt;
+    if (!ReadsAsPersonsName(analysed)) {
+        return std::nullopt;
+    }
+    if (auto parts = persons.SurnameAndGivenName(joined, analysed)) {
+        return Chosen(std::move(*parts), SuggestionSource::kPersonsName, mark);
+    }
+    return std::nullopt;
 }
 
 PersonNames EnglishNameSuggester::Persons() {
@@ -211,9 +290,11 @@ std::optional<std::vector<Morpheme>> EnglishNameSuggester::AnalyseName(
 
 std::optional<std::string> EnglishNameSuggester::RomaniseJapanese(const std::string& japanese,
                                                                   NameKind kind, bool starts_text,
-                                                                  bool known_names) {
+                                                                  bool known_names,
+                                                                  SuggestionMark& mark) {
     if (kind == NameKind::kArtist && known_names && known_artists_) {
         if (const auto known = KnownArtistRomaji(japanese)) {
+            mark.Add(SuggestionSource::kKnownArtist);
             return std::string(*known);
         }
     }
@@ -225,22 +306,44 @@ std::optional<std::string> EnglishNameSuggester::RomaniseJapanese(const std::str
         // MeCab too reads a name (a band's name is no surname and given name).
         const PersonNames persons = Persons();
         if (auto full = persons.FullName(japanese, analysed)) {
-            return full;
+            return Chosen(std::move(*full), SuggestionSource::kPersonsName, mark);
         }
         const auto points = CodePointsFromUtf8(japanese);
         if (points && ReadsAsPersonsName(analysed)) {
             if (auto parts = persons.SurnameAndGivenName(*points, analysed)) {
-                return parts;
+                return Chosen(std::move(*parts), SuggestionSource::kPersonsName, mark);
             }
         }
     }
-    const auto morphemes = kind == NameKind::kArtist ? AnalyseName(std::move(analysed))
-                                                     : std::optional(std::move(analysed));
-    const auto words = !morphemes     ? std::nullopt
-                       : dictionaries ? Words(*morphemes, kind)
-                                      : RomajiWords(*morphemes, kind);
+    auto morphemes = kind == NameKind::kArtist ? AnalyseName(std::move(analysed))
+                                               : std::optional(std::move(analysed));
+    if (!morphemes) {
+        return std::nullopt;
+    }
+    SuggestionMark own;
+    auto romaji = Written(*morphemes, kind, starts_text, dictionaries, own);
+    if (romaji && !own.IsGuess()) {
+        if (std::string other = CloseReading(japanese, *romaji, kind, starts_text, dictionaries);
+            !other.empty()) {
+            own.Add(SuggestionSource::kGuessTwoReadings, std::move(other));
+        }
+    }
+    mark.Add(own.source, std::move(own.alternative));
+    return romaji;
+}
+
+std::optional<std::string> EnglishNameSuggester::Written(const std::vector<Morpheme>& morphemes,
+                                                         NameKind kind, bool starts_text,
+                                                         bool dictionaries, SuggestionMark& mark) {
+    const auto words = dictionaries ? Words(morphemes, kind, mark) : RomajiWords(morphemes, kind);
     if (!words) {
         return std::nullopt;
+    }
+    if (!dictionaries) {
+        mark.Add(SuggestionSource::kReading);
+    }
+    if (const auto guess = ReadingGuess(morphemes)) {
+        mark.Add(*guess);
     }
     std::string romaji;
     for (const RomajiWord& word : *words) {
@@ -255,8 +358,31 @@ std::optional<std::string> EnglishNameSuggester::RomaniseJapanese(const std::str
     return romaji;
 }
 
+std::string EnglishNameSuggester::CloseReading(const std::string& japanese,
+                                               const std::string& likeliest, NameKind kind,
+                                               bool starts_text, bool dictionaries) {
+    const auto readings = analyser_.AnalyseCosted(japanese, kReadingsToCompare);
+    if (readings.size() < 2) {
+        return {};
+    }
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        if (readings[i].cost - readings.front().cost > kCloseReadingCost) {
+            break;
+        }
+        if (HasStrayFiller(readings[i].morphemes)) {
+            continue;
+        }
+        SuggestionMark ignored;
+        const auto other = Written(readings[i].morphemes, kind, starts_text, dictionaries, ignored);
+        if (other && !EqualIgnoringAsciiCaseAndSpaces(*other, likeliest)) {
+            return *other;
+        }
+    }
+    return {};
+}
+
 std::optional<std::vector<RomajiWord>> EnglishNameSuggester::Words(
-    const std::vector<Morpheme>& morphemes, NameKind kind) const {
+    const std::vector<Morpheme>& morphemes, NameKind kind, SuggestionMark& mark) const {
     const Loanwords loanwords(*index_);
     std::vector<RomajiWord> words;
     std::vector<Morpheme> japanese;
@@ -269,6 +395,7 @@ std::optional<std::vector<RomajiWord>> EnglishNameSuggester::Words(
         if (!romaji) {
             return false;
         }
+        mark.Add(SuggestionSource::kReading);
         words.insert(words.end(), romaji->begin(), romaji->end());
         return true;
     };
@@ -297,6 +424,7 @@ std::optional<std::vector<RomajiWord>> EnglishNameSuggester::Words(
             return std::nullopt;
         }
         words.push_back({*english, false});
+        mark.Add(SuggestionSource::kDictionaryWord);
         i = end;
     }
     if (!flush()) {
@@ -306,11 +434,12 @@ std::optional<std::vector<RomajiWord>> EnglishNameSuggester::Words(
 }
 
 std::optional<std::string> EnglishNameSuggester::Romanise(std::string_view text, NameKind kind) {
-    return Romanise(text, kind, false);
+    SuggestionMark ignored;
+    return Romanise(text, kind, false, ignored);
 }
 
 std::optional<std::string> EnglishNameSuggester::Romanise(std::string_view text, NameKind kind,
-                                                          bool known_names) {
+                                                          bool known_names, SuggestionMark& mark) {
     if (IsAscii(text)) {
         const std::string_view trimmed = TrimAsciiSpaces(text);
         return trimmed.empty() ? std::nullopt : std::optional<std::string>(trimmed);
@@ -324,6 +453,9 @@ std::optional<std::string> EnglishNameSuggester::Romanise(std::string_view text,
         return std::nullopt;
     }
     std::string suggestion;
+    // The same text with another reading where a run had one nearly as likely.
+    std::string alternative;
+    bool has_alternative = false;
     for (std::size_t start = 0; start < folded->size();) {
         std::size_t end = start;
         const bool japanese = IsJapaneseLetter((*folded)[start]);
@@ -333,26 +465,42 @@ std::optional<std::string> EnglishNameSuggester::Romanise(std::string_view text,
         const std::u32string_view run = std::u32string_view(*folded).substr(start, end - start);
         if (!japanese) {
             suggestion += Utf8FromCodePoints(run);
+            alternative += Utf8FromCodePoints(run);
             start = end;
             continue;
         }
         if (start > 0 && NeedsSpaceAfter((*folded)[start - 1])) {
             suggestion += ' ';
+            alternative += ' ';
         }
+        // A counter after digits (3月, 1000年) has a reading of its own with them.
+        if (start > 0 && (*folded)[start - 1] < 0x80 &&
+            std::isdigit(static_cast<int>((*folded)[start - 1])) != 0) {
+            mark.Add(SuggestionSource::kGuessNumber);
+        }
+        SuggestionMark run_mark;
         const auto romaji = RomaniseJapanese(Utf8FromCodePoints(run), kind,
-                                             !HasAlphanumeric(suggestion), known_names);
+                                             !HasAlphanumeric(suggestion), known_names, run_mark);
         if (!romaji) {
             return std::nullopt;
         }
         suggestion += *romaji;
+        const bool other = !has_alternative && !run_mark.alternative.empty();
+        alternative += other ? run_mark.alternative : *romaji;
+        has_alternative = has_alternative || other;
+        mark.Add(run_mark.source);
         if (end < folded->size() && NeedsSpaceBefore((*folded)[end])) {
             suggestion += ' ';
+            alternative += ' ';
         }
         start = end;
     }
     std::string tidy = Tidy(suggestion);
     if (tidy.empty()) {
         return std::nullopt;
+    }
+    if (has_alternative && mark.alternative.empty()) {
+        mark.alternative = Tidy(alternative);
     }
     return tidy;
 }

@@ -7,6 +7,7 @@
 
 #include "model/places.h"
 #include "model/remembered_names.h"
+#include "model/suggestion.h"
 #include "suggest/dictionary_index.h"
 #include "suggest/mecab_analyser.h"
 #include "suggest/name_kind.h"
@@ -36,6 +37,8 @@ public:
     // the program knows (known_artist_names.h) the name they are known by, each of
     // several artists ("A; B") on its own.
     std::optional<std::string> Suggest(std::string_view text, NameKind kind);
+    // The same suggestion, with where it came from and how sure it is.
+    std::optional<Suggestion> SuggestWithSource(std::string_view text, NameKind kind);
 
     // The suggestion from MeCab's readings alone: no remembered or known names, no
     // dictionary index.
@@ -47,13 +50,23 @@ public:
 private:
     // known_names: artists the program knows get the name they are known by, and
     // the dictionary index is used.
-    std::optional<std::string> Romanise(std::string_view text, NameKind kind, bool known_names);
+    // Each part adds its source to `mark`.
+    std::optional<std::string> Romanise(std::string_view text, NameKind kind, bool known_names,
+                                        SuggestionMark& mark);
     // A run of Japanese letters romanised; starts_text: nothing but signs before it.
     std::optional<std::string> RomaniseJapanese(const std::string& japanese, NameKind kind,
-                                                bool starts_text, bool known_names);
+                                                bool starts_text, bool known_names,
+                                                SuggestionMark& mark);
     // A person's name written with a space between its parts ("山下　達郎"), read
     // whole as ENAMDICT knows it; nothing for other texts.
-    std::optional<std::string> SpacedPersonsName(std::string_view artist);
+    std::optional<std::string> SpacedPersonsName(std::string_view artist, SuggestionMark& mark);
+    // The words romanised, in the case a title or a name writes them.
+    std::optional<std::string> Written(const std::vector<Morpheme>& morphemes, NameKind kind,
+                                       bool starts_text, bool dictionaries, SuggestionMark& mark);
+    // Another reading of the text MeCab finds nearly as likely as `likeliest`,
+    // romanised; empty when there is none.
+    std::string CloseReading(const std::string& japanese, const std::string& likeliest,
+                             NameKind kind, bool starts_text, bool dictionaries);
     // Names read with the index, and with the analyser for a word on its own.
     PersonNames Persons();
     // The likeliest reading of a text that is not a makeshift.
@@ -63,7 +76,7 @@ private:
     std::optional<std::vector<Morpheme>> AnalyseName(std::vector<Morpheme> morphemes);
     // The words of an analysed text, its katakana loanwords in English.
     std::optional<std::vector<RomajiWord>> Words(const std::vector<Morpheme>& morphemes,
-                                                 NameKind kind) const;
+                                                 NameKind kind, SuggestionMark& mark) const;
 
     MecabAnalyser analyser_;
     std::optional<DictionaryIndex> index_;

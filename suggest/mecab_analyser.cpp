@@ -152,6 +152,39 @@ std::vector<std::vector<Morpheme>> MecabAnalyser::AnalyseBest(std::string_view t
     return analyses;
 }
 
+std::vector<MecabAnalyser::CostedReading> MecabAnalyser::AnalyseCosted(std::string_view text,
+                                                                       std::size_t count) {
+    std::vector<CostedReading> analyses;
+    lattice_->set_request_type(count > 1 ? MECAB_NBEST : MECAB_ONE_BEST);
+    lattice_->set_sentence(text.data(), text.size());
+    if (!tagger_->parse(lattice_.get())) {
+        return analyses;
+    }
+    do {
+        analyses.push_back({MorphemesOfLattice(), CostOfLattice()});
+    } while (analyses.size() < count && lattice_->next());
+    return analyses;
+}
+
+// The costs of each word and of joining it to the one before it (one figure in
+// MeCab's paths), along the path the lattice holds now.
+long MecabAnalyser::CostOfLattice() const {
+    long cost = 0;
+    const MeCab::Node* previous = nullptr;
+    for (const MeCab::Node* node = lattice_->bos_node(); node != nullptr; node = node->next) {
+        if (previous != nullptr) {
+            for (const MeCab::Path* path = node->lpath; path != nullptr; path = path->lnext) {
+                if (path->lnode == previous) {
+                    cost += path->cost;
+                    break;
+                }
+            }
+        }
+        previous = node;
+    }
+    return cost;
+}
+
 std::vector<Morpheme> MecabAnalyser::MorphemesOfLattice() const {
     std::vector<Morpheme> morphemes;
     for (const MeCab::Node* node = lattice_->bos_node(); node != nullptr; node = node->next) {

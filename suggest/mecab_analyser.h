@@ -31,8 +31,18 @@ public:
     // Up to count ways of dividing and reading the text, the likeliest first.
     std::vector<std::vector<Morpheme>> AnalyseBest(std::string_view text, std::size_t count);
 
+    // One way of reading a text, and what it costs in MeCab's model: the lower, the
+    // likelier.
+    struct CostedReading {
+        std::vector<Morpheme> morphemes;
+        long cost = 0;
+    };
+    // As AnalyseBest, each reading with its cost.
+    std::vector<CostedReading> AnalyseCosted(std::string_view text, std::size_t count);
+
 private:
     std::vector<Morpheme> MorphemesOfLattice() const;
+    long CostOfLattice() const;
 
     struct ModelDeleter {
         void operator()(MeCab::Model* model) const;

@@ -10,6 +10,10 @@ namespace musictidy {
 
 namespace {
 
+// How much likelier a split and reading of a name must be than the next other one
+// to count as clear: about three times as many persons reading it so.
+constexpr double kCloseNameScore = 1.1;
+
 // MeCab's reading of the part of the name from `begin` to `end` (bytes), when its
 // words divide the name there and it reads them as names (names_only) ; empty
 // otherwise.
@@ -66,8 +70,8 @@ std::string NameRomaji(std::string_view enamdict_romaji) {
     return out;
 }
 
-std::optional<std::string> PersonNames::FullName(std::string_view name,
-                                                 const std::vector<Morpheme>& analysed) const {
+std::optional<PersonNames::Choice> PersonNames::FullName(
+    std::string_view name, const std::vector<Morpheme>& analysed) const {
     const std::string mecab = AnalysedReading(analysed, 0, name.size(), false);
     // A person's entry that also names the person's sex is the more carefully made
     // one (浜崎あゆみ: はまさき "f,h" before はまざき "h"); then MeCab's reading.
@@ -75,18 +79,24 @@ std::optional<std::string> PersonNames::FullName(std::string_view name,
         return (reading.Is("f") || reading.Is("m") ? 2 : 0) + (reading.reading == mecab ? 1 : 0);
     };
     std::optional<NameReading> chosen;
+    std::optional<NameReading> as_likely;  // another reading of the same weight
     for (const NameReading& reading : index_.Names(name)) {
         if (!reading.Is("h") || !IsAsciiText(reading.romaji)) {
             continue;
         }
         if (!chosen || weight(reading) > weight(*chosen)) {
             chosen = reading;
+            as_likely.reset();
+        } else if (weight(reading) == weight(*chosen) &&
+                   NameRomaji(reading.romaji) != NameRomaji(chosen->romaji)) {
+            as_likely = reading;
         }
     }
     if (!chosen) {
         return std::nullopt;
     }
-    return FamilyNameFirst(name, NameRomaji(chosen->romaji));
+    return Choice{FamilyNameFirst(name, NameRomaji(chosen->romaji)),
+                  as_likely ? FamilyNameFirst(name, NameRomaji(as_likely->romaji)) : ""};
 }
 
 std::string PersonNames::FamilyNameFirst(std::string_view name, const std::string& romaji) const {
@@ -116,13 +126,14 @@ std::string PersonNames::FamilyNameFirst(std::string_view name, const std::strin
     return last_is_surname && !first_is_surname ? last + " " + first : romaji;
 }
 
-std::optional<std::string> PersonNames::SurnameAndGivenName(
+std::optional<PersonNames::Choice> PersonNames::SurnameAndGivenName(
     std::u32string_view name, const std::vector<Morpheme>& analysed) const {
-    struct Choice {
+    struct Scored {
         double score = 0;
         std::string romaji;
     };
-    std::optional<Choice> best;
+    std::optional<Scored> best;
+    std::optional<Scored> runner_up;  // the best of the other romaji
     std::size_t split_byte = 0;
     for (std::size_t split = 1; split < name.size(); ++split) {
         const std::string surname = Utf8FromCodePoints(name.substr(0, split));
@@ -167,9 +178,15 @@ std::optional<std::string> PersonNames::SurnameAndGivenName(
                 if (!g.IsGivenName() || g_score < 0 || !IsAsciiText(g.romaji)) {
                     continue;
                 }
-                if (!best || s_score + g_score > best->score) {
-                    best = Choice{s_score + g_score,
-                                  NameRomaji(s.romaji) + " " + NameRomaji(g.romaji)};
+                Scored scored{s_score + g_score, NameRomaji(s.romaji) + " " + NameRomaji(g.romaji)};
+                if (!best || scored.score > best->score) {
+                    if (best && best->romaji != scored.romaji) {
+                        runner_up = std::move(best);
+                    }
+                    best = std::move(scored);
+                } else if (scored.romaji != best->romaji &&
+                           (!runner_up || scored.score > runner_up->score)) {
+                    runner_up = std::move(scored);
                 }
             }
         }
@@ -177,7 +194,8 @@ std::optional<std::string> PersonNames::SurnameAndGivenName(
     if (!best) {
         return std::nullopt;
     }
-    return best->romaji;
+    const bool close = runner_up && best->score - runner_up->score < kCloseNameScore;
+    return Choice{best->romaji, close ? runner_up->romaji : ""};
 }
 
 }  // namespace musictidy

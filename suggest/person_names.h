@@ -18,6 +18,12 @@ namespace musictidy {
 // Tatsuro, "Ootsuka" Otsuka), family name first.
 class PersonNames {
 public:
+    // A name's romaji and, where another reading was nearly as likely, that one.
+    struct Choice {
+        std::string romaji;
+        std::string alternative;
+    };
+
     // MeCab's reading of a word on its own (katakana), empty when it reads it as
     // several words.
     using ReadingAlone = std::function<std::string(std::string_view)>;
@@ -27,12 +33,12 @@ public:
 
     // A person's full name ENAMDICT knows, read as MeCab reads it where ENAMDICT
     // has several readings. `analysed`: the name as MeCab reads it.
-    std::optional<std::string> FullName(std::string_view name,
-                                        const std::vector<Morpheme>& analysed) const;
+    std::optional<Choice> FullName(std::string_view name,
+                                   const std::vector<Morpheme>& analysed) const;
     // A surname and a given name ENAMDICT knows, with the likeliest readings;
     // nothing when no reading of either is known to be used.
-    std::optional<std::string> SurnameAndGivenName(std::u32string_view name,
-                                                   const std::vector<Morpheme>& analysed) const;
+    std::optional<Choice> SurnameAndGivenName(std::u32string_view name,
+                                              const std::vector<Morpheme>& analysed) const;
 
 private:
     std::string FamilyNameFirst(std::string_view name, const std::string& romaji) const;

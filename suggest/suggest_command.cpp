@@ -16,9 +16,11 @@ bool IsBlank(const std::string& text) {
 
 class SuggestRun {
 public:
-    SuggestRun(MusicList& list, const Places& places, const SuggestPreview* preview)
-        : list_(list), preview_(preview), suggester_(places) {
+    SuggestRun(MusicList& list, const Places& places, const SuggestPreview* preview,
+               SuggestWhich which)
+        : list_(list), preview_(preview), which_(which), suggester_(places) {
         counts_.dry_run = preview != nullptr;
+        counts_.sure_only = which == SuggestWhich::kSureOnly;
     }
 
     void Row(int row) {
@@ -38,33 +40,36 @@ private:
         if (!IsBlank(list_.Cell(target_column, row)) || IsBlank(source)) {
             return;
         }
-        std::optional<std::string> suggestion = suggester_.Suggest(source, kind);
-        if (!suggestion) {
-            ++counts_.not_romanised;
-        } else {
-            ++filled;
-        }
+        std::optional<Suggestion> suggestion = suggester_.SuggestWithSource(source, kind);
+        const bool guess = suggestion && suggestion->mark.IsGuess();
+        const bool left_empty = guess && which_ == SuggestWhich::kSureOnly;
+        counts_.guesses += guess ? 1 : 0;
+        counts_.not_romanised += suggestion ? 0 : 1;
+        filled += suggestion && !left_empty ? 1 : 0;
         if (preview_ != nullptr) {
             if (preview_->report_fill) {
-                preview_->report_fill({row, target_column, source, std::move(suggestion)});
+                preview_->report_fill(
+                    {row, target_column, source, std::move(suggestion), left_empty});
             }
-        } else if (suggestion) {
-            list_.SetCell(target_column, row, std::move(*suggestion));
+        } else if (suggestion && !left_empty) {
+            list_.SetCell(target_column, row, std::move(suggestion->text));
+            list_.SetMark(target_column, row, std::move(suggestion->mark));
         }
     }
 
     MusicList& list_;
     const SuggestPreview* preview_;
+    SuggestWhich which_;
     EnglishNameSuggester suggester_;
     SuggestCounts counts_;
 };
 
 SuggestCounts Suggest(MusicList& list, CommandUi& ui, const Places& places,
-                      const SuggestPreview* preview, RowRange rows) {
+                      const SuggestPreview* preview, RowRange rows, SuggestWhich which) {
     const int first = std::max(rows.first, 1);
     const int last = std::min(rows.last, list.RowCount() - 1);
     // The dictionary loads before the first row, so a failure changes nothing.
-    SuggestRun run(list, places, preview);
+    SuggestRun run(list, places, preview, which);
     RowSteps steps(ui, last - first + 1);
     if (steps.Run(first, last, [&run](int row) { run.Row(row); }) != 0) {
         run.Stopped();  // what is filled stays filled
@@ -78,13 +83,14 @@ SuggestCounts Suggest(MusicList& list, CommandUi& ui, const Places& places,
 
 }  // namespace
 
-SuggestCounts SuggestCommand(MusicList& list, CommandUi& ui, const Places& places, RowRange rows) {
-    return Suggest(list, ui, places, nullptr, rows);
+SuggestCounts SuggestCommand(MusicList& list, CommandUi& ui, const Places& places, RowRange rows,
+                             SuggestWhich which) {
+    return Suggest(list, ui, places, nullptr, rows, which);
 }
 
 SuggestCounts SuggestCommand(MusicList& list, CommandUi& ui, const Places& places,
-                             const SuggestPreview& preview, RowRange rows) {
-    return Suggest(list, ui, places, &preview, rows);
+                             const SuggestPreview& preview, RowRange rows, SuggestWhich which) {
+    return Suggest(list, ui, places, &preview, rows, which);
 }
 
 }  // namespace musictidy

@@ -24,16 +24,23 @@ struct SuggestPreview {
     std::function<void(const SuggestFill& fill)> report_fill;
 };
 
+// Which suggestions the command fills in.
+enum class SuggestWhich {
+    kAll,
+    kSureOnly,  // guesses are left empty for the user, and counted
+};
+
 // English name suggestions: each blank English file name (column 3) gets the
 // suggestion for the name without extension (column 2), each blank English artist
-// (column 4) the one for the artist (column 5). A cell holding anything but spaces
-// is never changed. Shows the counts. Throws CommandError when the dictionary
-// cannot be loaded, before anything changed.
+// (column 4) the one for the artist (column 5), and the cell the suggestion's mark.
+// A cell holding anything but spaces is never changed. Shows the counts. Throws
+// CommandError when the dictionary cannot be loaded, before anything changed.
 SuggestCounts SuggestCommand(MusicList& list, CommandUi& ui, const Places& places,
-                             RowRange rows = {});
+                             RowRange rows = {}, SuggestWhich which = SuggestWhich::kAll);
 
 // The same over the same rows, reporting each cell's line and changing nothing.
 SuggestCounts SuggestCommand(MusicList& list, CommandUi& ui, const Places& places,
-                             const SuggestPreview& preview, RowRange rows = {});
+                             const SuggestPreview& preview, RowRange rows = {},
+                             SuggestWhich which = SuggestWhich::kAll);
 
 }  // namespace musictidy

@@ -298,6 +298,8 @@ TEST_F(GridHistory, ContextMenuListsTheEditsWithTheirKeys) {
 #ifdef MUSICTIDY_HAVE_SUGGEST
         QStringLiteral("-"),
         QString::fromUtf8("英語名を補完 Ctrl+E"),
+        QString::fromUtf8("次の推測へ F8"),
+        QString::fromUtf8("前の推測へ Shift+F8"),
 #endif
         QStringLiteral("-"),
         QString::fromUtf8("ファイル名書換のプレビュー… Ctrl+Shift+R"),

@@ -94,13 +94,15 @@ TEST_F(CliSuggest, DryRunPrintsEachCellAndChangesNothing) {
     const std::string csv = ReadBytes(PathFromUtf8(list_));
     const CliRun preview = RunCliCaptured({"suggest", list_, "--dry-run"});
     ASSERT_EQ(preview.exit_code, 0) << preview.err;
-    EXPECT_NE(preview.out.find(" English file name: 01 夜に駆ける -> 01 Yoru ni Kakeru\n"),
+    EXPECT_NE(preview.out.find(
+                  " English file name: 01 夜に駆ける -> 01 Yoru ni Kakeru (MeCab reading)\n"),
               std::string::npos)
         << preview.out;
-    EXPECT_NE(preview.out.find(" English artist: ＳＭＡＰ -> SMAP\n"), std::string::npos)
+    EXPECT_NE(preview.out.find(" English artist: ＳＭＡＰ -> SMAP (as written)\n"),
+              std::string::npos)
         << preview.out;
     EXPECT_NE(preview.out.find(" English artist: いきものがかり; 宇多田ヒカル -> "
-                               "Ikimonogakari; Utada Hikaru\n"),
+                               "Ikimonogakari; Utada Hikaru (MeCab reading)\n"),
               std::string::npos)
         << preview.out;
     // Five cells to fill, the typed one not among them.
@@ -112,6 +114,28 @@ TEST_F(CliSuggest, DryRunPrintsEachCellAndChangesNothing) {
     EXPECT_EQ(lines, 5u) << preview.out;
     EXPECT_EQ(preview.out.find("03 ありがとう ->"), std::string::npos) << preview.out;
     EXPECT_EQ(ReadBytes(PathFromUtf8(list_)), csv);
+}
+
+// A guess is shown with its reason and left empty by --guesses-only; the sure
+// suggestions are filled.
+TEST_F(CliSuggest, GuessesOnlyLeavesTheGuessesEmptyAndSaysHowMany) {
+    WriteBytes(music_ / PathFromUtf8("04 粉雪.mp3"), testing::Mp3WithId3v2Artists({"YOASOBI"}, 3));
+    WriteScannedList();
+    const CliRun json = RunCliCaptured({"suggest", list_, "--dry-run", "--json"});
+    ASSERT_EQ(json.exit_code, 0) << json.err;
+    EXPECT_NE(json.out.find("\"suggestion\":\"04 Koyuki\",\"suggestion_source\":\"guess_two_"
+                            "readings\",\"guess\":true,\"left_empty\":false,\"alternative\":"
+                            "\"04 Konayuki\""),
+              std::string::npos)
+        << json.out;
+    EXPECT_NE(json.out.find("\"suggestion_source\":\"reading\""), std::string::npos) << json.out;
+
+    const CliRun run = RunCliCaptured({"suggest", list_, "--guesses-only"});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_NE(run.out.find("\nLeft empty as guesses: 1\n"), std::string::npos) << run.out;
+    const std::string csv = ReadBytes(PathFromUtf8(list_));
+    EXPECT_NE(csv.find("\"01 Yoru ni Kakeru\""), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\"04 粉雪\",\"\","), std::string::npos) << csv;
 }
 
 TEST_F(CliSuggest, ScanWithSuggestSavesAFilledList) {

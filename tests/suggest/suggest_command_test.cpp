@@ -165,13 +165,14 @@ TEST(SuggestCommand, DryRunReportsEachCellAndChangesNothing) {
     EXPECT_EQ(list.Revision(), revision);
     EXPECT_EQ(EnglishColumns(list), kRows);
     const std::vector<std::string> expected = {
-        "fill row 1 English file name: 01 夜に駆ける -> 01 Yoru ni Kakeru",
-        "fill row 1 English artist: YOASOBI -> YOASOBI",
-        "fill row 2 English file name: 02 世界に一つだけの花 -> 02 Sekai ni Hitotsu dake no Hana",
-        "fill row 2 English artist: SMAP -> SMAP",
-        "fill row 3 English artist: いきものがかり -> Ikimonogakari",
+        "fill row 1 English file name: 01 夜に駆ける -> 01 Yoru ni Kakeru (MeCab reading)",
+        "fill row 1 English artist: YOASOBI -> YOASOBI (as written)",
+        "fill row 2 English file name: 02 世界に一つだけの花 -> 02 Sekai ni Hitotsu dake no Hana "
+        "(MeCab reading)",
+        "fill row 2 English artist: SMAP -> SMAP (as written)",
+        "fill row 3 English artist: いきものがかり -> Ikimonogakari (MeCab reading)",
         "skip row 4 English file name: 04 髙橋の歌: cannot romanise",
-        "fill row 5 English file name: 05 桜 -> 05 Sakura",
+        "fill row 5 English file name: 05 桜 -> 05 Sakura (MeCab reading)",
     };
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(counts.file_names_filled, 3);

@@ -338,12 +338,20 @@ bool IsAscii(const std::string& text) {
 struct Score {
     int right = 0;
     int count = 0;
+    int marked = 0;          // suggestions marked as guesses
+    int unmarked_wrong = 0;  // suggestions not marked as guesses, yet wrong
     std::string misses;
 
     double Percent() const { return 100.0 * right / static_cast<double>(count); }
+    double PercentMarked() const { return 100.0 * marked / static_cast<double>(count); }
+    double PercentUnmarkedWrong() const {
+        return 100.0 * unmarked_wrong / static_cast<double>(count - marked);
+    }
     Score& operator+=(const Score& other) {
         right += other.right;
         count += other.count;
+        marked += other.marked;
+        unmarked_wrong += other.unmarked_wrong;
         misses += other.misses;
         return *this;
     }
@@ -356,15 +364,19 @@ Score ScoreTable(std::span<const KnownName> table, Suggest suggest) {
     Score score;
     score.count = static_cast<int>(table.size());
     for (const KnownName& name : table) {
-        const std::optional<std::string> suggestion = suggest(name.japanese, name.kind);
+        const std::optional<Suggestion> suggestion = suggest(name.japanese, name.kind);
         if (suggestion) {
-            EXPECT_TRUE(IsAscii(*suggestion)) << name.japanese << " -> " << *suggestion;
+            EXPECT_TRUE(IsAscii(suggestion->text)) << name.japanese << " -> " << suggestion->text;
         }
-        if (suggestion && Comparable(*suggestion) == Comparable(name.romaji)) {
+        const bool guess = suggestion && suggestion->mark.IsGuess();
+        score.marked += guess ? 1 : 0;
+        if (suggestion && Comparable(suggestion->text) == Comparable(name.romaji)) {
             ++score.right;
         } else {
+            score.unmarked_wrong += guess ? 0 : 1;
             score.misses += std::string("  ") + name.japanese + ": " +
-                            suggestion.value_or("(none)") + ", known as " + name.romaji + "\n";
+                            (suggestion ? suggestion->text : "(none)") + ", known as " +
+                            name.romaji + (guess ? " (marked as a guess)" : "") + "\n";
         }
     }
     return score;
@@ -381,22 +393,29 @@ TEST(SuggestionQuality, MostNamesComeOutAsTheirEstablishedRomajiAndLoanwordsInEn
         ASSERT_FALSE(KnownArtistRomaji(name.japanese).has_value()) << name.japanese;
     }
     const auto suggest = [&](const char* text, NameKind kind) {
-        return suggester.Suggest(text, kind);
+        return suggester.SuggestWithSource(text, kind);
     };
     const Score outside = ScoreTable(kOutsideArtists, suggest);
     const Score loanwords = ScoreTable(kLoanwordTitles, suggest);
     Score overall = ScoreTable(kKnownNames, suggest);
     overall += outside;
     overall += loanwords;
-    const Score by_readings = ScoreTable(kKnownNames, [&](const char* text, NameKind kind) {
-        return suggester.Romanise(text, kind);
-    });
+    const Score by_readings =
+        ScoreTable(kKnownNames, [&](const char* text, NameKind kind) -> std::optional<Suggestion> {
+            auto romaji = suggester.Romanise(text, kind);
+            return romaji ? std::optional<Suggestion>({*romaji, {SuggestionSource::kReading, {}}})
+                          : std::nullopt;
+        });
     std::printf("overall: %d of %d right (%.1f%%)\n", overall.right, overall.count,
                 overall.Percent());
     std::printf("artists outside the program's list: %d of %d right (%.1f%%)\n", outside.right,
                 outside.count, outside.Percent());
     std::printf("titles with loanwords: %d of %d right (%.1f%%)\n", loanwords.right,
                 loanwords.count, loanwords.Percent());
+    std::printf(
+        "marked as guesses: %d of %d (%.1f%%); wrong though not marked: %d of %d (%.1f%%)\n",
+        overall.marked, overall.count, overall.PercentMarked(), overall.unmarked_wrong,
+        overall.count - overall.marked, overall.PercentUnmarkedWrong());
     std::printf("the others:\n%s", overall.misses.c_str());
     std::printf("MeCab's readings alone, first table: %d of %d right (%.1f%%)\n", by_readings.right,
                 by_readings.count, by_readings.Percent());
