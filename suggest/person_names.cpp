@@ -11,8 +11,8 @@ namespace musictidy {
 namespace {
 
 // How much likelier a split and reading of a name must be than the next other one
-// to count as clear: about three times as many persons reading it so.
-constexpr double kCloseNameScore = 1.1;
+// to count as clear: about seven times as many persons reading it so.
+constexpr double kCloseNameScore = 2.0;
 
 // MeCab's reading of the part of the name from `begin` to `end` (bytes), when its
 // words divide the name there and it reads them as names (names_only) ; empty
