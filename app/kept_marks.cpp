@@ -52,7 +52,7 @@ std::string KeptMarksText(const MusicList& list) {
             .append(cell)
             .append("\t")
             .append(mark.alternative)
-            .append("\n");
+            .append(mark.numbered ? "\t1\n" : "\t0\n");
     }
     return text;
 }
@@ -69,14 +69,15 @@ void ApplyKeptMarks(MusicList& list, std::string_view text) {
         int row = 0;
         int column = 0;
         int source = 0;
-        if (fields.size() != 5 || !ReadNumber(fields[0], row) || !ReadNumber(fields[1], column) ||
+        if (fields.size() != 6 || !ReadNumber(fields[0], row) || !ReadNumber(fields[1], column) ||
             !ReadNumber(fields[2], source) ||
             source >= static_cast<int>(SuggestionSource::kCount) ||
             list.Cell(column, row) != fields[3] || fields[3].empty()) {
             continue;
         }
         list.SetMark(column, row,
-                     SuggestionMark{static_cast<SuggestionSource>(source), std::string(fields[4])});
+                     SuggestionMark{static_cast<SuggestionSource>(source), std::string(fields[4]),
+                                    fields[5] == "1"});
     }
 }
 

@@ -8,7 +8,7 @@
 namespace musictidy {
 
 // The marks of the suggested cells, kept beside the window's kept list as text: one
-// line per mark, "row<TAB>column<TAB>source<TAB>cell text<TAB>alternative" under a
+// line per mark, "row<TAB>column<TAB>source<TAB>cell text<TAB>alternative<TAB>numbered" under a
 // first line naming the format.
 std::string KeptMarksText(const MusicList& list);
 

@@ -206,6 +206,9 @@ std::string SuggestFillJson(const SuggestFill& fill) {
             .Add("suggestion_source", SuggestionSourceName(fill.suggestion->mark.source))
             .AddJson("guess", fill.suggestion->mark.IsGuess() ? "true" : "false")
             .AddJson("left_empty", fill.left_empty ? "true" : "false");
+        if (fill.suggestion->mark.numbered) {
+            object.AddJson("numbered", "true");
+        }
         if (!fill.suggestion->mark.alternative.empty()) {
             object.Add("alternative", fill.suggestion->mark.alternative);
         }

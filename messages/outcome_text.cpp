@@ -138,6 +138,9 @@ std::string SuggestionSourceText(const Suggestion& suggestion, Language language
             .append(" / ")
             .append(suggestion.mark.alternative);
     }
+    if (suggestion.mark.numbered) {
+        text.append(Words(Phrase::kSourceNumbered, language));
+    }
     return text;
 }
 

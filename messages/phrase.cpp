@@ -122,6 +122,8 @@ constexpr Entry kEntries[] = {
     {Phrase::kSourceGuessNumber, "推測: 数と助数詞の読み", "guess: a number with a counter"},
     {Phrase::kSourceGuessLoanword, "推測: 外来語の英語が確かではありません",
      "guess: the loanword's English is unsure"},
+    {Phrase::kSourceNumbered, "（同じフォルダに同じ名前があるため番号を付けました）",
+     "; numbered, as another file of its folder has the name"},
     {Phrase::kEnglishFileName, "英語ファイル名", "English file name"},
     {Phrase::kEnglishArtist, "英語アーティスト名", "English artist"},
     {Phrase::kStepCreateFolder, "フォルダ作成 {}", "create folder {}"},

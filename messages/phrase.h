@@ -83,6 +83,7 @@ enum class Phrase {
     kSourceGuessKanjiAlone,
     kSourceGuessNumber,
     kSourceGuessLoanword,
+    kSourceNumbered,
     kEnglishFileName,
     kEnglishArtist,
     // Undo's steps and refusals; recorded runs.

@@ -12,6 +12,7 @@ namespace musictidy {
 struct SuggestionMark {
     SuggestionSource source = SuggestionSource::kAsWritten;
     std::string alternative;  // "Kan" beside "Hiroshi"; empty for most
+    bool numbered = false;    // "(2)" added: another file of its folder has the name
 
     bool IsGuess() const noexcept { return musictidy::IsGuess(source); }
 

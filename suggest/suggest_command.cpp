@@ -5,6 +5,8 @@
 #include "model/column.h"
 #include "model/row_steps.h"
 #include "suggest/english_name_suggester.h"
+#include "suggest/folder_file_names.h"
+#include "suggest/library_spellings.h"
 
 namespace musictidy {
 
@@ -18,7 +20,12 @@ class SuggestRun {
 public:
     SuggestRun(MusicList& list, const Places& places, const SuggestPreview* preview,
                SuggestWhich which)
-        : list_(list), preview_(preview), which_(which), suggester_(places) {
+        : list_(list),
+          preview_(preview),
+          which_(which),
+          suggester_(places),
+          spellings_(list),
+          file_names_(list) {
         counts_.dry_run = preview != nullptr;
         counts_.sure_only = which == SuggestWhich::kSureOnly;
     }
@@ -41,11 +48,19 @@ private:
             return;
         }
         std::optional<Suggestion> suggestion = suggester_.SuggestWithSource(source, kind);
+        if (suggestion && kind == NameKind::kArtist) {
+            TakeLibrarySpelling(*suggestion);
+        }
         const bool guess = suggestion && suggestion->mark.IsGuess();
         const bool left_empty = guess && which_ == SuggestWhich::kSureOnly;
         counts_.guesses += guess ? 1 : 0;
         counts_.not_romanised += suggestion ? 0 : 1;
         filled += suggestion && !left_empty ? 1 : 0;
+        if (suggestion && !left_empty && kind == NameKind::kTitle) {
+            std::string distinct = file_names_.Distinct(list_, row, suggestion->text);
+            suggestion->mark.numbered = distinct != suggestion->text;
+            suggestion->text = std::move(distinct);
+        }
         if (preview_ != nullptr) {
             if (preview_->report_fill) {
                 preview_->report_fill(
@@ -57,10 +72,24 @@ private:
         }
     }
 
+    // The library's own spelling of the artist, where it has one and the user did not
+    // give one.
+    void TakeLibrarySpelling(Suggestion& suggestion) const {
+        if (suggestion.mark.source == SuggestionSource::kRemembered ||
+            suggestion.mark.source == SuggestionSource::kAsWritten) {
+            return;
+        }
+        if (auto own = spellings_.Find(suggestion.text)) {
+            suggestion = {std::move(*own), {SuggestionSource::kLibrarySpelling, {}}};
+        }
+    }
+
     MusicList& list_;
     const SuggestPreview* preview_;
     SuggestWhich which_;
     EnglishNameSuggester suggester_;
+    LibrarySpellings spellings_;
+    FolderFileNames file_names_;
     SuggestCounts counts_;
 };
 

@@ -64,6 +64,26 @@ bool JoinSoundMark(std::u32string& folded, bool semi_voiced) {
     return false;
 }
 
+// Latin letters with accents and ligatures (U+00C0 to U+017F) in ASCII: the letters of
+// their Unicode compatibility decompositions without the marks ("Björk" is "Bjork"),
+// and the usual spellings of the letters that have none (ß "ss", Ø "O", Œ "OE").
+// Empty: no ASCII form (× and ÷). Made with Python's unicodedata.
+constexpr char32_t kFirstLatinLetter = 0xC0;
+constexpr const char* kLatinLetters[] = {
+    "A", "A", "A",  "A",  "A", "A", "AE", "C", "E", "E",  "E", "E", "I", "I", "I",  "I",   // U+00C0
+    "D", "N", "O",  "O",  "O", "O", "O",  "",  "O", "U",  "U", "U", "U", "Y", "Th", "ss",  // U+00D0
+    "a", "a", "a",  "a",  "a", "a", "ae", "c", "e", "e",  "e", "e", "i", "i", "i",  "i",   // U+00E0
+    "d", "n", "o",  "o",  "o", "o", "o",  "",  "o", "u",  "u", "u", "u", "y", "th", "y",   // U+00F0
+    "A", "a", "A",  "a",  "A", "a", "C",  "c", "C", "c",  "C", "c", "C", "c", "D",  "d",   // U+0100
+    "D", "d", "E",  "e",  "E", "e", "E",  "e", "E", "e",  "E", "e", "G", "g", "G",  "g",   // U+0110
+    "G", "g", "G",  "g",  "H", "h", "H",  "h", "I", "i",  "I", "i", "I", "i", "I",  "i",   // U+0120
+    "I", "i", "IJ", "ij", "J", "j", "K",  "k", "q", "L",  "l", "L", "l", "L", "l",  "L",   // U+0130
+    "l", "L", "l",  "N",  "n", "N", "n",  "N", "n", "'n", "N", "n", "O", "o", "O",  "o",   // U+0140
+    "O", "o", "OE", "oe", "R", "r", "R",  "r", "R", "r",  "S", "s", "S", "s", "S",  "s",   // U+0150
+    "S", "s", "T",  "t",  "T", "t", "T",  "t", "U", "u",  "U", "u", "U", "u", "U",  "u",   // U+0160
+    "U", "u", "U",  "u",  "W", "w", "Y",  "y", "Y", "Z",  "z", "Z", "z", "Z", "z",  "s",   // U+0170
+};
+
 }  // namespace
 
 bool IsJapaneseLetter(char32_t c) noexcept {
@@ -82,6 +102,12 @@ std::optional<std::u32string> FoldToAsciiAndJapanese(std::u32string_view text) {
             folded.push_back(c);
         } else if (c >= U'\uFF01' && c <= U'\uFF5E') {
             folded.push_back(c - 0xFEE0);
+        } else if (c >= kFirstLatinLetter && c < kFirstLatinLetter + std::size(kLatinLetters) &&
+                   *kLatinLetters[c - kFirstLatinLetter] != '\0') {
+            for (const char* ascii = kLatinLetters[c - kFirstLatinLetter]; *ascii != '\0';
+                 ++ascii) {
+                folded.push_back(static_cast<char32_t>(*ascii));
+            }
         } else if (c >= U'\uFF66' && c <= U'\uFF9D') {
             folded.push_back(kHalfWidthKatakana[c - U'\uFF66']);
         } else if (c == U'\uFF9E' || c == U'\u3099' || c == U'\u309B') {

@@ -11,10 +11,10 @@ namespace musictidy {
 bool IsJapaneseLetter(char32_t c) noexcept;
 
 // The text with everything that has an ASCII form in that form: full-width letters,
-// digits and signs, the ideographic space, Japanese punctuation (・ a space, 、 ", ",
-// 「」 quotes, ～ "~"). Half-width katakana become full-width, and a separate voiced
-// sound mark joins the kana before it. What is left is ASCII or Japanese letters;
-// nothing when some other character remains.
+// digits and signs, Latin letters with accents ("Björk" "Bjork"), the ideographic space, Japanese
+// punctuation (・ a space, 、 ", ", 「」 quotes, ～ "~"). Half-width katakana become full-width,
+// and a separate voiced sound mark joins the kana before it. What is left is ASCII or Japanese
+// letters; nothing when some other character remains.
 std::optional<std::u32string> FoldToAsciiAndJapanese(std::u32string_view text);
 
 }  // namespace musictidy

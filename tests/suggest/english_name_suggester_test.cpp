@@ -156,12 +156,20 @@ TEST(SuggestionsWithoutDictionaries, ComeFromTheReadingsAlone) {
     EXPECT_EQ(suggester.Suggest("上を向いて歩こう", kTitle), "Ue o Muite Aruko");
 }
 
+// Latin letters with accents are written without them: the name is never left empty
+// for an accent.
+INSTANTIATE_TEST_SUITE_P(
+    Accents, SuggestionRules,
+    ::testing::Values(TextCase{"Björk", kArtist, "Bjork"}, TextCase{"Beyoncé", kArtist, "Beyonce"},
+                      TextCase{"Jóga", kTitle, "Joga"},
+                      TextCase{"Sigur Rós; Motörhead", kArtist, "Sigur Ros; Motorhead"},
+                      TextCase{"Straße の歌", kTitle, "Strasse no Uta"}));
+
 // Never half a name: a word without a reading, or a character without an ASCII form,
 // leaves the cell empty.
 INSTANTIATE_TEST_SUITE_P(NotRomanised, SuggestionRules,
                          ::testing::Values(TextCase{"髙橋", kArtist, std::nullopt},
                                            TextCase{"\xF0\xA0\xAE\xB7田", kArtist, std::nullopt},
-                                           TextCase{"Beyoncé", kArtist, std::nullopt},
                                            TextCase{"ラーメン🍜", kTitle, std::nullopt},
                                            TextCase{"Ωの歌", kTitle, std::nullopt},
                                            TextCase{"\xFF\xFE broken", kTitle, std::nullopt}));

@@ -152,6 +152,36 @@ TEST(SuggestCommand, StopsBeforeTheNextRowWhenAsked) {
     EXPECT_TRUE(ui.messages[0].starts_with("英語名の補完を中止しました。")) << ui.messages[0];
 }
 
+// Two files of one folder are never given one name, not even in another case or
+// against a name typed before; a Japanese artist the library also holds in Latin
+// letters, in any order and case, gets the library's spelling.
+TEST(SuggestCommand, GivesDistinctNamesInAFolderAndTheLibrarysOwnSpellings) {
+    MusicList list = ListOf({
+        {"さくら", "", "", "山下達郎"},
+        {"桜", "", "", "Tatsurou YAMASHITA"},
+        {"サクラ", "", "", "ザ・ブルーハーツ"},
+        {"typed", "sakura (2)", "", "THE BLUE HEARTS"},
+        {"夜", "", "", ""},
+    });
+    list.SetCell(0, 5, "/other");  // another folder: its Yoru is no clash with anything
+    ScriptedUi ui;
+    SuggestCommand(list, ui, testing::TestPlaces());
+    const std::vector<Row> expected = {
+        {"さくら", "Sakura", "Tatsurou YAMASHITA", "山下達郎"},
+        {"桜", "Sakura (3)", "Tatsurou YAMASHITA", "Tatsurou YAMASHITA"},
+        {"サクラ", "Sakura (4)", "THE BLUE HEARTS", "ザ・ブルーハーツ"},
+        {"typed", "sakura (2)", "THE BLUE HEARTS", "THE BLUE HEARTS"},
+        {"夜", "Yoru", "", ""},
+    };
+    EXPECT_EQ(EnglishColumns(list), expected);
+    ASSERT_NE(list.Mark(3, 2), nullptr);
+    EXPECT_TRUE(list.Mark(3, 2)->numbered);
+    EXPECT_FALSE(list.Mark(3, 1)->numbered);
+    EXPECT_EQ(list.Mark(4, 1)->source, SuggestionSource::kLibrarySpelling);
+    EXPECT_EQ(SuggestionSourceText({list.Cell(3, 2), *list.Mark(3, 2)}, Language::kJapanese),
+              "MeCab の読み（同じフォルダに同じ名前があるため番号を付けました）");
+}
+
 TEST(SuggestCommand, DryRunReportsEachCellAndChangesNothing) {
     MusicList list = ListOf(kRows);
     const auto revision = list.Revision();
