@@ -55,18 +55,44 @@ std::pair<std::string_view, std::string_view> TrackNumberAndName(std::string_vie
                              : std::pair{text.substr(0, at), text.substr(at)};
 }
 
-// The pair as kept: one track number in front of both is left out.
-std::pair<std::string, std::string> Kept(std::string_view japanese, std::string_view english) {
-    const auto [number, name] = TrackNumberAndName(japanese);
-    if (!number.empty() && english.starts_with(number)) {
-        return {std::string(name), std::string(TrimmedLine(english.substr(number.size())))};
+// A track number in front of a name, as a file name has it: digits and a separator
+// ("01 さくら", "12 - Sakura", "3.Michi"); digits that are part of the name (1000年,
+// 2 Become 1) are kept.
+std::pair<std::string_view, std::string_view> SeparatedTrackNumber(std::string_view text) {
+    const auto [number, name] = TrackNumberAndName(text);
+    const char after = number.empty() ? '\0' : number.back();
+    if (after == ' ' || after == '.' || after == '-' || after == '_') {
+        return {number, name};
     }
-    return {std::string(japanese), std::string(english)};
+    return {{}, text};
+}
+
+// The most pairs the file keeps: past it, the earliest lines a run did not use go.
+constexpr std::size_t kMostPairs = 5000;
+
+// The pair as kept: without the track numbers in front of either side (the English
+// one may carry a number the Japanese lacks, "09 道" "Hikari"); nothing when it is
+// no correction to keep: ASCII or blank Japanese, English that is not ASCII, the
+// same text, a line break, or a path separator in either (a slash in a typed name,
+// "Tong/Poo", would make a folder of it).
+std::optional<std::pair<std::string, std::string>> Kept(std::string_view japanese,
+                                                        std::string_view english) {
+    const std::string_view name = TrimmedLine(SeparatedTrackNumber(japanese).second);
+    const std::string_view kept = TrimmedLine(SeparatedTrackNumber(english).second);
+    const auto unusable = [](std::string_view text) {
+        return text.find_first_of("\t\r\n/\\") != std::string_view::npos;
+    };
+    if (name.empty() || IsAscii(name) || kept.empty() || !IsAscii(kept) || kept == name ||
+        unusable(name) || unusable(kept)) {
+        return std::nullopt;
+    }
+    return std::pair{std::string(name), std::string(kept)};
 }
 
 struct Line {
     std::string text;
-    std::string key;  // empty for a note
+    std::string key;       // empty for a note
+    bool dropped = false;  // past the bound
 };
 
 std::vector<Line> Lines(std::string_view bytes) {
@@ -80,13 +106,31 @@ std::vector<Line> Lines(std::string_view bytes) {
         const std::string_view text = bytes.substr(0, end);
         bytes.remove_prefix(std::min(end + 1, bytes.size()));
         const auto tab = text.find('\t');
-        Line line{std::string(text), {}};
+        Line line{std::string(text), {}, false};
         if (!TrimmedLine(text).starts_with('#') && tab != std::string_view::npos) {
             line.key = NameKey(TrimmedLine(text.substr(0, tab)));
         }
         lines.push_back(std::move(line));
     }
     return lines;
+}
+
+// A pair line as the rules keep it, rewritten where they keep it otherwise; false
+// when they keep nothing of it.
+bool Tidied(Line& line) {
+    const auto tab = line.text.find('\t');
+    const auto pair = Kept(TrimmedLine(std::string_view(line.text).substr(0, tab)),
+                           TrimmedLine(std::string_view(line.text).substr(tab + 1)));
+    if (!pair) {
+        return false;
+    }
+    std::string tidy = pair->first;
+    tidy.append("\t").append(pair->second);
+    if (tidy != TrimmedLine(line.text)) {
+        line.text = tidy;
+        line.key = NameKey(pair->first);
+    }
+    return true;
 }
 
 }  // namespace
@@ -103,7 +147,7 @@ RememberedNames RememberedNames::Load(const std::string& path) {
         }
         const std::string_view english =
             TrimmedLine(std::string_view(line.text).substr(line.text.find('\t') + 1));
-        if (!english.empty()) {
+        if (!english.empty() && english.find_first_of("/\\") == std::string_view::npos) {
             names.english_[line.key] = std::string(english);
         }
     }
@@ -133,17 +177,18 @@ std::string RememberNames(const std::string& path,
     }
     std::unordered_map<std::string, std::string> changes;
     std::vector<std::string> order;
+    std::unordered_set<std::string> used;
     for (const auto& [japanese, english] : pairs) {
-        const auto [name, kept] = Kept(TrimmedLine(japanese), TrimmedLine(english));
-        if (IsAscii(name) || kept.empty() || !IsAscii(kept) || kept == name ||
-            name.find_first_of("\t\r\n") != std::string::npos ||
-            kept.find_first_of("\t\r\n") != std::string::npos) {
+        const auto pair = Kept(TrimmedLine(japanese), TrimmedLine(english));
+        if (!pair) {
             continue;
         }
+        const auto& [name, kept] = *pair;
         const std::string key = NameKey(name);
         if (changes.find(key) == changes.end()) {
             order.push_back(key);
         }
+        used.insert(key);
         changes[key] = name + "\t" + kept;
     }
     if (changes.empty()) {
@@ -164,23 +209,42 @@ std::string RememberNames(const std::string& path,
     }
     std::vector<Line> lines = read.ok() ? Lines(read.bytes) : std::vector<Line>{};
     std::string bytes = read.ok() ? std::string() : std::string(kHeading);
-    // A name changed in its first line; a later line of the same name, which would
-    // win when the file is read, goes.
-    std::unordered_set<std::string> changed;
-    for (Line& line : lines) {
-        if (const auto change = changes.find(line.key);
-            !line.key.empty() && change != changes.end()) {
-            line.text = change->second;
-            changes.erase(change);
-            changed.insert(line.key);
-        } else if (!line.key.empty() && changed.contains(line.key)) {
-            continue;
-        }
-        bytes += line.text + "\n";
-    }
     for (const std::string& key : order) {
         if (const auto change = changes.find(key); change != changes.end()) {
-            bytes += change->second + "\n";
+            lines.push_back({change->second, key, false});
+        }
+    }
+    // A name changed in its first line; a later line of the same name, which would
+    // win when the file is read, goes. Lines written before these rules (with a
+    // track number, a slash) are kept as the rules keep them.
+    std::unordered_set<std::string> seen;
+    std::vector<Line> kept;
+    std::size_t pairs_kept = 0;
+    for (Line& line : lines) {
+        if (!line.key.empty()) {
+            if (const auto change = changes.find(line.key); change != changes.end()) {
+                line.text = change->second;
+                changes.erase(change);
+            } else if (seen.contains(line.key)) {
+                continue;
+            } else if (!Tidied(line)) {
+                continue;
+            }
+            seen.insert(line.key);
+            ++pairs_kept;
+        }
+        kept.push_back(std::move(line));
+    }
+    // Past the bound, the earliest pairs this run did not use go first.
+    for (auto line = kept.begin(); pairs_kept > kMostPairs && line != kept.end(); ++line) {
+        if (!line->key.empty() && !used.contains(line->key)) {
+            line->dropped = true;
+            --pairs_kept;
+        }
+    }
+    for (const Line& line : kept) {
+        if (!line.dropped) {
+            bytes += line.text + "\n";
         }
     }
     const FileWriteResult written = WriteFileAtomically(path, bytes);

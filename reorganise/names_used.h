@@ -8,8 +8,9 @@
 
 namespace musictidy {
 
-// The English names a run moved files with, for Japanese names: kept in the
-// remembered names at the end of the run, so that suggestions give them again.
+// The English names a run moved files with, for Japanese names, where the user gave
+// them (a suggestion left as it was is not added): kept in the remembered names at
+// the end of the run, so that suggestions give them again.
 class NamesUsed {
 public:
     // A row without a Japanese name has nothing to remember; rows of one album

@@ -122,8 +122,11 @@ private:
             }
             if (!disk_->IsPlanning()) {
                 list_.SetCell(Column::kFileName, row, std::string(NamePartOf(plan.new_path)));
-                names_used_.Add(list_.Cell(Column::kBareName, row),
-                                list_.Cell(Column::kEnglishFileName, row));
+                // A suggestion left as it was suggested is no correction to keep.
+                if (list_.Mark(Column::kEnglishFileName, row) == nullptr) {
+                    names_used_.Add(list_.Cell(Column::kBareName, row),
+                                    list_.Cell(Column::kEnglishFileName, row));
+                }
             }
             ++counts_.succeeded;
             // The paths are not needed after: handed over, not copied, row after row.

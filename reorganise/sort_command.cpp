@@ -127,7 +127,8 @@ public:
             return;
         }
         ++counts_.moved;
-        if (!disk_->IsPlanning()) {
+        // A suggestion left as it was suggested is no correction to keep.
+        if (!disk_->IsPlanning() && list.Mark(Column::kEnglishArtist, row) == nullptr) {
             names_used_.Add(list.Cell(Column::kArtist, row),
                             list.Cell(Column::kEnglishArtist, row));
         }

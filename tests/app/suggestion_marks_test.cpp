@@ -35,13 +35,20 @@ protected:
         WriteBytes(names, "東風\tTong Poo\n");
     }
 
-    void CreateAndFill() {
+    // `real_rename`: Rename renames the songs, made in a folder of the test's own.
+    void CreateAndFill(bool real_rename = false) {
         WindowCommands commands = UnexpectedCommands();
-        commands.load_list = [](MusicList& list, CommandUi&) {
+        if (real_rename) {
+            commands.rename = WindowCommands(testing::TestPlaces()).rename;
+            for (const auto& row : kRows) {
+                WriteBytes(music_.path() / PathFromUtf8(std::string(row[0]) + ".mp3"), "song");
+            }
+        }
+        commands.load_list = [folder = music_.text()](MusicList& list, CommandUi&) {
             list.SetRowCount(static_cast<int>(std::size(kRows)) + 1);
             // Every cell written, as a loaded list's are.
             for (int row = 1; row < list.RowCount(); ++row) {
-                list.SetCell(0, row, "/music");
+                list.SetCell(0, row, folder);
                 list.SetCell(2, row, kRows[row - 1][0]);
                 list.SetCell(1, row, list.Cell(2, row) + ".mp3");
                 list.SetCell(3, row, "");
@@ -81,6 +88,7 @@ protected:
     }
 
     QTableView* grid = nullptr;
+    TempDir music_;
 };
 
 TEST_F(SuggestionMarks, GuessesArePaleAndEveryFilledCellNamesItsSource) {
@@ -165,6 +173,19 @@ TEST_F(SuggestionMarks, TheLastSessionsListComesBackWithItsMarks) {
     restore->trigger();
     EXPECT_EQ(PaleCells(), filled);
     EXPECT_EQ(Tip(2, 4), QStringLiteral("ENAMDICT の人名"));
+}
+
+// A Rename remembers the names the user gave, not the suggestions left as they were.
+TEST_F(SuggestionMarks, ARenameRemembersTheCorrectionsOnly) {
+    CreateAndFill(true);
+    grid->model()->setData(grid->model()->index(5, 3), QStringLiteral("Konayuki"));
+    QTest::mouseClick(Button("Button5"), Qt::LeftButton);
+    ASSERT_TRUE(std::filesystem::exists(music_.path() / "Konayuki.mp3"));
+    ASSERT_TRUE(std::filesystem::exists(music_.path() / "Yoru ni Kakeru.mp3"));
+    const std::string names = ReadBytes(PathFromUtf8(testing::TestPlaces().names_file));
+    EXPECT_NE(names.find("粉雪\tKonayuki\n"), std::string::npos) << names;
+    EXPECT_EQ(names.find("Kakeru"), std::string::npos) << names;
+    EXPECT_EQ(names.find("Jusai"), std::string::npos) << names;
 }
 
 TEST_F(SuggestionMarks, ALoadedListHasNone) {

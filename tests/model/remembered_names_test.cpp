@@ -2,6 +2,7 @@
 // and names found however their track number, spaces or width differ.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -71,6 +72,40 @@ TEST(RememberedNames, ARunChangesItsNamesAndKeepsTheUsersOwnLines) {
     const RememberedNames names = RememberedNames::Load(path);
     EXPECT_EQ(names.Find("米津玄師"), "Yonezu Kenshi");
     EXPECT_EQ(names.Find("三上寛"), "Mikami Kan");
+}
+
+// What a run adds is a name, not a path or a track: no slash, no track number on
+// either side; lines written before these rules are tidied when the file is next
+// written; past its bound the earliest lines no run used again go.
+TEST(RememberedNames, KeepNamesWithoutTrackNumbersOrSlashesAndStayBounded) {
+    TempDir dir;
+    const std::string path = dir.Child("names.tsv");
+    std::string old = "# mine\n";
+    for (int i = 0; i < 5000; ++i) {
+        old += "名前" + std::to_string(i) + "\tName " + std::to_string(i) + "\n";
+    }
+    old +=
+        "東風\tTong/Poo\n"
+        "05 海\t05 Umi\n"
+        "1000年\tSennen\n";
+    WriteBytes(path, old);
+    ASSERT_EQ(RememberNames(path, {{"09 道", "Hikari"},
+                                   {"春", "Spring\\Haru"},
+                                   {"夏", "03 Natsu"},
+                                   {"名前0", "Name Zero"}}),
+              "");
+    const std::string kept = ReadBytes(path);
+    for (const char* line : {"# mine\n", "海\tUmi\n", "1000年\tSennen\n", "道\tHikari\n",
+                             "夏\tNatsu\n", "名前0\tName Zero\n", "名前5\tName 5\n"}) {
+        EXPECT_NE(kept.find(line), std::string::npos) << line;
+    }
+    for (const char* gone : {"Tong/Poo", "Spring", "05 ", "09 ", "名前1\t", "名前4\t"}) {
+        EXPECT_EQ(kept.find(gone), std::string::npos) << gone;
+    }
+    EXPECT_EQ(std::count(kept.begin(), kept.end(), '\t'), 5000);
+    const RememberedNames names = RememberedNames::Load(path);
+    EXPECT_EQ(names.Find("07 道"), "07 Hikari");
+    EXPECT_EQ(names.Find("東風"), std::nullopt);
 }
 
 TEST(RememberedNames, AFileThatCannotBeWrittenIsToldAndLeftAlone) {
