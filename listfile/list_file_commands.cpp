@@ -54,6 +54,7 @@ bool HoldsTextBeyondTheColumns(const std::vector<std::string>& fields) {
 void FillList(MusicList& list, ListFileReader& reader, ListFileLoad& load) {
     list.SetColumnCount(kListFileColumnCount);
     list.SetRowCount(static_cast<int>(reader.LineCount()));
+    list.ClearReadings();  // a list file holds no readings
     std::vector<std::string> fields;
     fields.reserve(kListFileColumnCount);
     reader.ReadLine(fields);

@@ -60,6 +60,7 @@ void MusicList::SetRowCount(int count) {
     }
     cells_.resize(static_cast<std::size_t>(count) * static_cast<std::size_t>(column_count_));
     marks_.erase(marks_.lower_bound(cells_.size()), marks_.end());
+    readings_.erase(readings_.lower_bound(count), readings_.end());
     row_count_ = count;
     ++revision_;
 }
@@ -98,6 +99,22 @@ void MusicList::SetMark(int column, int row, std::optional<SuggestionMark> mark)
         return;
     }
     ++revision_;
+}
+
+const TagReadings* MusicList::Readings(int row) const noexcept {
+    const auto found = readings_.find(row);
+    return found == readings_.end() ? nullptr : &found->second;
+}
+
+void MusicList::SetReadings(int row, TagReadings readings) {
+    if (row < 1 || row >= row_count_) {
+        return;
+    }
+    if (readings.Empty()) {
+        readings_.erase(row);
+    } else {
+        readings_.insert_or_assign(row, std::move(readings));
+    }
 }
 
 void MusicList::ReplaceWith(const MusicList& other) {

@@ -8,6 +8,7 @@
 
 #include "model/column.h"
 #include "model/suggestion_mark.h"
+#include "model/tag_readings.h"
 
 namespace musictidy {
 
@@ -40,6 +41,14 @@ public:
     // Every marked cell, by its place: row * ColumnCount() + column.
     const std::map<std::size_t, SuggestionMark>& Marks() const noexcept { return marks_; }
 
+    // What the tags of a row's file say of how its names read, as a scan found them;
+    // nothing for a row without (a loaded list's rows).
+    const TagReadings* Readings(int row) const noexcept;
+    // Empty readings take the row's away.
+    void SetReadings(int row, TagReadings readings);
+    // Takes every row's readings away: the rows are another list's now.
+    void ClearReadings() noexcept { readings_.clear(); }
+
     // Takes the shape and cells of `other`, as one more change.
     void ReplaceWith(const MusicList& other);
 
@@ -56,6 +65,7 @@ private:
     int row_count_ = 0;
     std::vector<std::string> cells_;               // row-major, row_count_ * column_count_
     std::map<std::size_t, SuggestionMark> marks_;  // by IndexOf
+    std::map<int, TagReadings> readings_;          // by row
     std::uint64_t revision_ = 0;
 };
 

@@ -57,7 +57,7 @@ void ArtistReadAhead::Work(const Reader& read) {
         }
         Slot result;
         try {
-            result.artist = read(paths_[index]);
+            result.texts = read(paths_[index]);
         } catch (...) {
             result.error = std::current_exception();
         }
@@ -72,7 +72,7 @@ void ArtistReadAhead::Work(const Reader& read) {
     }
 }
 
-std::string ArtistReadAhead::Take(std::size_t index) {
+TagTexts ArtistReadAhead::Take(std::size_t index) {
     if (index >= paths_.size() || index != next_to_take_) {
         throw std::logic_error("artists are taken once each, in the list's order");
     }
@@ -88,7 +88,7 @@ std::string ArtistReadAhead::Take(std::size_t index) {
     if (taken.error) {
         std::rethrow_exception(taken.error);
     }
-    return std::move(taken.artist);
+    return std::move(taken.texts);
 }
 
 }  // namespace musictidy

@@ -9,12 +9,14 @@
 #include <thread>
 #include <vector>
 
+#include "scan/tag_texts.h"
+
 namespace musictidy {
 
-// Reads the artists of a list of files with several reads in flight and hands
-// them out in the list's order. A first scan reads from the disk, not the page
-// cache, and one read at a time leaves the disk idle between requests; a few
-// worker threads keep it busy while the caller fills its rows one by one.
+// Reads the tags' texts (the artist, the readings) of a list of files with several reads in flight
+// and hands them out in the list's order. A first scan reads from the disk, not the page cache, and
+// one read at a time leaves the disk idle between requests; a few worker threads keep it busy while
+// the caller fills its rows one by one.
 //
 // The workers never run more than `window` files ahead of the caller, so memory
 // is bounded by the reads in flight, whatever the length of the list. Each
@@ -23,7 +25,7 @@ namespace musictidy {
 // its own turn, exactly where a one-at-a-time loop would have thrown.
 class ArtistReadAhead {
 public:
-    using Reader = std::function<std::string(const std::string& path)>;
+    using Reader = std::function<TagTexts(const std::string& path)>;
     using ReaderFactory = std::function<Reader()>;
 
     static constexpr int kDefaultWorkers = 16;
@@ -37,12 +39,12 @@ public:
     ArtistReadAhead(const ArtistReadAhead&) = delete;
     ArtistReadAhead& operator=(const ArtistReadAhead&) = delete;
 
-    // The artist of paths[index]. Indexes must be taken in order: 0, 1, 2, ...
-    std::string Take(std::size_t index);
+    // The texts of paths[index]. Indexes must be taken in order: 0, 1, 2, ...
+    TagTexts Take(std::size_t index);
 
 private:
     struct Slot {
-        std::string artist;
+        TagTexts texts;
         std::exception_ptr error;
         bool ready = false;
     };

@@ -5,6 +5,7 @@
 
 #include "scan/byte_source.h"
 #include "scan/legacy_text_decoder.h"
+#include "scan/tag_texts.h"
 #include "scan/tag_window.h"
 
 // The artist of an MP3 or M4A file as UTF-8 text; an M4A file (by its content,
@@ -32,8 +33,15 @@ public:
     // that watches what is read.
     std::string Read(ByteSource& source);
 
+    // The artist and, in the same read of the tag, the readings of the artist and
+    // the title (tag_readings.h). The budget and the frames passed over are the
+    // artist's.
+    TagTexts ReadTextsOfFile(const std::string& path);
+    TagTexts ReadTexts(ByteSource& source);
+
 private:
     std::string ReadOrThrow(ByteSource& source);
+    TagTexts ReadTextsOrThrow(ByteSource& source);
 
     TagWindow window_;
     LegacyTextDecoder text_;

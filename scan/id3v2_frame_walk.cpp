@@ -59,33 +59,83 @@ public:
           limit_(window.TagLimit()) {}
 
     std::optional<Id3v2ArtistFrame> Run(bool extended_header) {
+        const std::string_view artist = version_ == 2 ? "TP1" : "TPE1";
+        std::optional<Id3v2ArtistFrame> found;
+        Walk(extended_header,
+             [&](std::string_view id, std::uint64_t position, std::string_view header) {
+                 if (id != artist) {
+                     return false;
+                 }
+                 found = ArtistFrame(position, SizeReadings(header), Flags(header));
+                 return true;
+             });
+        return found;
+    }
+
+    std::vector<Id3v2FoundFrame> RunFor(bool extended_header,
+                                        std::span<const std::string_view> ids) {
+        std::vector<std::optional<Id3v2FoundFrame>> found(ids.size());
+        std::size_t left = ids.size();
+        Walk(extended_header,
+             [&](std::string_view id, std::uint64_t position, std::string_view header) {
+                 const auto wanted = std::find(ids.begin(), ids.end(), id);
+                 const auto index = static_cast<std::size_t>(wanted - ids.begin());
+                 if (wanted == ids.end() || found[index]) {
+                     return false;
+                 }
+                 const std::string frame_id(id);  // the header's bytes go with the next read
+                 const std::uint16_t flags = Flags(header);
+                 if (const auto frame = ArtistFrame(position, SizeReadings(header), flags)) {
+                     found[index] = Id3v2FoundFrame{frame_id, flags, std::string(frame->body)};
+                 } else {
+                     found[index] = Id3v2FoundFrame{frame_id, flags, {}};
+                 }
+                 return --left == 0;
+             });
+        std::vector<Id3v2FoundFrame> frames;
+        for (auto& frame : found) {
+            if (frame && !frame->body.empty()) {
+                frames.push_back(std::move(*frame));
+            }
+        }
+        return frames;
+    }
+
+private:
+    // Calls `at(id, position, header)` for each frame header from the first on,
+    // until it returns true or the tag ends. A frame `at` took is not passed over:
+    // the walk ends with it.
+    template <typename AtFrame>
+    void Walk(bool extended_header, AtFrame at) {
         std::uint64_t position = extended_header ? AfterExtendedHeader() : 0;
         while (position + header_size_ <= limit_) {
             const std::string_view header = window_.TagBytes(position, header_size_);
             if (header.size() < header_size_ || header[0] == '\0') {
-                return std::nullopt;  // the end of the tag, or its padding
+                return;  // the end of the tag, or its padding
             }
             const std::string_view id = header.substr(0, id_size_);
             if (!IsFrameId(id)) {
                 position = Resync(position + 1);
                 continue;
             }
-            if (id == (version_ == 2 ? "TP1" : "TPE1")) {
-                const std::uint16_t flags =
-                    version_ == 2 ? 0 : static_cast<std::uint16_t>(BigEndian(header.substr(8, 2)));
-                return ArtistFrame(position, SizeReadings(header), flags);
+            // The header as it stands: `at` may read, which moves the window.
+            const std::string held(header);
+            if (at(std::string_view(held).substr(0, id_size_), position, held)) {
+                return;
             }
-            const std::optional<std::uint64_t> size = BodySize(position, header);
+            const std::optional<std::uint64_t> size = BodySize(position, held);
             if (!size) {
                 position = Resync(position + 1);
                 continue;
             }
             position += header_size_ + *size;
         }
-        return std::nullopt;
     }
 
-private:
+    std::uint16_t Flags(std::string_view header) const {
+        return version_ == 2 ? 0 : static_cast<std::uint16_t>(BigEndian(header.substr(8, 2)));
+    }
+
     // The sizes a frame header may mean: as its version writes them, then in the
     // other form (iTunes wrote plain sizes into ID3v2.4 tags; some tools wrote
     // syncsafe ones into 2.3 tags).
@@ -251,6 +301,12 @@ std::optional<Id3v2TagHeader> Id3v2TagHeader::Parse(std::string_view bytes) {
 std::optional<Id3v2ArtistFrame> FindArtistFrame(TagWindow& window, const Id3v2TagHeader& header) {
     const bool extended = header.major_version >= 3 && (header.flags & header.kExtendedHeader) != 0;
     return FrameWalk(window, header).Run(extended);
+}
+
+std::vector<Id3v2FoundFrame> FindFrames(TagWindow& window, const Id3v2TagHeader& header,
+                                        std::span<const std::string_view> ids) {
+    const bool extended = header.major_version >= 3 && (header.flags & header.kExtendedHeader) != 0;
+    return FrameWalk(window, header).RunFor(extended, ids);
 }
 
 }  // namespace musictidy

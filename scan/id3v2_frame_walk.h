@@ -3,7 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "scan/tag_window.h"
 
@@ -40,5 +43,19 @@ inline constexpr std::size_t kLargestArtistFrame = 1u << 20;
 // broken frames (it resynchronises on the next frame header). Nothing when the
 // tag holds no artist frame that can be read whole.
 std::optional<Id3v2ArtistFrame> FindArtistFrame(TagWindow& window, const Id3v2TagHeader& header);
+
+// A frame the walk below found: its ID, its flag bytes and a copy of its body.
+struct Id3v2FoundFrame {
+    std::string id;
+    std::uint16_t flags = 0;
+    std::string body;
+};
+
+// The same walk, on to the first frame of each of the IDs given (of the tag's
+// version) or the tag's end, whichever comes first; every other frame, a picture
+// above all, is passed over unread. The frames found, in the order of `ids`; an ID
+// the tag lacks is left out.
+std::vector<Id3v2FoundFrame> FindFrames(TagWindow& window, const Id3v2TagHeader& header,
+                                        std::span<const std::string_view> ids);
 
 }  // namespace musictidy

@@ -3,8 +3,11 @@
 #include <taglib/tbytevector.h>
 #include <taglib/tstring.h>
 
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "text/utf8.h"
 
@@ -20,6 +23,9 @@ constexpr std::size_t kLongestValue = TagWindow::kSmallestRead;
 constexpr std::string_view kArtistItem =
     "\xA9"
     "ART";
+constexpr std::string_view kTitleItem =
+    "\xA9"
+    "nam";
 
 std::uint64_t BigEndian(std::string_view bytes) {
     std::uint64_t value = 0;
@@ -113,13 +119,21 @@ bool LooksLikeMp4(TagWindow& window) {
     return type == "ftyp" || type == "moov" || type == "mdat";
 }
 
-std::string ArtistFromMp4(TagWindow& window, std::uint64_t file_size, LegacyTextDecoder& decoder) {
+namespace {
+
+// The values of each item named in `items` (each item's values joined with "; ", as
+// for MP3: no separator before the first text that is not empty), in their order;
+// empty for an item the file lacks.
+std::vector<std::string> ItemTexts(TagWindow& window, std::uint64_t file_size,
+                                   LegacyTextDecoder& decoder,
+                                   std::span<const std::string_view> items) {
+    std::vector<std::string> texts(items.size());
     BoxWalk walk(window);
     const auto moov = walk.Find(0, file_size, "moov");
     const auto udta = moov ? walk.Find(moov->content, moov->end, "udta") : std::nullopt;
     auto meta = udta ? walk.Find(udta->content, udta->end, "meta") : std::nullopt;
     if (!meta) {
-        return {};
+        return texts;
     }
     // "meta" is a full box (version and flags first), except in files written by
     // QuickTime's rules, where its first child follows at once.
@@ -128,14 +142,15 @@ std::string ArtistFromMp4(TagWindow& window, std::uint64_t file_size, LegacyText
     }
     const auto ilst = walk.Find(meta->content, meta->end, "ilst");
     if (!ilst) {
-        return {};
+        return texts;
     }
-    std::string artist;
     for (auto item = walk.At(ilst->content, ilst->end); item;
          item = walk.At(item->end, ilst->end)) {
-        if (item->type != kArtistItem) {
+        const auto wanted = std::find(items.begin(), items.end(), item->type);
+        if (wanted == items.end()) {
             continue;
         }
+        std::string& text = texts[static_cast<std::size_t>(wanted - items.begin())];
         const std::uint64_t item_end = item->end;
         for (auto data = walk.At(item->content, item_end); data;
              data = walk.At(data->end, item_end)) {
@@ -150,14 +165,26 @@ std::string ArtistFromMp4(TagWindow& window, std::uint64_t file_size, LegacyText
                 walk.Bytes(data->content + 8, static_cast<std::size_t>(
                                                   length < kLongestValue ? length : kLongestValue)),
                 decoder);
-            // As for MP3: no separator before the first text that is not empty.
-            if (!artist.empty()) {
-                artist += "; ";
+            if (!text.empty()) {
+                text += "; ";
             }
-            artist += value;
+            text += value;
         }
     }
-    return artist;
+    return texts;
+}
+
+}  // namespace
+
+std::string ArtistFromMp4(TagWindow& window, std::uint64_t file_size, LegacyTextDecoder& decoder) {
+    const std::string_view items[] = {kArtistItem};
+    return std::move(ItemTexts(window, file_size, decoder, items).front());
+}
+
+TagTexts TextsFromMp4(TagWindow& window, std::uint64_t file_size, LegacyTextDecoder& decoder) {
+    const std::string_view items[] = {kArtistItem, kTitleItem, "soar", "sonm"};
+    std::vector<std::string> texts = ItemTexts(window, file_size, decoder, items);
+    return {std::move(texts[0]), {std::move(texts[2]), std::move(texts[1]), std::move(texts[3])}};
 }
 
 }  // namespace musictidy

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "scan/legacy_text_decoder.h"
+#include "scan/tag_texts.h"
 #include "scan/tag_window.h"
 
 // The artist of an MP4 audio file (.m4a) as the shell shows it: every value of the
@@ -25,5 +26,9 @@ bool LooksLikeMp4(TagWindow& window);
 
 // The artist; empty when the file has none or its boxes cannot be walked.
 std::string ArtistFromMp4(TagWindow& window, std::uint64_t file_size, LegacyTextDecoder& decoder);
+
+// The artist, and in the same walk the title ("©nam") and the readings iTunes keeps
+// in "soar" (the artist's) and "sonm" (the title's).
+TagTexts TextsFromMp4(TagWindow& window, std::uint64_t file_size, LegacyTextDecoder& decoder);
 
 }  // namespace musictidy

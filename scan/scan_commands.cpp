@@ -80,24 +80,30 @@ void Mp3ScanCommand(const std::string& selected_folder, MusicList& list, Command
     // The tags are read ahead by a few threads, each with a reader of its own whose
     // buffers serve every file it reads; the rows are still filled here, in walk
     // order, one at a time, with the window's events run after each.
+    // Each file's artist as the shell's artist property gives it, and in the same read
+    // the readings its tags hold, kept with the row for the suggestions.
     ArtistReadAhead artists(files, [] {
         return [reader = std::make_shared<ArtistReader>()](const std::string& path) {
-            return GetShellProperty(*reader, path, "System.Music.Artist");
+            TagTexts texts;
+            texts.artist = GetShellProperty(*reader, path, "System.Music.Artist", texts.readings);
+            return texts;
         };
     });
+    list.ClearReadings();
     for (int i = 0; i < count; ++i) {
         const std::string& path = files[static_cast<std::size_t>(i)];
         const int row = i + 1;
         const std::string_view name = NamePartOf(path);
         list.SetCell(Column::kFolder, row, std::string(FolderOf(path)));
         list.SetCell(Column::kFileName, row, std::string(name));
-        std::string artist = artists.Take(static_cast<std::size_t>(i));
+        TagTexts texts = artists.Take(static_cast<std::size_t>(i));
         // Columns 0 and 1 lead to the file and keep a name's bytes that are not UTF-8
         // as escapes; column 2 is only read, so it shows them decoded.
         list.SetCell(Column::kBareName, row, ReadableName(WithoutExtension(name)));
         list.SetCell(Column::kEnglishFileName, row, "");
         list.SetCell(Column::kEnglishArtist, row, "");
-        list.SetCell(Column::kArtist, row, std::move(artist));
+        list.SetCell(Column::kArtist, row, std::move(texts.artist));
+        list.SetReadings(row, std::move(texts.readings));
         ui.SetProgressPosition(i + 1);
         ui.ProcessEvents();
         if (ui.StopRequested()) {

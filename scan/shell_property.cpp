@@ -15,4 +15,15 @@ std::string GetShellProperty(ArtistReader& reader, const std::string& file_path,
     return {};
 }
 
+std::string GetShellProperty(ArtistReader& reader, const std::string& file_path,
+                             const std::string& property_name, TagReadings& readings) {
+    if (property_name != "System.Music.Artist") {
+        readings = {};
+        return {};
+    }
+    TagTexts texts = reader.ReadTextsOfFile(file_path);
+    readings = std::move(texts.readings);
+    return std::move(texts.artist);
+}
+
 }  // namespace musictidy

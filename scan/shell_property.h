@@ -15,4 +15,9 @@ std::string GetShellProperty(const std::string& file_path, const std::string& pr
 std::string GetShellProperty(ArtistReader& reader, const std::string& file_path,
                              const std::string& property_name);
 
+// The same; from the same read of the tags, `readings` gets the readings they hold
+// of the artist and the title (none for another property).
+std::string GetShellProperty(ArtistReader& reader, const std::string& file_path,
+                             const std::string& property_name, TagReadings& readings);
+
 }  // namespace musictidy

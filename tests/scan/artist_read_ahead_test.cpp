@@ -49,12 +49,12 @@ TEST(ArtistReadAhead, HandsOutInOrderWithinTheWindow) {
                 if (index % 7 == 0) {  // some reads are slow, as a cold disk makes them
                     std::this_thread::sleep_for(std::chrono::microseconds(200));
                 }
-                return "artist " + path;
+                return TagTexts{"artist " + path, {}};
             };
         },
         4, kWindow);
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        ASSERT_EQ(artists.Take(i), "artist " + paths[i]);
+        ASSERT_EQ(artists.Take(i).artist, "artist " + paths[i]);
         taken = i + 1;
     }
     EXPECT_FALSE(ran_too_far);
@@ -65,18 +65,18 @@ TEST(ArtistReadAhead, HandsOutInOrderWithinTheWindow) {
 TEST(ArtistReadAhead, AFailedReadThrowsInItsOwnTurn) {
     const auto paths = Numbered(40);
     ArtistReadAhead artists(paths, [] {
-        return [](const std::string& path) -> std::string {
+        return [](const std::string& path) {
             if (path == "17") {
                 throw std::runtime_error("cannot read 17");
             }
-            return path;
+            return TagTexts{path, {}};
         };
     });
     for (std::size_t i = 0; i < 17; ++i) {
-        EXPECT_EQ(artists.Take(i), paths[i]);
+        EXPECT_EQ(artists.Take(i).artist, paths[i]);
     }
     EXPECT_THROW(artists.Take(17), std::runtime_error);
-    EXPECT_EQ(artists.Take(18), "18");
+    EXPECT_EQ(artists.Take(18).artist, "18");
 }
 
 // Left mid-way (the command failed), it stops and joins without hanging.
@@ -87,10 +87,10 @@ TEST(ArtistReadAhead, StopsWhenLeftMidWay) {
         ArtistReadAhead artists(paths, [&] {
             return [&](const std::string& path) {
                 ++reads;
-                return path;
+                return TagTexts{path, {}};
             };
         });
-        EXPECT_EQ(artists.Take(0), "0");
+        EXPECT_EQ(artists.Take(0).artist, "0");
         EXPECT_THROW(artists.Take(5), std::logic_error);  // out of turn
     }
     EXPECT_LT(reads.load(), 200);

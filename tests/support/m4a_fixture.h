@@ -24,6 +24,9 @@ struct M4aLayout {
     bool utf16 = false;                  // the artist as UTF-16 (data type 2) instead of UTF-8
     std::string raw_artist{};            // bytes given as type-1 text as they are (legacy text)
     std::size_t audio_bytes = 8192;
+    std::string title = "Title";  // the "©nam" item
+    std::string artist_sort{};    // a "soar" item (the artist's reading), when not empty
+    std::string title_sort{};     // a "sonm" item (the title's reading), when not empty
 };
 
 namespace m4a_fixture_detail {
@@ -56,7 +59,7 @@ inline std::string Utf16Be(std::string_view utf8) {
 inline std::string M4aFile(const M4aLayout& layout) {
     using m4a_fixture_detail::Box;
     using m4a_fixture_detail::Data;
-    std::string items = Box("\xA9nam", Data(1, "Title"));
+    std::string items = Box("\xA9nam", Data(1, layout.title));
     if (layout.cover_bytes > 0) {
         std::string jpeg = "\xFF\xD8\xFF\xE0";
         jpeg.resize(layout.cover_bytes, '\x5A');
@@ -77,6 +80,12 @@ inline std::string M4aFile(const M4aLayout& layout) {
     }
     if (!layout.album_artist.empty()) {
         items += Box("aART", Data(1, layout.album_artist));
+    }
+    if (!layout.artist_sort.empty()) {
+        items += Box("soar", Data(1, layout.artist_sort));
+    }
+    if (!layout.title_sort.empty()) {
+        items += Box("sonm", Data(1, layout.title_sort));
     }
     const std::string handler =
         Box("hdlr", std::string(8, '\0') + "mdirappl" + std::string(9, '\0'));

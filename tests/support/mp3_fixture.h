@@ -191,6 +191,33 @@ inline std::string Mp3WithId3v2Artists(const std::vector<std::string>& artists, 
     return Id3v2Tag(version, frames, 16) + MpegFrames();
 }
 
+// An MP3 file as a Japanese tagger or iTunes writes one: title and artist, a cover
+// picture of `cover_bytes` (none for 0), then the readings of the artist and the
+// title in TSOP and TSOT, or (itunes_frames, for ID3v2.3) in XSOP and XSOT. Empty
+// readings are left out.
+inline std::string Mp3WithReadings(const std::string& artist, const std::string& artist_reading,
+                                   const std::string& title, const std::string& title_reading,
+                                   int version, bool itunes_frames = false,
+                                   std::size_t cover_bytes = 0) {
+    const Id3Text encoding = version == 4 ? Id3Text::kUtf8 : Id3Text::kUtf16;
+    std::string frames = Id3v2TextFrame("TIT2", {title}, version, encoding) +
+                         Id3v2TextFrame("TPE1", {artist}, version, encoding);
+    if (cover_bytes > 0) {
+        std::string picture("\0image/jpeg\0\x03\0", 14);
+        picture.append(cover_bytes, '\x5A');
+        frames += Id3v2Frame("APIC", picture, version);
+    }
+    if (!artist_reading.empty()) {
+        frames +=
+            Id3v2TextFrame(itunes_frames ? "XSOP" : "TSOP", {artist_reading}, version, encoding);
+    }
+    if (!title_reading.empty()) {
+        frames +=
+            Id3v2TextFrame(itunes_frames ? "XSOT" : "TSOT", {title_reading}, version, encoding);
+    }
+    return Id3v2Tag(version, frames, 64) + MpegFrames();
+}
+
 // The same with only the artist frame, in the given encoding.
 inline std::string Mp3WithId3v2Artists(const std::vector<std::string>& artists, int version,
                                        Id3Text encoding) {
