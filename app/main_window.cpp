@@ -29,6 +29,7 @@
 #ifdef MUSICTIDY_HAVE_SUGGEST
 #include "app/guess_navigation.h"
 #include "app/suggest_action.h"
+#include "scan/list_readings.h"
 #endif
 
 namespace musictidy {
@@ -215,6 +216,8 @@ void TForm1::SuggestEnglishNames(int first_row, int last_row) {
             // whole fill back in one step.
             const CellRange english{0, Column::kEnglishFileName, FMusicList.RowCount(), 2};
             const CellBlock before = FGridModel->ReadCells(english);
+            // A loaded list's rows get the reading tags of their files first.
+            ReadListReadings(FMusicList);
             SuggestCommand(FMusicList, ui, FPlaces, RowRange{first_row, last_row});
             CellBlock after = FGridModel->ReadCells(english);
             FGridModel->WriteCells(english.top, english.left, before);

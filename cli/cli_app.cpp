@@ -27,6 +27,7 @@
 #include "reorganise/undo_command.h"
 #include "scan/scan_commands.h"
 #ifdef MUSICTIDY_HAVE_SUGGEST
+#include "scan/list_readings.h"
 #include "suggest/suggest_command.h"
 #endif
 
@@ -155,6 +156,7 @@ public:
                           arguments.json);
         LoadListWithWarnings(list_, ui, list_file, err_, language_);
         const MusicList as_loaded = list_;
+        ReadListReadings(list_);  // the reading tags of the files the list names
         const SuggestWhich which =
             arguments.guesses_only ? SuggestWhich::kSureOnly : SuggestWhich::kAll;
         if (arguments.dry_run) {

@@ -61,6 +61,7 @@ void MusicList::SetRowCount(int count) {
     cells_.resize(static_cast<std::size_t>(count) * static_cast<std::size_t>(column_count_));
     marks_.erase(marks_.lower_bound(cells_.size()), marks_.end());
     readings_.erase(readings_.lower_bound(count), readings_.end());
+    readings_read_.resize(static_cast<std::size_t>(count), false);
     row_count_ = count;
     ++revision_;
 }
@@ -110,6 +111,7 @@ void MusicList::SetReadings(int row, TagReadings readings) {
     if (row < 1 || row >= row_count_) {
         return;
     }
+    readings_read_[static_cast<std::size_t>(row)] = true;
     if (readings.Empty()) {
         readings_.erase(row);
     } else {

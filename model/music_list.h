@@ -44,10 +44,18 @@ public:
     // What the tags of a row's file say of how its names read, as a scan found them;
     // nothing for a row without (a loaded list's rows).
     const TagReadings* Readings(int row) const noexcept;
-    // Empty readings take the row's away.
+    // The readings of a row's file, as read (empty ones too: the file has none).
     void SetReadings(int row, TagReadings readings);
+    // Whether the row's file was read for its readings.
+    bool ReadingsRead(int row) const noexcept {
+        return row >= 0 && static_cast<std::size_t>(row) < readings_read_.size() &&
+               readings_read_[static_cast<std::size_t>(row)];
+    }
     // Takes every row's readings away: the rows are another list's now.
-    void ClearReadings() noexcept { readings_.clear(); }
+    void ClearReadings() noexcept {
+        readings_.clear();
+        readings_read_.assign(readings_read_.size(), false);
+    }
 
     // Takes the shape and cells of `other`, as one more change.
     void ReplaceWith(const MusicList& other);
@@ -65,7 +73,8 @@ private:
     int row_count_ = 0;
     std::vector<std::string> cells_;               // row-major, row_count_ * column_count_
     std::map<std::size_t, SuggestionMark> marks_;  // by IndexOf
-    std::map<int, TagReadings> readings_;          // by row
+    std::map<int, TagReadings> readings_;          // by row, those not empty
+    std::vector<bool> readings_read_;              // by row
     std::uint64_t revision_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "suggest/kana_romaniser.h"
 #include "suggest/kana_text.h"
 #include "suggest/known_artist_names.h"
 #include "suggest/loanwords.h"
@@ -89,6 +90,56 @@ bool ReadsAsPersonsName(const std::vector<Morpheme>& morphemes) {
 // and how much more another may cost to count as nearly as likely.
 constexpr std::size_t kReadingsToCompare = 4;
 constexpr long kCloseReadingCost = 300;
+
+// How many of MeCab's ways of reading a name to look through for the one a reading
+// tag gives.
+constexpr std::size_t kReadingsToMatch = 10;
+
+// A reading tag's text as hiragana parts, split where the tag spaces it (a space,
+// an ideographic space, ・); nothing when it holds anything but kana: a field that
+// holds kanji or Latin letters gives no reading.
+std::vector<std::string> KanaParts(std::string_view reading) {
+    const auto points = CodePointsFromUtf8(HiraganaOf(reading));
+    std::vector<std::string> parts;
+    if (!points) {
+        return parts;
+    }
+    std::u32string part;
+    const auto flush = [&] {
+        if (!part.empty()) {
+            parts.push_back(Utf8FromCodePoints(part));
+            part.clear();
+        }
+    };
+    for (const char32_t c : *points) {
+        if (c == U' ' || c == U'\u3000' || c == U'\u30FB') {
+            flush();
+        } else if ((c >= U'\u3041' && c <= U'\u3096') || c == U'\u30FC' || c == U'\u309D' ||
+                   c == U'\u309E') {
+            part.push_back(c);
+        } else {
+            return {};
+        }
+    }
+    flush();
+    return parts;
+}
+
+// Each part of a reading romanised and capitalised, as a name is written.
+std::optional<std::string> CapitalisedKana(const std::vector<std::string>& parts) {
+    std::string romaji;
+    for (const std::string& part : parts) {
+        const auto points = CodePointsFromUtf8(part);
+        auto word = points ? RomaniseKana(KatakanaFromKana(*points)) : std::nullopt;
+        if (!word || word->empty()) {
+            return std::nullopt;
+        }
+        (*word)[0] = static_cast<char>(std::toupper(static_cast<unsigned char>((*word)[0])));
+        romaji += romaji.empty() ? "" : " ";
+        romaji += *word;
+    }
+    return romaji;
+}
 
 // A person's name as chosen, its mark saying whether another was nearly as likely.
 std::string Chosen(PersonNames::Choice choice, SuggestionSource source, SuggestionMark& mark) {
@@ -209,6 +260,71 @@ std::optional<Suggestion> EnglishNameSuggester::SuggestWithSource(std::string_vi
         return std::nullopt;
     }
     return Suggestion{std::move(suggestion), std::move(mark)};
+}
+
+std::optional<Suggestion> EnglishNameSuggester::SuggestWithReading(std::string_view text,
+                                                                   std::string_view reading,
+                                                                   NameKind kind) {
+    const auto parts = KanaParts(reading);
+    const std::string_view name = TrimAsciiSpaces(text);
+    if (parts.empty() || name.empty() || IsAscii(name)) {
+        return std::nullopt;
+    }
+    std::string kana;
+    for (const std::string& part : parts) {
+        kana += part;
+    }
+    std::optional<std::string> romaji;
+    if (kind == NameKind::kArtist && parts.size() > 1) {
+        romaji = CapitalisedKana(parts);  // the tag parts the name: "やました たつろう"
+    }
+    const auto points = CodePointsFromUtf8(name);
+    if (!romaji && kind == NameKind::kArtist && index_ && points) {
+        std::u32string joined;
+        for (const char32_t c : *points) {
+            if (c != U' ' && c != U'\u3000') {
+                joined.push_back(c);
+            }
+        }
+        romaji = Persons().WithReading(joined, kana);
+    }
+    if (!romaji) {
+        romaji = ReadAs(name, kana, kind);
+    }
+    if (!romaji && kind == NameKind::kArtist) {
+        romaji = CapitalisedKana(parts);
+    }
+    if (!romaji) {
+        // The reading's own words: MeCab's division of the kana.
+        SuggestionMark ignored;
+        const auto analyses = analyser_.AnalyseCosted(kana, 1);
+        if (!analyses.empty()) {
+            romaji = Written(analyses.front().morphemes, kind, true, index_.has_value(), ignored);
+        }
+    }
+    if (!romaji || romaji->empty()) {
+        return std::nullopt;
+    }
+    return Suggestion{std::move(*romaji), {SuggestionSource::kReadingTag, {}}};
+}
+
+std::optional<std::string> EnglishNameSuggester::ReadAs(std::string_view text,
+                                                        const std::string& kana, NameKind kind) {
+    for (const auto& reading : analyser_.AnalyseCosted(text, kReadingsToMatch)) {
+        std::string read;
+        for (const Morpheme& morpheme : reading.morphemes) {
+            if (morpheme.reading.empty()) {
+                read.clear();
+                break;
+            }
+            read += HiraganaOf(morpheme.reading);
+        }
+        if (!read.empty() && read == kana) {
+            SuggestionMark ignored;
+            return Written(reading.morphemes, kind, true, index_.has_value(), ignored);
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> EnglishNameSuggester::SpacedPersonsName(std::string_view artist,

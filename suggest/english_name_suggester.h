@@ -40,6 +40,12 @@ public:
     // The same suggestion, with where it came from and how sure it is.
     std::optional<Suggestion> SuggestWithSource(std::string_view text, NameKind kind);
 
+    // The suggestion for a name whose reading the file's tags give in kana ("はやて" for
+    // 颯): the words MeCab or ENAMDICT find for the name read so, else the reading's
+    // own words. Nothing when the reading holds anything but kana and spaces.
+    std::optional<Suggestion> SuggestWithReading(std::string_view text, std::string_view reading,
+                                                 NameKind kind);
+
     // The suggestion from MeCab's readings alone: no remembered or known names, no
     // dictionary index.
     std::optional<std::string> Romanise(std::string_view text, NameKind kind);
@@ -63,6 +69,10 @@ private:
     // The words romanised, in the case a title or a name writes them.
     std::optional<std::string> Written(const std::vector<Morpheme>& morphemes, NameKind kind,
                                        bool starts_text, bool dictionaries, SuggestionMark& mark);
+    // The words of the first of MeCab's ways of reading `text` that reads as `kana`
+    // (hiragana), romanised; nothing when none does.
+    std::optional<std::string> ReadAs(std::string_view text, const std::string& kana,
+                                      NameKind kind);
     // Another reading of the text MeCab finds nearly as likely as `likeliest`,
     // romanised; empty when there is none.
     std::string CloseReading(const std::string& japanese, const std::string& likeliest,

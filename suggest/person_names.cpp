@@ -1,7 +1,9 @@
 #include "suggest/person_names.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 
 #include "suggest/kana_text.h"
 #include "text/utf8.h"
@@ -36,18 +38,48 @@ std::string AnalysedReading(const std::vector<Morpheme>& analysed, std::size_t b
     return HiraganaOf(reading);
 }
 
+// ENAMDICT writes some long vowels with macrons or circumflexes ("Tarō"): the vowel
+// alone, as our romaji writes a long vowel.
+std::string WithoutMacrons(std::string_view romaji) {
+    static constexpr struct {
+        std::string_view marked;
+        char vowel;
+    } kVowels[] = {{"\u0101", 'a'}, {"\u0113", 'e'}, {"\u012B", 'i'}, {"\u014D", 'o'},
+                   {"\u016B", 'u'}, {"\u0100", 'A'}, {"\u0112", 'E'}, {"\u012A", 'I'},
+                   {"\u014C", 'O'}, {"\u016A", 'U'}, {"\u00E2", 'a'}, {"\u00EA", 'e'},
+                   {"\u00EE", 'i'}, {"\u00F4", 'o'}, {"\u00FB", 'u'}};
+    std::string plain;
+    plain.reserve(romaji.size());
+    for (std::size_t i = 0; i < romaji.size();) {
+        const auto* vowel =
+            std::find_if(std::begin(kVowels), std::end(kVowels),
+                         [&](const auto& v) { return romaji.substr(i).starts_with(v.marked); });
+        if (vowel != std::end(kVowels)) {
+            plain.push_back(vowel->vowel);
+            i += vowel->marked.size();
+        } else {
+            plain.push_back(romaji[i++]);
+        }
+    }
+    return plain;
+}
+
+// Whether ENAMDICT's romaji can be written in ASCII (its macrons dropped).
 bool IsAsciiText(std::string_view text) {
-    for (const char c : text) {
+    const std::string plain = WithoutMacrons(text);
+    for (const char c : plain) {
         if (static_cast<unsigned char>(c) >= 0x80 || c == '\t') {
             return false;
         }
     }
-    return !text.empty();
+    return !plain.empty();
 }
 
 }  // namespace
 
-std::string NameRomaji(std::string_view enamdict_romaji) {
+std::string NameRomaji(std::string_view marked_romaji) {
+    const std::string plain = WithoutMacrons(marked_romaji);
+    const std::string_view enamdict_romaji = plain;
     std::string out;
     for (std::size_t i = 0; i < enamdict_romaji.size(); ++i) {
         const char c = enamdict_romaji[i];
@@ -97,6 +129,42 @@ std::optional<PersonNames::Choice> PersonNames::FullName(
     }
     return Choice{FamilyNameFirst(name, NameRomaji(chosen->romaji)),
                   as_likely ? FamilyNameFirst(name, NameRomaji(as_likely->romaji)) : ""};
+}
+
+std::optional<std::string> PersonNames::WithReading(std::u32string_view name,
+                                                    std::string_view reading) const {
+    const std::string whole = Utf8FromCodePoints(name);
+    for (const NameReading& entry : index_.Names(whole)) {
+        if (entry.Is("h") && entry.reading == reading && IsAsciiText(entry.romaji)) {
+            return FamilyNameFirst(whole, NameRomaji(entry.romaji));
+        }
+    }
+    // Of the splits whose readings make up the reading (鈴 すず and 木太郎 きたろう as well
+    // as 鈴木 すずき and 太郎 たろう), the one more persons are named by.
+    std::optional<std::string> best;
+    double best_score = -1;
+    for (std::size_t split = 1; split < name.size(); ++split) {
+        const auto family = index_.Names(Utf8FromCodePoints(name.substr(0, split)));
+        const auto own = index_.Names(Utf8FromCodePoints(name.substr(split)));
+        for (const NameReading& s : family) {
+            if (!s.IsSurname() || !reading.starts_with(s.reading) || !IsAsciiText(s.romaji)) {
+                continue;
+            }
+            for (const NameReading& g : own) {
+                if (!g.IsGivenName() || !IsAsciiText(g.romaji) ||
+                    reading.substr(s.reading.size()) != g.reading) {
+                    continue;
+                }
+                const double score = std::log1p(static_cast<double>(s.persons)) +
+                                     std::log1p(static_cast<double>(g.persons));
+                if (score > best_score) {
+                    best_score = score;
+                    best = NameRomaji(s.romaji) + " " + NameRomaji(g.romaji);
+                }
+            }
+        }
+    }
+    return best;
 }
 
 std::string PersonNames::FamilyNameFirst(std::string_view name, const std::string& romaji) const {

@@ -40,6 +40,12 @@ public:
     std::optional<Choice> SurnameAndGivenName(std::u32string_view name,
                                               const std::vector<Morpheme>& analysed) const;
 
+    // The name read as `reading` (hiragana) says: the whole name as ENAMDICT has it
+    // with that reading, else a surname and a given name whose readings make it up;
+    // nothing when ENAMDICT has neither.
+    std::optional<std::string> WithReading(std::u32string_view name,
+                                           std::string_view reading) const;
+
 private:
     std::string FamilyNameFirst(std::string_view name, const std::string& romaji) const;
 

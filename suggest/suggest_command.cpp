@@ -48,6 +48,11 @@ private:
             return;
         }
         std::optional<Suggestion> suggestion = suggester_.SuggestWithSource(source, kind);
+        if (!suggestion || suggestion->mark.source != SuggestionSource::kRemembered) {
+            if (auto read = FromReadingTag(row, source, kind)) {
+                suggestion = std::move(read);
+            }
+        }
         if (suggestion && kind == NameKind::kArtist) {
             TakeLibrarySpelling(*suggestion);
         }
@@ -70,6 +75,54 @@ private:
             list_.SetCell(target_column, row, std::move(suggestion->text));
             list_.SetMark(target_column, row, std::move(suggestion->mark));
         }
+    }
+
+    // The suggestion the reading the row's file gives makes: for the artist, or for
+    // the part of the name that is the title tag, the rest as it would be suggested
+    // ("01 明日" with the title 明日 read あす: "01 Asu"). Nothing when the file gives
+    // no reading of it.
+    std::optional<Suggestion> FromReadingTag(int row, const std::string& source, NameKind kind) {
+        const TagReadings* readings = list_.Readings(row);
+        if (readings == nullptr) {
+            return std::nullopt;
+        }
+        if (kind == NameKind::kArtist) {
+            if (readings->artist_reading.empty() || source.find(';') != std::string::npos) {
+                return std::nullopt;
+            }
+            return suggester_.SuggestWithReading(source, readings->artist_reading, kind);
+        }
+        const auto at = readings->title.empty() ? std::string::npos : source.find(readings->title);
+        if (readings->title_reading.empty() || at == std::string::npos) {
+            return std::nullopt;
+        }
+        auto title = suggester_.SuggestWithReading(readings->title, readings->title_reading, kind);
+        if (!title) {
+            return std::nullopt;
+        }
+        const std::string before = source.substr(0, at);
+        const std::string after = source.substr(at + readings->title.size());
+        std::string text;
+        const std::string* const parts[] = {&before, &title->text, &after};
+        for (const std::string* part : parts) {
+            std::string written = *part;
+            if (part != &title->text) {
+                auto suggested = suggester_.SuggestWithSource(*part, kind);
+                if (!suggested && part->find_first_not_of(' ') != std::string::npos) {
+                    return std::nullopt;  // a part that cannot be written in Latin letters
+                }
+                written = suggested ? suggested->text : "";
+                if (suggested) {
+                    title->mark.Add(suggested->mark.source);
+                }
+            }
+            if (!written.empty()) {
+                text += text.empty() ? "" : " ";
+                text += written;
+            }
+        }
+        title->text = std::move(text);
+        return title;
     }
 
     // The library's own spelling of the artist, where it has one and the user did not

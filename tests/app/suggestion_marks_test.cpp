@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/path_text.h"
+#include "support/reading_tag_library.h"
 #include "support/temp_dir.h"
 #include "support/test_places.h"
 #include "window_fixture.h"
@@ -20,7 +21,7 @@ namespace {
 const char* const kRows[][2] = {
     {"Song", "YOASOBI"},           // 1: as written
     {"東風", "山下達郎"},          // 2: remembered; an ENAMDICT person
-    {"ダイアモンド", "小林太郎"},  // 3: an EDICT word; two readings of a name
+    {"ダイアモンド", "宮野真守"},  // 3: an EDICT word; two readings of a name
     {"夜に駆ける", "ＳＭＡＰ"},    // 4: MeCab's reading; as written
     {"粉雪", ""},                  // 5: two readings
     {"二十歳の恋", ""},            // 6: a number with a counter
@@ -104,7 +105,7 @@ TEST_F(SuggestionMarks, GuessesArePaleAndEveryFilledCellNamesItsSource) {
         {2, 3, "Tong Poo", "以前の修正 (names.tsv)", false},
         {2, 4, "Yamashita Tatsuro", "ENAMDICT の人名", false},
         {3, 3, "Diamond", "EDICT の語", false},
-        {3, 4, "Kosugi Rintaro", "推測: 人名の読みが二通りあります — Kosugi Rintaro / Sho Rintaro",
+        {3, 4, "Miyano Mamori", "推測: 人名の読みが二通りあります — Miyano Mamori / Miyano Mamoru",
          true},
         {4, 3, "Yoru ni Kakeru", "MeCab の読み", false},
         {4, 4, "SMAP", "ローマ字のまま", false},
@@ -186,6 +187,34 @@ TEST_F(SuggestionMarks, ARenameRemembersTheCorrectionsOnly) {
     EXPECT_NE(names.find("粉雪\tKonayuki\n"), std::string::npos) << names;
     EXPECT_EQ(names.find("Kakeru"), std::string::npos) << names;
     EXPECT_EQ(names.find("Jusai"), std::string::npos) << names;
+}
+
+// A scanned library whose tags hold the readings gets every name from them, each
+// cell saying so.
+TEST_F(SuggestionMarks, ReadingTagsGiveEveryNameInTheWindow) {
+    WriteReadingTagLibrary(music_.path());
+    Create(WindowCommands(testing::TestPlaces()));
+    ShowNormal();
+    dialogs->folder_answers.push_back(QString::fromStdString(music_.text()));
+    QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+    QTest::mouseClick(Button("Button6"), Qt::LeftButton);
+    grid = Find<QTableView>("StringGrid1");
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    QTest::keyClick(grid, Qt::Key_E, Qt::ControlModifier);
+    const MusicList& list = form->List();
+    ASSERT_EQ(list.RowCount(), static_cast<int>(ReadingTagSongs().size()) + 1);
+    for (const auto& song : ReadingTagSongs()) {
+        SCOPED_TRACE(song.file);
+        int row = 1;
+        while (row < list.RowCount() && list.Cell(1, row) != song.file) {
+            ++row;
+        }
+        ASSERT_LT(row, list.RowCount());
+        EXPECT_EQ(list.Cell(3, row), song.english_file_name);
+        EXPECT_EQ(list.Cell(4, row), song.english_artist);
+        EXPECT_EQ(Tip(row, 4), QStringLiteral("読みタグ"));
+    }
 }
 
 TEST_F(SuggestionMarks, ALoadedListHasNone) {

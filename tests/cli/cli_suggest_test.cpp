@@ -12,6 +12,7 @@
 #include "platform/path_text.h"
 #include "support/cli_run.h"
 #include "support/mp3_fixture.h"
+#include "support/reading_tag_library.h"
 #include "support/temp_dir.h"
 
 namespace musictidy {
@@ -136,6 +137,29 @@ TEST_F(CliSuggest, GuessesOnlyLeavesTheGuessesEmptyAndSaysHowMany) {
     const std::string csv = ReadBytes(PathFromUtf8(list_));
     EXPECT_NE(csv.find("\"01 Yoru ni Kakeru\""), std::string::npos) << csv;
     EXPECT_NE(csv.find("\"04 粉雪\",\"\","), std::string::npos) << csv;
+}
+
+// The readings the files' tags hold give every name exactly, through scan --suggest
+// and through suggest on a list file.
+TEST_F(CliSuggest, ReadingTagsGiveEveryNameExactly) {
+    TempDir library;
+    testing::WriteReadingTagLibrary(library.path());
+    const std::string scanned = work_.Child("scanned.csv");
+    ASSERT_EQ(RunCliCaptured({"scan", library.text(), "-o", scanned, "--suggest"}).exit_code, 0);
+    const std::string loaded = work_.Child("loaded.csv");
+    ASSERT_EQ(RunCliCaptured({"scan", library.text(), "-o", loaded}).exit_code, 0);
+    const CliRun suggest = RunCliCaptured({"suggest", loaded});
+    ASSERT_EQ(suggest.exit_code, 0) << suggest.err;
+    for (const std::string& list : {scanned, loaded}) {
+        SCOPED_TRACE(list);
+        const std::string csv = ReadBytes(PathFromUtf8(list));
+        for (const auto& song : testing::ReadingTagSongs()) {
+            const std::string bare(song.file, std::string_view(song.file).rfind('.'));
+            const std::string row = "\"" + bare + "\",\"" + song.english_file_name + "\",\"" +
+                                    song.english_artist + "\"";
+            EXPECT_NE(csv.find(row), std::string::npos) << row << "\n" << csv;
+        }
+    }
 }
 
 TEST_F(CliSuggest, ScanWithSuggestSavesAFilledList) {

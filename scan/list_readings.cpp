@@ -1,0 +1,59 @@
+#include "scan/list_readings.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/column.h"
+#include "platform/path_rules.h"
+#include "scan/artist_read_ahead.h"
+#include "scan/artist_reader.h"
+
+namespace musictidy {
+
+namespace {
+
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos;
+}
+
+bool HoldsNonAscii(const std::string& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// Whether a suggestion for the row could use its file's readings.
+bool WantsReadings(const MusicList& list, int row) {
+    return !list.ReadingsRead(row) && ((IsBlank(list.Cell(Column::kEnglishFileName, row)) &&
+                                        HoldsNonAscii(list.Cell(Column::kBareName, row))) ||
+                                       (IsBlank(list.Cell(Column::kEnglishArtist, row)) &&
+                                        HoldsNonAscii(list.Cell(Column::kArtist, row))));
+}
+
+}  // namespace
+
+void ReadListReadings(MusicList& list) {
+    std::vector<int> rows;
+    std::vector<std::string> paths;
+    for (int row = 1; row < list.RowCount(); ++row) {
+        if (WantsReadings(list, row)) {
+            rows.push_back(row);
+            paths.push_back(
+                AppendToFolder(list.Cell(Column::kFolder, row), list.Cell(Column::kFileName, row)));
+        }
+    }
+    if (paths.empty()) {
+        return;
+    }
+    ArtistReadAhead reads(paths, [] {
+        return [reader = std::make_shared<ArtistReader>()](const std::string& path) {
+            return reader->ReadTextsOfFile(path);  // nothing for a file that is gone
+        };
+    });
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        list.SetReadings(rows[i], reads.Take(i).readings);
+    }
+}
+
+}  // namespace musictidy

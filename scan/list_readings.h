@@ -1,0 +1,13 @@
+#pragma once
+
+#include "model/music_list.h"
+
+namespace musictidy {
+
+// Gives the rows of a list that have no readings (a list loaded from a file) the
+// readings their files' tags hold, where the files exist: with several reads in
+// flight, as the scan reads. Only rows a suggestion could use them for are read:
+// a Japanese name or artist with its English cell still empty.
+void ReadListReadings(MusicList& list);
+
+}  // namespace musictidy
