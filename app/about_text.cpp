@@ -20,6 +20,8 @@ QString AboutText(const QString& state_folder, const QString& names_file) {
                "・ENAMDICT と EDICT (人名と外来語の辞書): Electronic Dictionary Research and "
                "Development Group の著作物。同グループのライセンス (CC BY-SA 4.0) に従って"
                "使用しています。https://www.edrdg.org/edrdg/licence.html\n"
+               "・KANJIDIC (同グループ、CC BY-SA 4.0) と Unicode の Unihan データベース "
+               "(Unicode License): 旧字・異体字の対応表\n"
                "・zlib (zlib License)\n\n"
                "元に戻すための記録と前回の一覧は、次のフォルダに保存されます:\n%2\n"
                "書き換えと整理に使った英語名は次のファイルに記録され、次の補完で使われます。"

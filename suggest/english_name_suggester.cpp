@@ -5,6 +5,7 @@
 
 #include "suggest/kana_romaniser.h"
 #include "suggest/kana_text.h"
+#include "suggest/kanji_variants.h"
 #include "suggest/known_artist_names.h"
 #include "suggest/loanwords.h"
 #include "suggest/person_names.h"
@@ -214,6 +215,17 @@ std::optional<std::string> EnglishNameSuggester::Suggest(std::string_view text, 
 
 std::optional<Suggestion> EnglishNameSuggester::SuggestWithSource(std::string_view text,
                                                                   NameKind kind) {
+    auto suggestion = SuggestAsWritten(text, kind);
+    if (suggestion) {
+        return suggestion;
+    }
+    // Old and variant kanji the dictionaries lack (髙橋, 﨑本) in their standard forms.
+    const std::string standard = StandardKanji(text);
+    return standard != text ? SuggestAsWritten(standard, kind) : std::nullopt;
+}
+
+std::optional<Suggestion> EnglishNameSuggester::SuggestAsWritten(std::string_view text,
+                                                                 NameKind kind) {
     if (IsAscii(text)) {
         const std::string_view trimmed = TrimAsciiSpaces(text);
         return trimmed.empty() ? std::nullopt

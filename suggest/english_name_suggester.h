@@ -54,6 +54,8 @@ public:
     bool HasDictionaries() const { return index_.has_value(); }
 
 private:
+    // The suggestion for the text as it is written, its kanji not folded.
+    std::optional<Suggestion> SuggestAsWritten(std::string_view text, NameKind kind);
     // known_names: artists the program knows get the name they are known by, and
     // the dictionary index is used.
     // Each part adds its source to `mark`.

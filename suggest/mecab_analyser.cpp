@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <iterator>
 
 #include "platform/command_error.h"
 #include "platform/file_system.h"
@@ -93,6 +94,21 @@ bool IsUtf8Charset(const char* charset) {
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return name == "utf8";
+}
+
+// Whether a word begins with a small kana (ゃ, ょ, っ, ァ ...), which only ever follows
+// another kana.
+bool StartsWithSmallKana(std::string_view surface) {
+    static constexpr std::string_view kSmall[] = {"ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ",
+                                                  "ゅ", "ょ", "ゎ", "ァ", "ィ", "ゥ", "ェ",
+                                                  "ォ", "ッ", "ャ", "ュ", "ョ", "ヮ"};
+    return std::any_of(std::begin(kSmall), std::end(kSmall),
+                       [surface](std::string_view small) { return surface.starts_with(small); });
+}
+
+// Two readings one after the other; empty when either is unknown.
+std::string JoinedReading(const std::string& first, const std::string& second) {
+    return first.empty() || second.empty() ? std::string() : first + second;
 }
 
 }  // namespace
@@ -191,7 +207,17 @@ std::vector<Morpheme> MecabAnalyser::MorphemesOfLattice() const {
         if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) {
             continue;
         }
-        morphemes.push_back(MorphemeOf(*node));
+        Morpheme morpheme = MorphemeOf(*node);
+        // No word starts with a small kana: MeCab cut a word it lacks there (じょいふる
+        // as じ and ょいふる). The piece goes back onto the word before it.
+        if (!morphemes.empty() && StartsWithSmallKana(morpheme.surface)) {
+            Morpheme& before = morphemes.back();
+            before.surface += morpheme.surface;
+            before.reading = JoinedReading(before.reading, morpheme.reading);
+            before.pronunciation = JoinedReading(before.pronunciation, morpheme.pronunciation);
+            continue;
+        }
+        morphemes.push_back(std::move(morpheme));
     }
     return morphemes;
 }

@@ -20,7 +20,7 @@ protected:
             const char* const names[][2] = {{"01 夜に駆ける", "YOASOBI"},
                                             {"02 世界に一つだけの花", "ＳＭＡＰ"},
                                             {"03 ありがとう", "いきものがかり"},
-                                            {"04 髙橋の歌", "髙橋"}};
+                                            {"04 𠮷田の歌", "𠮷田"}};
             list.SetRowCount(5);
             for (int row = 1; row <= 4; ++row) {
                 list.SetCell(0, row, "/music");
@@ -97,7 +97,7 @@ TEST_F(SuggestAction, OneSelectedCellFillsEveryRow) {
     EXPECT_EQ(Cell(4, 1), "YOASOBI");
     EXPECT_EQ(Cell(3, 2), "02 Sekai ni Hitotsu dake no Hana");
     EXPECT_EQ(Cell(3, 3), "Typed by hand");
-    EXPECT_EQ(Cell(3, 4), "");  // 髙橋 is no word the dictionary knows
+    EXPECT_EQ(Cell(3, 4), "");  // 𠮷 (tsuchi-yoshi) has no reading
     EXPECT_EQ(Cell(4, 4), "");
     // The header row is no data row.
     EXPECT_EQ(Cell(3, 0), "英語ファイル名");

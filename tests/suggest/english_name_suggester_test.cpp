@@ -156,6 +156,12 @@ TEST(SuggestionsWithoutDictionaries, ComeFromTheReadingsAlone) {
     EXPECT_EQ(suggester.Suggest("上を向いて歩こう", kTitle), "Ue o Muite Aruko");
 }
 
+// Old and variant kanji the dictionaries lack are read in their standard forms.
+INSTANTIATE_TEST_SUITE_P(Variants, SuggestionRules,
+                         ::testing::Values(TextCase{"髙橋優", kArtist, "Takahashi Yu"},
+                                           TextCase{"髙田みづえ", kArtist, "Takada Mizue"},
+                                           TextCase{"髙橋", kTitle, "Takahashi"}));
+
 // Latin letters with accents are written without them: the name is never left empty
 // for an accent.
 INSTANTIATE_TEST_SUITE_P(
@@ -168,8 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Never half a name: a word without a reading, or a character without an ASCII form,
 // leaves the cell empty.
 INSTANTIATE_TEST_SUITE_P(NotRomanised, SuggestionRules,
-                         ::testing::Values(TextCase{"髙橋", kArtist, std::nullopt},
-                                           TextCase{"\xF0\xA0\xAE\xB7田", kArtist, std::nullopt},
+                         ::testing::Values(TextCase{"\xF0\xA0\xAE\xB7田", kArtist, std::nullopt},
                                            TextCase{"ラーメン🍜", kTitle, std::nullopt},
                                            TextCase{"Ωの歌", kTitle, std::nullopt},
                                            TextCase{"\xFF\xFE broken", kTitle, std::nullopt}));

@@ -64,7 +64,7 @@ const std::vector<Row> kRows = {
     {"01 夜に駆ける", "", "", "YOASOBI"},
     {"02 世界に一つだけの花", "   ", "  ", "SMAP"},
     {"03 ありがとう", "My own name", "", "いきものがかり"},
-    {"04 髙橋の歌", "", "Kept Artist", "髙橋"},
+    {"04 𠮷田の歌", "", "Kept Artist", "𠮷田"},
     {"05 桜", "", "", ""},
 };
 
@@ -79,7 +79,7 @@ TEST(SuggestCommand, FillsOnlyBlankCellsAndCountsWhatItCouldNot) {
         // A cell holding anything but spaces is never changed.
         {"03 ありがとう", "My own name", "Ikimonogakari", "いきものがかり"},
         // Not romanised: the cell stays as it was.
-        {"04 髙橋の歌", "", "Kept Artist", "髙橋"},
+        {"04 𠮷田の歌", "", "Kept Artist", "𠮷田"},
         // Nothing to suggest from: no suggestion, and nothing counted.
         {"05 桜", "05 Sakura", "", ""},
     };
@@ -201,7 +201,7 @@ TEST(SuggestCommand, DryRunReportsEachCellAndChangesNothing) {
         "(MeCab reading)",
         "fill row 2 English artist: SMAP -> SMAP (as written)",
         "fill row 3 English artist: いきものがかり -> Ikimonogakari (MeCab reading)",
-        "skip row 4 English file name: 04 髙橋の歌: cannot romanise",
+        "skip row 4 English file name: 04 𠮷田の歌: cannot romanise",
         "fill row 5 English file name: 05 桜 -> 05 Sakura (MeCab reading)",
     };
     EXPECT_EQ(lines, expected);

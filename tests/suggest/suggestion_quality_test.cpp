@@ -304,6 +304,43 @@ const KnownName kLoanwordTitles[] = {
     {"ハッピー・バースデー", kTitle, "Happy Birthday"},
 };
 
+// Titles and names with unusual readings, one class of fault each, with the names
+// listeners know them by: numbers and counters, compounds read as one word (with
+// rendaku), old and variant kanji, phrases in kana alone, small kana, common names,
+// accents, proper names EDICT glosses.
+const KnownName kUnusualReadings[] = {
+    {"3月9日", kTitle, "Sangatsu Kokonoka"},
+    {"十七歳の地図", kTitle, "Junanasai no Chizu"},
+    {"1000年", kTitle, "Sennen"},
+    {"二十歳の恋", kTitle, "Hatachi no Koi"},
+    {"十六夜", kTitle, "Izayoi"},
+    {"大きな古時計", kTitle, "Okina Furudokei"},
+    {"天城越え", kTitle, "Amagi Goe"},
+    {"夏祭り", kTitle, "Natsumatsuri"},
+    {"島唄", kTitle, "Shima Uta"},
+    {"粉雪", kTitle, "Konayuki"},
+    {"津軽海峡・冬景色", kTitle, "Tsugaru Kaikyo Fuyugeshiki"},
+    {"ほんとのきもち", kTitle, "Honto no Kimochi"},
+    {"つけまつける", kTitle, "Tsukematsukeru"},
+    {"じょいふる", kTitle, "Joifuru"},
+    {"にんじゃりばんばん", kTitle, "Ninjaribanban"},
+    {"チョコレイト・ディスコ", kTitle, "Chocolate Disco"},
+    {"ハルジオン", kTitle, "Harujion"},
+    {"髙橋優", kArtist, "Takahashi Yu"},
+    {"髙田みづえ", kArtist, "Takada Mizue"},
+    {"渡邊", kArtist, "Watanabe"},
+    {"齋藤和義", kArtist, "Saito Kazuyoshi"},
+    {"澤穂希", kArtist, "Sawa Homare"},
+    {"鈴木太郎", kArtist, "Suzuki Taro"},
+    {"小林太郎", kArtist, "Kobayashi Taro"},
+    {"佐藤太郎", kArtist, "Sato Taro"},
+    {"颯", kArtist, "Hayate"},
+    {"Björk", kArtist, "Bjork"},
+    {"Jóga", kTitle, "Joga"},
+};
+// What the table gets right now: less is a step back.
+constexpr double kLeastPercentUnusual = 40.0;
+
 // The suggestions as the user gets them: all three tables, the outside artists, the
 // loanwords.
 constexpr double kLeastPercentRight = 90.0;
@@ -419,6 +456,13 @@ TEST(SuggestionQuality, MostNamesComeOutAsTheirEstablishedRomajiAndLoanwordsInEn
     std::printf("the others:\n%s", overall.misses.c_str());
     std::printf("MeCab's readings alone, first table: %d of %d right (%.1f%%)\n", by_readings.right,
                 by_readings.count, by_readings.Percent());
+    const Score unusual = ScoreTable(kUnusualReadings, suggest);
+    std::printf(
+        "unusual readings: %d of %d right (%.1f%%); marked as guesses: %d; wrong though "
+        "not marked: %d of %d (%.1f%%)\n%s",
+        unusual.right, unusual.count, unusual.Percent(), unusual.marked, unusual.unmarked_wrong,
+        unusual.count - unusual.marked, unusual.PercentUnmarkedWrong(), unusual.misses.c_str());
+    EXPECT_GE(unusual.Percent(), kLeastPercentUnusual);
     // The misses: readings ENAMDICT has several of (花菜 Hana or Kana, 寛 Hiroshi or
     // Kan), words MeCab divides otherwise (Erimomisaki), English EDICT lacks
     // (Shangri-La).

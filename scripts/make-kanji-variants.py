@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Writes suggest/kanji_variants.inc: old and variant forms of kanji (髙, 﨑, 邊, 齋, 澤)
+with the standard form a Japanese dictionary holds (高, 崎, 辺, 斎, 沢).
+
+How standard a form is: a kanji KANJIDIC gives a school grade (the jouyou and
+jinmeiyou kanji) most, then one of JIS X 0208 (it has a Shift_JIS code), then any
+other. A form is folded to a linked form more standard than itself. The links come
+from KANJIDIC's JIS cross-references (its XJ fields; Debian's kanjidic) and from
+Unicode's Unihan database (Z- and compatibility variants; semantic variants only to
+a graded kanji; Debian's unicode-data). Where a form has several, the most standard
+and then the most frequent is taken.
+
+Run by hand when either source changes:
+    scripts/make-kanji-variants.py > suggest/kanji_variants.inc
+"""
+import bz2
+import re
+import sys
+
+UNIHAN = "/usr/share/unicode/Unihan_Variants.txt.bz2"
+UNIHAN_IRG = "/usr/share/unicode/Unihan_IRGSources.txt.bz2"
+KANJIDIC = "/usr/share/edict/kanjidic"
+
+
+def standard(ch):
+    try:
+        ch.encode("shift_jis")
+        return True
+    except UnicodeEncodeError:
+        return False
+
+
+def is_kanji(cp):
+    return 0x3400 <= cp <= 0x9FFF or 0xF900 <= cp <= 0xFAFF or 0x20000 <= cp <= 0x3FFFF
+
+
+def main():
+    frequency = {}
+    graded = set()
+    pairs = []  # (a, b, only_to_graded)
+    with open(KANJIDIC, "rb") as raw:
+        for line in raw.read().decode("euc_jp", "replace").splitlines():
+            if line.startswith("#"):
+                continue
+            fields_of = line.split(" ")
+            kanji = fields_of[0]
+            for field in fields_of[1:]:
+                if field.startswith("F") and field[1:].isdigit():
+                    frequency[kanji] = int(field[1:])
+                if field.startswith("G") and field[1:].isdigit():
+                    graded.add(kanji)
+                if field.startswith("XJ0") or field.startswith("XJ1"):
+                    code = field[3:]
+                    try:
+                        row, cell = int(code[:2], 16), int(code[2:], 16)
+                        euc = bytes([row | 0x80, cell | 0x80])
+                        if field.startswith("XJ1"):
+                            euc = b"\x8f" + euc
+                        pairs.append((euc.decode("euc_jp"), kanji, False))
+                    except (ValueError, UnicodeDecodeError):
+                        pass
+
+    for path in (UNIHAN, UNIHAN_IRG):
+        for line in bz2.open(path, "rt", encoding="utf-8"):
+            parts = line.rstrip("\n").split("\t")
+            if len(parts) != 3 or parts[1] not in (
+                    "kSemanticVariant", "kZVariant", "kCompatibilityVariant"):
+                continue
+            source = chr(int(parts[0][2:], 16))
+            for target in re.findall(r"U\+([0-9A-F]+)", parts[2]):
+                pairs.append((source, chr(int(target, 16)), parts[1] == "kSemanticVariant"))
+
+    def rank(ch):
+        return 0 if ch in graded else 1 if standard(ch) else 2
+
+    links = {}  # a form -> the more standard forms it is linked to
+    for a, b, only_to_graded in pairs:
+        for x, y in ((a, b), (b, a)):
+            if not (is_kanji(ord(x)) and is_kanji(ord(y))) or rank(y) >= rank(x):
+                continue
+            if only_to_graded and rank(y) != 0:
+                continue
+            links.setdefault(x, set()).add(y)
+
+    print("// Made by scripts/make-kanji-variants.py from Unicode's Unihan database and")
+    print("// KANJIDIC (EDRDG, CC BY-SA): a variant form, its standard form.")
+    for variant in sorted(links, key=ord):
+        choice = min(links[variant], key=lambda y: (rank(y), frequency.get(y, 10**6), ord(y)))
+        print("{0x%X, 0x%X},  // %s %s" % (ord(variant), ord(choice), variant, choice))
+
+
+if __name__ == "__main__":
+    main()
