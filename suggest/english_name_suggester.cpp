@@ -8,6 +8,7 @@
 #include "suggest/kanji_variants.h"
 #include "suggest/known_artist_names.h"
 #include "suggest/loanwords.h"
+#include "suggest/number_reading.h"
 #include "suggest/person_names.h"
 #include "suggest/text_folding.h"
 #include "text/utf8.h"
@@ -585,9 +586,18 @@ std::optional<std::string> EnglishNameSuggester::Romanise(std::string_view text,
     std::string alternative;
     bool has_alternative = false;
     for (std::size_t start = 0; start < folded->size();) {
+        // A number with its counter (3月, 9日, 十七歳) is read as one word.
+        if (const auto counted = NumberWithCounterAt(*folded, start)) {
+            suggestion.append(" ").append(counted->romaji).append(" ");
+            alternative.append(" ").append(counted->romaji).append(" ");
+            mark.Add(counted->kanji ? SuggestionSource::kGuessNumber : SuggestionSource::kReading);
+            start = counted->end;
+            continue;
+        }
         std::size_t end = start;
         const bool japanese = IsJapaneseLetter((*folded)[start]);
-        while (end < folded->size() && IsJapaneseLetter((*folded)[end]) == japanese) {
+        while (end < folded->size() && IsJapaneseLetter((*folded)[end]) == japanese &&
+               (end == start || !NumberWithCounterAt(*folded, end))) {
             ++end;
         }
         const std::u32string_view run = std::u32string_view(*folded).substr(start, end - start);
@@ -601,7 +611,7 @@ std::optional<std::string> EnglishNameSuggester::Romanise(std::string_view text,
             suggestion += ' ';
             alternative += ' ';
         }
-        // A counter after digits (3月, 1000年) has a reading of its own with them.
+        // A counter after digits (3ヶ月) has a reading of its own with them.
         if (start > 0 && (*folded)[start - 1] < 0x80 &&
             std::isdigit(static_cast<int>((*folded)[start - 1])) != 0) {
             mark.Add(SuggestionSource::kGuessNumber);

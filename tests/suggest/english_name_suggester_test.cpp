@@ -156,6 +156,13 @@ TEST(SuggestionsWithoutDictionaries, ComeFromTheReadingsAlone) {
     EXPECT_EQ(suggester.Suggest("上を向いて歩こう", kTitle), "Ue o Muite Aruko");
 }
 
+// Numbers with counters are read as one word each, the rest of the title around them.
+INSTANTIATE_TEST_SUITE_P(Counters, SuggestionRules,
+                         ::testing::Values(TextCase{"3月9日", kTitle, "Sangatsu Kokonoka"},
+                                           TextCase{"十七歳の地図", kTitle, "Junanasai no Chizu"},
+                                           TextCase{"01 1000年の恋", kTitle, "01 Sennen no Koi"},
+                                           TextCase{"二十歳の恋", kTitle, "Hatachi no Koi"}));
+
 // Old and variant kanji the dictionaries lack are read in their standard forms.
 INSTANTIATE_TEST_SUITE_P(Variants, SuggestionRules,
                          ::testing::Values(TextCase{"髙橋優", kArtist, "Takahashi Yu"},

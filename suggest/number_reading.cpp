@@ -1,0 +1,210 @@
+#include "suggest/number_reading.h"
+
+#include <array>
+#include <cctype>
+
+namespace musictidy {
+
+namespace {
+
+constexpr std::array<std::string_view, 10> kDigits = {"zero", "ichi", "ni",   "san",   "yon",
+                                                      "go",   "roku", "nana", "hachi", "kyu"};
+
+// Below 10,000.
+std::string SmallNumber(unsigned long long number) {
+    std::string romaji;
+    const unsigned long long thousands = number / 1000;
+    const unsigned long long hundreds = number / 100 % 10;
+    const unsigned long long tens = number / 10 % 10;
+    const unsigned long long ones = number % 10;
+    if (thousands > 0) {
+        romaji += thousands == 1   ? "sen"
+                  : thousands == 3 ? "sanzen"
+                  : thousands == 8 ? "hassen"
+                                   : std::string(kDigits[thousands]) + "sen";
+    }
+    if (hundreds > 0) {
+        romaji += hundreds == 1   ? "hyaku"
+                  : hundreds == 3 ? "sanbyaku"
+                  : hundreds == 6 ? "roppyaku"
+                  : hundreds == 8 ? "happyaku"
+                                  : std::string(kDigits[hundreds]) + "hyaku";
+    }
+    if (tens > 0) {
+        romaji += tens == 1 ? "ju" : std::string(kDigits[tens]) + "ju";
+    }
+    if (ones > 0) {
+        romaji += kDigits[ones];
+    }
+    return romaji;
+}
+
+std::optional<int> KanjiDigit(char32_t c) {
+    constexpr std::u32string_view kKanji = U"〇一二三四五六七八九";
+    const auto at = kKanji.find(c);
+    if (at != std::u32string_view::npos) {
+        return static_cast<int>(at);
+    }
+    return c == U'零' ? std::optional<int>(0) : std::nullopt;
+}
+
+std::optional<unsigned long long> KanjiUnit(char32_t c) {
+    switch (c) {
+        case U'十':
+            return 10;
+        case U'百':
+            return 100;
+        case U'千':
+            return 1000;
+        case U'万':
+            return 10000;
+        default:
+            return std::nullopt;
+    }
+}
+
+// Kanji numerals from `at`: 十七 17, 二十 20, 千 1000, 二〇二〇 2020. Sets `end`.
+std::optional<unsigned long long> KanjiNumber(std::u32string_view text, std::size_t at,
+                                              std::size_t& end) {
+    unsigned long long total = 0;
+    unsigned long long section = 0;  // below 10,000
+    unsigned long long digit = 0;
+    bool digit_seen = false;
+    bool any = false;
+    std::size_t i = at;
+    for (; i < text.size() && i - at < 12; ++i) {
+        if (const auto d = KanjiDigit(text[i])) {
+            // Digits one after another (二〇二〇) are written positionally.
+            digit = digit_seen ? digit * 10 + static_cast<unsigned long long>(*d)
+                               : static_cast<unsigned long long>(*d);
+            digit_seen = true;
+        } else if (const auto unit = KanjiUnit(text[i])) {
+            if (*unit == 10000) {
+                total += (section + (digit_seen ? digit : 0)) * 10000;
+                section = 0;
+            } else {
+                section += (digit_seen ? digit : 1) * *unit;
+            }
+            digit = 0;
+            digit_seen = false;
+        } else {
+            break;
+        }
+        any = true;
+    }
+    if (!any) {
+        return std::nullopt;
+    }
+    end = i;
+    return total + section + (digit_seen ? digit : 0);
+}
+
+std::optional<unsigned long long> DigitNumber(std::u32string_view text, std::size_t at,
+                                              std::size_t& end) {
+    unsigned long long number = 0;
+    std::size_t i = at;
+    for (; i < text.size() && i - at < 9 && text[i] >= U'0' && text[i] <= U'9'; ++i) {
+        number = number * 10 + static_cast<unsigned long long>(text[i] - U'0');
+    }
+    if (i == at || (i < text.size() && text[i] >= U'0' && text[i] <= U'9')) {
+        return std::nullopt;
+    }
+    end = i;
+    return number;
+}
+
+// The number's romaji with its last sound doubled before a counter that starts with
+// k, s or p (ichi "ik", hachi "has", roku "rop", ju "jus"); nothing where the number
+// does not end so (roku only before k and p).
+std::optional<std::string> Geminated(const std::string& number, char consonant) {
+    if (number.ends_with("ichi") || number.ends_with("hachi")) {
+        return number.substr(0, number.size() - 3) + consonant;
+    }
+    if (number.ends_with("roku") && consonant != 's') {
+        return number.substr(0, number.size() - 2) + consonant;
+    }
+    if (number.ends_with("ju")) {
+        return number + consonant;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Counted(unsigned long long n, char32_t counter) {
+    const std::string number = NumberRomaji(n);
+    switch (counter) {
+        case U'月':
+            return n == 4   ? "shigatsu"
+                   : n == 7 ? "shichigatsu"
+                   : n == 9 ? "kugatsu"
+                            : number + "gatsu";
+        case U'日': {
+            static constexpr std::array<std::string_view, 11> kDays = {
+                "",      "tsuitachi", "futsuka", "mikka",    "yokka", "itsuka",
+                "muika", "nanoka",    "yoka",    "kokonoka", "toka"};
+            if (n >= 1 && n <= 10) {
+                return std::string(kDays[n]);
+            }
+            return n == 14   ? "juyokka"
+                   : n == 20 ? "hatsuka"
+                   : n == 24 ? "nijuyokka"
+                             : number + "nichi";
+        }
+        case U'年':
+            return n % 10 == 4 ? number.substr(0, number.size() - 3) + "yonen" : number + "nen";
+        case U'歳':
+        case U'才':
+            return n == 20 ? "hatachi" : Geminated(number, 's').value_or(number) + "sai";
+        case U'人':
+            return n == 1 ? "hitori" : n == 2 ? "futari" : n == 4 ? "yonin" : number + "nin";
+        case U'回':
+            return Geminated(number, 'k').value_or(number) + "kai";
+        case U'度':
+            return number + "do";
+        case U'番':
+            return number + "ban";
+        case U'時':
+            return n == 4 ? "yoji" : n == 7 ? "shichiji" : n == 9 ? "kuji" : number + "ji";
+        case U'分':
+            if (const auto doubled = Geminated(number, 'p')) {
+                return *doubled + "pun";
+            }
+            return number + (n % 10 == 3 || n % 10 == 4 ? "pun" : "fun");
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::string NumberRomaji(unsigned long long number) {
+    if (number == 0) {
+        return "zero";
+    }
+    std::string romaji;
+    if (number >= 10000) {
+        romaji = SmallNumber(number / 10000 % 10000) + "man";
+        number %= 10000;
+    }
+    return romaji + SmallNumber(number);
+}
+
+std::optional<NumberWithCounter> NumberWithCounterAt(std::u32string_view text, std::size_t at) {
+    std::size_t end = at;
+    bool kanji = false;
+    std::optional<unsigned long long> number = DigitNumber(text, at, end);
+    if (!number) {
+        number = KanjiNumber(text, at, end);
+        kanji = true;
+    }
+    if (!number || end >= text.size() || *number > 99999999) {
+        return std::nullopt;
+    }
+    auto romaji = Counted(*number, text[end]);
+    if (!romaji) {
+        return std::nullopt;
+    }
+    (*romaji)[0] = static_cast<char>(std::toupper(static_cast<unsigned char>((*romaji)[0])));
+    return NumberWithCounter{end + 1, std::move(*romaji), kanji};
+}
+
+}  // namespace musictidy

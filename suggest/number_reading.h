@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace musictidy {
+
+// A number and the counter after it, as a span of a text.
+struct NumberWithCounter {
+    std::size_t end = 0;  // where the counter ends, in code points
+    std::string romaji;   // "Sangatsu", "Kokonoka", "Sennen", "Hatachi", "Junanasai"
+    bool kanji = false;   // written in kanji numerals, which words use too (一人, 三日月)
+};
+
+// The number (ASCII digits or kanji numerals: 十七, 二十, 千) starting at `at` in
+// `text` with the counter after it (月 日 年 歳 才 人 回 度 番 時 分), read as
+// Japanese reads them, with their special readings and sound changes (9日
+// "kokonoka", 二十歳 "hatachi", 一回 "ikkai"); nothing when no such span starts there.
+std::optional<NumberWithCounter> NumberWithCounterAt(std::u32string_view text, std::size_t at);
+
+// A number in romaji: 17 "junana", 300 "sanbyaku", 1000 "sen".
+std::string NumberRomaji(unsigned long long number);
+
+}  // namespace musictidy

@@ -1,0 +1,62 @@
+// Numbers with their counters, read as Japanese reads them: special readings of days
+// and months, sound changes before k, s and p, kanji numerals as well as digits.
+#include "suggest/number_reading.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "text/utf8.h"
+
+namespace musictidy {
+namespace {
+
+std::optional<std::string> Read(std::string_view text) {
+    const auto points = CodePointsFromUtf8(text);
+    const auto counted = points ? NumberWithCounterAt(*points, 0) : std::nullopt;
+    if (!counted || counted->end != points->size()) {
+        return std::nullopt;
+    }
+    return counted->romaji;
+}
+
+TEST(NumberReading, ReadsCountersWithTheirSpecialReadingsAndSoundChanges) {
+    const struct {
+        const char* text;
+        std::optional<std::string> romaji;
+    } kCases[] = {
+        {"3月", "Sangatsu"},
+        {"4月", "Shigatsu"},
+        {"9月", "Kugatsu"},
+        {"1日", "Tsuitachi"},
+        {"9日", "Kokonoka"},
+        {"20日", "Hatsuka"},
+        {"31日", "Sanjuichinichi"},
+        {"1000年", "Sennen"},
+        {"2024年", "Nisennijuyonen"},
+        {"二十歳", "Hatachi"},
+        {"十七歳", "Junanasai"},
+        {"1歳", "Issai"},
+        {"8才", "Hassai"},
+        {"10歳", "Jussai"},
+        {"一人", "Hitori"},
+        {"3人", "Sannin"},
+        {"6回", "Rokkai"},
+        {"10分", "Juppun"},
+        {"2分", "Nifun"},
+        {"3分", "Sanpun"},
+        {"300番", "Sanbyakuban"},
+        {"一万年", "Ichimannen"},
+        {"二〇二〇年", "Nisennijunen"},
+        {"夜", std::nullopt},
+        {"3つ", std::nullopt},
+        {"十六夜", std::nullopt},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(Read(c.text), c.romaji) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace musictidy
