@@ -28,6 +28,7 @@
 #include "platform/state_folder.h"
 #ifdef MUSICTIDY_HAVE_SUGGEST
 #include "app/guess_navigation.h"
+#include "app/name_order_action.h"
 #include "app/suggest_action.h"
 #include "scan/list_readings.h"
 #endif
@@ -163,6 +164,8 @@ void TForm1::FormCreate() {
         *StringGrid1, [this](RowRange rows) { SuggestEnglishNames(rows.first, rows.last); }));
     StringGrid1->AddContextAction(MakeNextGuessAction(*StringGrid1, FMusicList, true), false);
     StringGrid1->AddContextAction(MakeNextGuessAction(*StringGrid1, FMusicList, false), false);
+    FNameOrderAction = MakeNameOrderAction(*StringGrid1, FPlaces.state_folder);
+    StringGrid1->AddContextAction(FNameOrderAction, false);
 #endif
     AddContextActions();
 
@@ -218,7 +221,8 @@ void TForm1::SuggestEnglishNames(int first_row, int last_row) {
             const CellBlock before = FGridModel->ReadCells(english);
             // A loaded list's rows get the reading tags of their files first.
             ReadListReadings(FMusicList);
-            SuggestCommand(FMusicList, ui, FPlaces, RowRange{first_row, last_row});
+            SuggestCommand(FMusicList, ui, FPlaces, RowRange{first_row, last_row},
+                           SuggestChoices{SuggestWhich::kAll, NameOrderOf(*FNameOrderAction)});
             CellBlock after = FGridModel->ReadCells(english);
             FGridModel->WriteCells(english.top, english.left, before);
             FGridModel->EditCells(QStringLiteral("英語名を補完"), english.top, english.left,

@@ -15,6 +15,7 @@
 #include "model/places.h"
 #include "model/row_outcome.h"
 
+class QAction;
 class QProgressBar;
 class QPushButton;
 class QShortcut;
@@ -129,6 +130,7 @@ private:
     QPushButton* Button6 = nullptr;
     MusicListModel* FGridModel = nullptr;
     QShortcut* FStopShortcut = nullptr;
+    QAction* FNameOrderAction = nullptr;  // persons' names given name first
     QTimer* FKeepTimer = nullptr;
 };
 

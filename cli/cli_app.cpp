@@ -77,7 +77,8 @@ public:
 #ifdef MUSICTIDY_HAVE_SUGGEST
         if (arguments.suggest) {
             ui.FinishProgress();
-            SuggestCommand(list_, ui, places_);
+            SuggestCommand(list_, ui, places_, RowRange{},
+                           SuggestChoices{SuggestWhich::kAll, ChosenNameOrder(arguments)});
         }
 #endif
         SaveListCommand(list_, ui);
@@ -150,6 +151,16 @@ public:
     }
 
 #ifdef MUSICTIDY_HAVE_SUGGEST
+    // The order of persons' names the arguments choose, kept for the next time; else
+    // the one chosen last.
+    NameOrder ChosenNameOrder(const CliArguments& arguments) const {
+        if (!arguments.name_order) {
+            return RememberedNameOrder(places_.state_folder);
+        }
+        RememberNameOrder(places_.state_folder, *arguments.name_order);  // best effort
+        return *arguments.name_order;
+    }
+
     int Suggest(const CliArguments& arguments) {
         const std::string& list_file = arguments.operands[0];
         ConsoleUi ui = Ui({.folder = std::nullopt, .save_file = list_file, .open_file = list_file},
@@ -157,8 +168,9 @@ public:
         LoadListWithWarnings(list_, ui, list_file, err_, language_);
         const MusicList as_loaded = list_;
         ReadListReadings(list_);  // the reading tags of the files the list names
-        const SuggestWhich which =
-            arguments.guesses_only ? SuggestWhich::kSureOnly : SuggestWhich::kAll;
+        const SuggestChoices choices{
+            arguments.guesses_only ? SuggestWhich::kSureOnly : SuggestWhich::kAll,
+            ChosenNameOrder(arguments)};
         if (arguments.dry_run) {
             std::vector<std::string> fills;
             const SuggestCounts counts = SuggestCommand(
@@ -170,13 +182,13 @@ public:
                         out_ << ToTerminalLines(SuggestFillLine(fill, language_)) << '\n';
                     }
                 }},
-                RowRange{}, which);
+                RowRange{}, choices);
             if (arguments.json) {
                 PrintJson("suggest", fills, CountsJson(counts));
             }
             return kExitOk;
         }
-        const SuggestCounts counts = SuggestCommand(list_, ui, places_, RowRange{}, which);
+        const SuggestCounts counts = SuggestCommand(list_, ui, places_, RowRange{}, choices);
         ui.FinishProgress();
         if (counts.Filled() > 0) {
             WriteBack(list_file, as_loaded, ui, "suggested");

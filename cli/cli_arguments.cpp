@@ -91,6 +91,11 @@ std::optional<CliArguments> ParseCliArguments(const std::vector<std::string>& ar
         } else if (!options_ended && parsed.command == CliArguments::Command::kSuggest &&
                    arg == "--guesses-only") {
             parsed.guesses_only = true;
+        } else if (!options_ended &&
+                   (parsed.command == CliArguments::Command::kSuggest || syntax->takes_suggest) &&
+                   (arg == "--given-name-first" || arg == "--family-name-first")) {
+            parsed.name_order =
+                arg == "--given-name-first" ? NameOrder::kGivenFirst : NameOrder::kFamilyFirst;
         } else if (!options_ended && syntax->takes_output && (arg == "-o" || arg == "--output")) {
             if (i + 1 >= args.size()) {
                 error = Say(Phrase::kNeedsFileName, language, {arg});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "messages/language.h"
+#include "model/name_order.h"
 
 namespace musictidy {
 
@@ -20,7 +21,9 @@ struct CliArguments {
     bool json = false;          // history, and the dry runs: results as JSON
     bool suggest = false;       // scan: --suggest
     bool guesses_only = false;  // suggest: --guesses-only, guesses left empty
-    bool help = false;          // COMMAND --help
+    // suggest, scan --suggest: --given-name-first or --family-name-first
+    std::optional<NameOrder> name_order;
+    bool help = false;  // COMMAND --help
 };
 
 // Reads the arguments after the program name. Nothing on the error: the usage

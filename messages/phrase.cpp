@@ -273,11 +273,11 @@ constexpr Entry kEntries[] = {
      "  --version  the program's version\n"
      "  --json     history and --dry-run print their results as JSON\n"},
     {Phrase::kUsageScan,
-     "musictidy-cli scan FOLDER -o LIST.csv [--suggest]\n"
+     "musictidy-cli scan FOLDER -o LIST.csv [--suggest [--given-name-first]]\n"
      "  FOLDER の下のすべての MP3・M4A ファイルをアーティスト名とともに一覧にし、LIST.csv\n"
      "  に保存します。\n"
      "  --suggest  先に、suggest と同じく英語の列に候補を入れます。\n",
-     "musictidy-cli scan FOLDER -o LIST.csv [--suggest]\n"
+     "musictidy-cli scan FOLDER -o LIST.csv [--suggest [--given-name-first]]\n"
      "  Lists every MP3 and M4A file under FOLDER, with its artist, and saves the list as\n"
      "  LIST.csv.\n"
      "  --suggest  fills the English columns with suggestions first, as suggest does.\n"},
@@ -307,6 +307,7 @@ constexpr Entry kEntries[] = {
      "  --dry-run  shows what would happen, one line per row, and changes nothing.\n"},
     {Phrase::kUsageSuggest,
      "musictidy-cli suggest LIST.csv [--dry-run] [--json] [--guesses-only]\n"
+     "                      [--given-name-first | --family-name-first]\n"
      "  空の英語ファイル名と英語アーティスト名 (4・5 列目) に、拡張子なしの名前とアーティスト\n"
      "  名から作った候補を入れます: 日本語はローマ字、人名は ENAMDICT の読み、カタカナ英語は\n"
      "  英語、全角英数字は半角。これまでの rename と sort で使った英語名が優先されます。それは\n"
@@ -317,8 +318,13 @@ constexpr Entry kEntries[] = {
      "  --dry-run  入れる候補をセルごとに、どこから来たか (ENAMDICT の人名、MeCab の読み、\n"
      "             推測 …) とともに表示し、何も変えません。\n"
      "  --guesses-only  確かな候補だけを入れ、推測 (読みが二通りある名前、一字ずつ読んだ漢字\n"
-     "             など) は空欄のまま残して件数を表示します。\n",
+     "             など) は空欄のまま残して件数を表示します。\n"
+     "  --given-name-first  人名を名・姓の順に書きます (\"Hikaru Utada\")。\n"
+     "  --family-name-first  人名を姓・名の順に書きます (\"Utada Hikaru\"、最初の設定)。\n"
+     "             選んだ順は覚えられ、次からも使われます "
+     "(ウィンドウの右クリックメニューと共通)。\n",
      "musictidy-cli suggest LIST.csv [--dry-run] [--json] [--guesses-only]\n"
+     "                      [--given-name-first | --family-name-first]\n"
      "  Fills each empty English file name and English artist name (4th and 5th columns)\n"
      "  with a suggestion made from the name without extension and the artist: Japanese in\n"
      "  romaji, persons' names as ENAMDICT reads them, English loanwords in English,\n"
@@ -332,7 +338,10 @@ constexpr Entry kEntries[] = {
      "             (ENAMDICT person, MeCab reading, guess ...), and changes nothing.\n"
      "  --guesses-only  fills only the sure suggestions and leaves the guesses (names with\n"
      "             two likely readings, kanji read one by one ...) empty for you, counting\n"
-     "             them.\n"},
+     "             them.\n"
+     "  --given-name-first  writes persons' names given name first (\"Hikaru Utada\").\n"
+     "  --family-name-first  writes them family name first (\"Utada Hikaru\", the default).\n"
+     "             The order chosen is remembered, here and in the window's context menu.\n"},
     {Phrase::kUsageUndo,
      "musictidy-cli undo [JOURNAL] [--dry-run] [--json]\n"
      "  JOURNAL が記録した rename か sort の実行を元に戻します (指定しなければ、まだ元に戻し\n"

@@ -13,6 +13,7 @@ struct SuggestionMark {
     SuggestionSource source = SuggestionSource::kAsWritten;
     std::string alternative;  // "Kan" beside "Hiroshi"; empty for most
     bool numbered = false;    // "(2)" added: another file of its folder has the name
+    bool person = false;      // one person's name, family name first: "Yamashita Tatsuro"
 
     bool IsGuess() const noexcept { return musictidy::IsGuess(source); }
 

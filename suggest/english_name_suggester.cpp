@@ -145,6 +145,7 @@ std::optional<std::string> CapitalisedKana(const std::vector<std::string>& parts
 
 // A person's name as chosen, its mark saying whether another was nearly as likely.
 std::string Chosen(PersonNames::Choice choice, SuggestionSource source, SuggestionMark& mark) {
+    mark.person = true;
     if (choice.alternative.empty()) {
         mark.Add(source);
     } else {
@@ -288,6 +289,7 @@ std::optional<Suggestion> EnglishNameSuggester::SuggestWithReading(std::string_v
         kana += part;
     }
     std::optional<std::string> romaji;
+    bool person = false;
     if (kind == NameKind::kArtist && parts.size() > 1) {
         romaji = CapitalisedKana(parts);  // the tag parts the name: "やました たつろう"
     }
@@ -300,6 +302,7 @@ std::optional<Suggestion> EnglishNameSuggester::SuggestWithReading(std::string_v
             }
         }
         romaji = Persons().WithReading(joined, kana);
+        person = romaji.has_value();
     }
     if (!romaji) {
         romaji = ReadAs(name, kana, kind);
@@ -318,7 +321,9 @@ std::optional<Suggestion> EnglishNameSuggester::SuggestWithReading(std::string_v
     if (!romaji || romaji->empty()) {
         return std::nullopt;
     }
-    return Suggestion{std::move(*romaji), {SuggestionSource::kReadingTag, {}}};
+    Suggestion suggestion{std::move(*romaji), {SuggestionSource::kReadingTag, {}}};
+    suggestion.mark.person = person;
+    return suggestion;
 }
 
 std::optional<std::string> EnglishNameSuggester::ReadAs(std::string_view text,
@@ -627,6 +632,7 @@ std::optional<std::string> EnglishNameSuggester::Romanise(std::string_view text,
         alternative += other ? run_mark.alternative : *romaji;
         has_alternative = has_alternative || other;
         mark.Add(run_mark.source);
+        mark.person = mark.person || run_mark.person;
         if (end < folded->size() && NeedsSpaceBefore((*folded)[end])) {
             suggestion += ' ';
             alternative += ' ';

@@ -19,15 +19,16 @@ bool IsBlank(const std::string& text) {
 class SuggestRun {
 public:
     SuggestRun(MusicList& list, const Places& places, const SuggestPreview* preview,
-               SuggestWhich which)
+               SuggestChoices choices)
         : list_(list),
           preview_(preview),
-          which_(which),
+          which_(choices.which),
+          name_order_(choices.name_order),
           suggester_(places),
           spellings_(list),
           file_names_(list) {
         counts_.dry_run = preview != nullptr;
-        counts_.sure_only = which == SuggestWhich::kSureOnly;
+        counts_.sure_only = which_ == SuggestWhich::kSureOnly;
     }
 
     void Row(int row) {
@@ -55,6 +56,9 @@ private:
         }
         if (suggestion && kind == NameKind::kArtist) {
             TakeLibrarySpelling(*suggestion);
+            if (name_order_ == NameOrder::kGivenFirst) {
+                GivenNameFirst(*suggestion);
+            }
         }
         const bool guess = suggestion && suggestion->mark.IsGuess();
         const bool left_empty = guess && which_ == SuggestWhich::kSureOnly;
@@ -125,6 +129,18 @@ private:
         return title;
     }
 
+    // A person's name with the given name first: "Yamashita Tatsuro" is "Tatsuro
+    // Yamashita". Other names, and several persons, as they are.
+    static void GivenNameFirst(Suggestion& suggestion) {
+        const std::string& text = suggestion.text;
+        const auto space = text.find(' ');
+        if (!suggestion.mark.person || space == std::string::npos ||
+            text.find_first_of(" ;", space + 1) != std::string::npos) {
+            return;
+        }
+        suggestion.text = text.substr(space + 1) + " " + text.substr(0, space);
+    }
+
     // The library's own spelling of the artist, where it has one and the user did not
     // give one.
     void TakeLibrarySpelling(Suggestion& suggestion) const {
@@ -140,6 +156,7 @@ private:
     MusicList& list_;
     const SuggestPreview* preview_;
     SuggestWhich which_;
+    NameOrder name_order_;
     EnglishNameSuggester suggester_;
     LibrarySpellings spellings_;
     FolderFileNames file_names_;
@@ -147,11 +164,11 @@ private:
 };
 
 SuggestCounts Suggest(MusicList& list, CommandUi& ui, const Places& places,
-                      const SuggestPreview* preview, RowRange rows, SuggestWhich which) {
+                      const SuggestPreview* preview, RowRange rows, SuggestChoices choices) {
     const int first = std::max(rows.first, 1);
     const int last = std::min(rows.last, list.RowCount() - 1);
     // The dictionary loads before the first row, so a failure changes nothing.
-    SuggestRun run(list, places, preview, which);
+    SuggestRun run(list, places, preview, choices);
     RowSteps steps(ui, last - first + 1);
     if (steps.Run(first, last, [&run](int row) { run.Row(row); }) != 0) {
         run.Stopped();  // what is filled stays filled
@@ -166,13 +183,13 @@ SuggestCounts Suggest(MusicList& list, CommandUi& ui, const Places& places,
 }  // namespace
 
 SuggestCounts SuggestCommand(MusicList& list, CommandUi& ui, const Places& places, RowRange rows,
-                             SuggestWhich which) {
-    return Suggest(list, ui, places, nullptr, rows, which);
+                             SuggestChoices choices) {
+    return Suggest(list, ui, places, nullptr, rows, choices);
 }
 
 SuggestCounts SuggestCommand(MusicList& list, CommandUi& ui, const Places& places,
-                             const SuggestPreview& preview, RowRange rows, SuggestWhich which) {
-    return Suggest(list, ui, places, &preview, rows, which);
+                             const SuggestPreview& preview, RowRange rows, SuggestChoices choices) {
+    return Suggest(list, ui, places, &preview, rows, choices);
 }
 
 }  // namespace musictidy

@@ -6,6 +6,7 @@
 
 #include "model/command_ui.h"
 #include "model/music_list.h"
+#include "model/name_order.h"
 #include "model/places.h"
 #include "model/run_counts.h"
 #include "model/suggest_fill.h"
@@ -24,10 +25,15 @@ struct SuggestPreview {
     std::function<void(const SuggestFill& fill)> report_fill;
 };
 
-// Which suggestions the command fills in.
+// Which suggestions the command fills in, and how it writes persons' names.
 enum class SuggestWhich {
     kAll,
     kSureOnly,  // guesses are left empty for the user, and counted
+};
+
+struct SuggestChoices {
+    SuggestWhich which = SuggestWhich::kAll;
+    NameOrder name_order = NameOrder::kFamilyFirst;
 };
 
 // English name suggestions: each blank English file name (column 3) gets the
@@ -36,11 +42,11 @@ enum class SuggestWhich {
 // A cell holding anything but spaces is never changed. Shows the counts. Throws
 // CommandError when the dictionary cannot be loaded, before anything changed.
 SuggestCounts SuggestCommand(MusicList& list, CommandUi& ui, const Places& places,
-                             RowRange rows = {}, SuggestWhich which = SuggestWhich::kAll);
+                             RowRange rows = {}, SuggestChoices choices = {});
 
 // The same over the same rows, reporting each cell's line and changing nothing.
 SuggestCounts SuggestCommand(MusicList& list, CommandUi& ui, const Places& places,
                              const SuggestPreview& preview, RowRange rows = {},
-                             SuggestWhich which = SuggestWhich::kAll);
+                             SuggestChoices choices = {});
 
 }  // namespace musictidy

@@ -300,6 +300,7 @@ TEST_F(GridHistory, ContextMenuListsTheEditsWithTheirKeys) {
         QString::fromUtf8("英語名を補完 Ctrl+E"),
         QString::fromUtf8("次の推測へ F8"),
         QString::fromUtf8("前の推測へ Shift+F8"),
+        QString::fromUtf8("人名を名・姓の順に Ctrl+Shift+N"),
 #endif
         QStringLiteral("-"),
         QString::fromUtf8("ファイル名書換のプレビュー… Ctrl+Shift+R"),

@@ -217,6 +217,27 @@ TEST_F(SuggestionMarks, ReadingTagsGiveEveryNameInTheWindow) {
     }
 }
 
+// "人名を名・姓の順に" (Ctrl+Shift+N) writes persons' names given name first, and a new
+// window starts with the choice made last.
+TEST_F(SuggestionMarks, PersonsNamesGivenNameFirstWhenChosenAndRemembered) {
+    WindowCommands commands = UnexpectedCommands();
+    Create(std::move(commands));
+    ShowNormal();
+    grid = Find<QTableView>("StringGrid1");
+    auto* order = grid->findChild<QAction*>(QStringLiteral("NameOrderAction"));
+    ASSERT_NE(order, nullptr);
+    EXPECT_FALSE(order->isChecked());
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(order->isChecked());
+    form.reset();
+
+    CreateAndFill();
+    EXPECT_TRUE(grid->findChild<QAction*>(QStringLiteral("NameOrderAction"))->isChecked());
+    EXPECT_EQ(form->List().Cell(4, 2), "Tatsuro Yamashita");
+    EXPECT_EQ(form->List().Cell(4, 4), "SMAP");
+}
+
 TEST_F(SuggestionMarks, ALoadedListHasNone) {
     CreateAndFill();
     QTest::mouseClick(Button("Button4"), Qt::LeftButton);

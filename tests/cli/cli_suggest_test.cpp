@@ -162,6 +162,35 @@ TEST_F(CliSuggest, ReadingTagsGiveEveryNameExactly) {
     }
 }
 
+// Persons' names given name first, when asked; the choice holds for the next run
+// until the other is asked for. A band's name keeps its order.
+TEST_F(CliSuggest, WritesPersonsNamesGivenNameFirstWhenAskedAndRemembersIt) {
+    WriteScannedList();
+    const std::string csv = ReadBytes(PathFromUtf8(list_));
+    const auto artists = [&](std::vector<std::string> options) {
+        WriteBytes(PathFromUtf8(list_), csv);
+        std::vector<std::string> args = {"suggest", list_, "--dry-run"};
+        args.insert(args.end(), options.begin(), options.end());
+        return RunCliCaptured(args).out;
+    };
+    EXPECT_NE(artists({"--given-name-first"}).find("-> Ikimonogakari; Utada Hikaru"),
+              std::string::npos);  // several persons: as they are
+    WriteBytes(music_ / PathFromUtf8("04 花.mp3"), testing::Mp3WithId3v2Artists({"山下達郎"}, 4));
+    WriteScannedList();
+    const std::string with_person = ReadBytes(PathFromUtf8(list_));
+    WriteBytes(PathFromUtf8(list_), with_person);
+    EXPECT_NE(RunCliCaptured({"suggest", list_, "--dry-run", "--given-name-first"})
+                  .out.find("-> Tatsuro Yamashita"),
+              std::string::npos);
+    EXPECT_NE(RunCliCaptured({"suggest", list_, "--dry-run"}).out.find("-> Tatsuro Yamashita"),
+              std::string::npos);  // remembered
+    EXPECT_NE(RunCliCaptured({"suggest", list_, "--dry-run", "--family-name-first"})
+                  .out.find("-> Yamashita Tatsuro"),
+              std::string::npos);
+    EXPECT_NE(RunCliCaptured({"suggest", list_, "--dry-run"}).out.find("-> Yamashita Tatsuro"),
+              std::string::npos);
+}
+
 TEST_F(CliSuggest, ScanWithSuggestSavesAFilledList) {
     const CliRun scan = RunCliCaptured({"scan", Utf8FromPath(music_), "-o", list_, "--suggest"},
                                        Language::kJapanese);
