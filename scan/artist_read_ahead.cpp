@@ -11,6 +11,7 @@ ArtistReadAhead::ArtistReadAhead(const std::vector<std::string>& paths,
     : paths_(paths), window_(std::max<std::size_t>(window, 1)), slots_(window_) {
     const std::size_t count =
         std::min({static_cast<std::size_t>(std::max(workers, 1)), paths_.size(), window_});
+    batch_ = std::max<std::size_t>(1, window_ / std::max<std::size_t>(count, 1));
     workers_.reserve(count);
     try {
         for (std::size_t i = 0; i < count; ++i) {
@@ -42,29 +43,41 @@ void ArtistReadAhead::Stop() noexcept {
 }
 
 void ArtistReadAhead::Work(const Reader& read) {
+    std::vector<Slot> results;
     for (;;) {
-        std::size_t index = 0;
+        std::size_t first = 0;
+        std::size_t end = 0;
         {
             std::unique_lock lock(mutex_);
+            // A whole batch within the window, or what is left of the list.
             slot_free_.wait(lock, [&] {
                 return stopping_ || next_to_read_ >= paths_.size() ||
-                       next_to_read_ < next_to_take_ + window_;
+                       next_to_read_ + std::min(batch_, paths_.size() - next_to_read_) <=
+                           next_to_take_ + window_;
             });
             if (stopping_ || next_to_read_ >= paths_.size()) {
                 return;
             }
-            index = next_to_read_++;
+            first = next_to_read_;
+            end = std::min(first + batch_, paths_.size());
+            next_to_read_ = end;
         }
-        Slot result;
-        try {
-            result.texts = read(paths_[index]);
-        } catch (...) {
-            result.error = std::current_exception();
+        results.clear();
+        for (std::size_t index = first; index < end; ++index) {
+            Slot result;
+            try {
+                result.texts = read(paths_[index]);
+            } catch (...) {
+                result.error = std::current_exception();
+            }
+            result.ready = true;
+            results.push_back(std::move(result));
         }
-        result.ready = true;
         {
             const std::lock_guard lock(mutex_);
-            slots_[index % window_] = std::move(result);
+            for (std::size_t index = first; index < end; ++index) {
+                slots_[index % window_] = std::move(results[index - first]);
+            }
         }
         // Only the caller waits for a slot; a wake-up it does not need costs it a
         // check of one flag.
@@ -84,7 +97,10 @@ TagTexts ArtistReadAhead::Take(std::size_t index) {
         taken = std::exchange(slot, Slot{});
         next_to_take_ = index + 1;
     }
-    slot_free_.notify_one();
+    // A worker waits for a whole batch of free slots: one wake-up a batch.
+    if ((index + 1) % batch_ == 0) {
+        slot_free_.notify_one();
+    }
     if (taken.error) {
         std::rethrow_exception(taken.error);
     }

@@ -19,7 +19,10 @@ namespace musictidy {
 // the caller fills its rows one by one.
 //
 // The workers never run more than `window` files ahead of the caller, so memory
-// is bounded by the reads in flight, whatever the length of the list. Each
+// is bounded by the reads in flight, whatever the length of the list. Work is
+// handed over in batches of window / workers files, read one after another by one
+// worker and given to the caller at once: a warm scan wakes a thread once a batch,
+// not twice a file, while as many reads as workers stay in flight on a cold disk. Each
 // worker gets a reader of its own from `make_reader`, so a reader may keep state
 // (a reusable buffer) without locks. A read that throws rethrows from Take, in
 // its own turn, exactly where a one-at-a-time loop would have thrown.
@@ -29,7 +32,7 @@ public:
     using ReaderFactory = std::function<Reader()>;
 
     static constexpr int kDefaultWorkers = 16;
-    static constexpr std::size_t kDefaultWindow = 64;
+    static constexpr std::size_t kDefaultWindow = 128;
 
     // `paths` must outlive this object.
     ArtistReadAhead(const std::vector<std::string>& paths, const ReaderFactory& make_reader,
@@ -54,6 +57,7 @@ private:
 
     const std::vector<std::string>& paths_;
     const std::size_t window_;
+    std::size_t batch_ = 1;    // files a worker claims at once
     std::vector<Slot> slots_;  // paths_[i] lands in slots_[i % window_]
     std::mutex mutex_;
     std::condition_variable slot_ready_;
