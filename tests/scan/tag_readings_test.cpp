@@ -55,7 +55,8 @@ TEST(TagReadings, AreReadFromEachKindOfSortField) {
         EXPECT_EQ(texts.readings, (TagReadings{"はやて", "明日", "あす"}));
         EXPECT_LE(watched.BytesAsked(), 4 * TagWindow::kFirstRead);  // never the picture
     }
-    MemoryByteSource without(testing::Mp3WithId3v2Artists({"YOASOBI"}, 4));
+    const std::string plain = testing::Mp3WithId3v2Artists({"YOASOBI"}, 4);
+    MemoryByteSource without(plain);
     EXPECT_TRUE(ArtistReader().ReadTexts(without).readings.Empty());
 }
 
