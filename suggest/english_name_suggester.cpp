@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cctype>
 
-#include "suggest/kana_romaniser.h"
 #include "suggest/kana_text.h"
 #include "suggest/kanji_variants.h"
 #include "suggest/known_artist_names.h"
 #include "suggest/loanwords.h"
 #include "suggest/number_reading.h"
 #include "suggest/person_names.h"
+#include "suggest/reading_guess.h"
 #include "suggest/text_folding.h"
+#include "text/ascii_text.h"
 #include "text/utf8.h"
 
 namespace musictidy {
@@ -37,19 +38,6 @@ std::string Tidy(std::string_view text) {
     return tidy;
 }
 
-std::string_view TrimAsciiSpaces(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 bool HasAlphanumeric(std::string_view text) {
     return std::any_of(text.begin(), text.end(),
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
@@ -63,10 +51,6 @@ bool NeedsSpaceBefore(char32_t next) {
 
 bool NeedsSpaceAfter(char32_t previous) {
     return IsAsciiAlphanumeric(previous) || previous == U')' || previous == U']';
-}
-
-bool IsSuffix(const Morpheme& morpheme) {
-    return morpheme.part_of_speech == "名詞" && morpheme.subdivision == "接尾";
 }
 
 // A filler (え, あの) after other words is the dictionary making do with a word it
@@ -93,56 +77,6 @@ bool ReadsAsPersonsName(const std::vector<Morpheme>& morphemes) {
 constexpr std::size_t kReadingsToCompare = 4;
 constexpr long kCloseReadingCost = 300;
 
-// How many of MeCab's ways of reading a name to look through for the one a reading
-// tag gives.
-constexpr std::size_t kReadingsToMatch = 10;
-
-// A reading tag's text as hiragana parts, split where the tag spaces it (a space,
-// an ideographic space, ・); nothing when it holds anything but kana: a field that
-// holds kanji or Latin letters gives no reading.
-std::vector<std::string> KanaParts(std::string_view reading) {
-    const auto points = CodePointsFromUtf8(HiraganaOf(reading));
-    std::vector<std::string> parts;
-    if (!points) {
-        return parts;
-    }
-    std::u32string part;
-    const auto flush = [&] {
-        if (!part.empty()) {
-            parts.push_back(Utf8FromCodePoints(part));
-            part.clear();
-        }
-    };
-    for (const char32_t c : *points) {
-        if (c == U' ' || c == U'\u3000' || c == U'\u30FB') {
-            flush();
-        } else if ((c >= U'\u3041' && c <= U'\u3096') || c == U'\u30FC' || c == U'\u309D' ||
-                   c == U'\u309E') {
-            part.push_back(c);
-        } else {
-            return {};
-        }
-    }
-    flush();
-    return parts;
-}
-
-// Each part of a reading romanised and capitalised, as a name is written.
-std::optional<std::string> CapitalisedKana(const std::vector<std::string>& parts) {
-    std::string romaji;
-    for (const std::string& part : parts) {
-        const auto points = CodePointsFromUtf8(part);
-        auto word = points ? RomaniseKana(KatakanaFromKana(*points)) : std::nullopt;
-        if (!word || word->empty()) {
-            return std::nullopt;
-        }
-        (*word)[0] = static_cast<char>(std::toupper(static_cast<unsigned char>((*word)[0])));
-        romaji += romaji.empty() ? "" : " ";
-        romaji += *word;
-    }
-    return romaji;
-}
-
 // A person's name as chosen, its mark saying whether another was nearly as likely.
 std::string Chosen(PersonNames::Choice choice, SuggestionSource source, SuggestionMark& mark) {
     mark.person = true;
@@ -152,37 +86,6 @@ std::string Chosen(PersonNames::Choice choice, SuggestionSource source, Suggesti
         mark.Add(SuggestionSource::kGuessNameSplit, std::move(choice.alternative));
     }
     return std::move(choice.romaji);
-}
-
-bool IsKanji(char32_t c) {
-    return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || c == U'々';
-}
-
-bool IsOneKanji(const std::string& surface) {
-    const auto points = CodePointsFromUtf8(surface);
-    return points && points->size() == 1 && IsKanji(points->front());
-}
-
-bool IsNumber(const Morpheme& morpheme) {
-    return morpheme.part_of_speech == "名詞" && morpheme.subdivision == "数";
-}
-
-// Whether MeCab's reading of the words is a guess: kanji it read one by one (十六夜
-// as 十, 六 and 夜) and a number with a counter (二十歳, 三日) often have readings
-// of their own.
-std::optional<SuggestionSource> ReadingGuess(const std::vector<Morpheme>& morphemes) {
-    for (std::size_t i = 1; i < morphemes.size(); ++i) {
-        const Morpheme& before = morphemes[i - 1];
-        const Morpheme& word = morphemes[i];
-        if (IsNumber(before) && !IsNumber(word) && IsSuffix(word)) {
-            return SuggestionSource::kGuessNumber;
-        }
-        if (IsOneKanji(before.surface) && IsOneKanji(word.surface) && !IsNumber(before) &&
-            !IsNumber(word)) {
-            return SuggestionSource::kGuessKanjiAlone;
-        }
-    }
-    return std::nullopt;
 }
 
 bool EqualIgnoringAsciiCaseAndSpaces(std::string_view a, std::string_view b) {
@@ -276,75 +179,6 @@ std::optional<Suggestion> EnglishNameSuggester::SuggestAsWritten(std::string_vie
     return Suggestion{std::move(suggestion), std::move(mark)};
 }
 
-std::optional<Suggestion> EnglishNameSuggester::SuggestWithReading(std::string_view text,
-                                                                   std::string_view reading,
-                                                                   NameKind kind) {
-    const auto parts = KanaParts(reading);
-    const std::string_view name = TrimAsciiSpaces(text);
-    if (parts.empty() || name.empty() || IsAscii(name)) {
-        return std::nullopt;
-    }
-    std::string kana;
-    for (const std::string& part : parts) {
-        kana += part;
-    }
-    std::optional<std::string> romaji;
-    bool person = false;
-    if (kind == NameKind::kArtist && parts.size() > 1) {
-        romaji = CapitalisedKana(parts);  // the tag parts the name: "やました たつろう"
-    }
-    const auto points = CodePointsFromUtf8(name);
-    if (!romaji && kind == NameKind::kArtist && index_ && points) {
-        std::u32string joined;
-        for (const char32_t c : *points) {
-            if (c != U' ' && c != U'\u3000') {
-                joined.push_back(c);
-            }
-        }
-        romaji = Persons().WithReading(joined, kana);
-        person = romaji.has_value();
-    }
-    if (!romaji) {
-        romaji = ReadAs(name, kana, kind);
-    }
-    if (!romaji && kind == NameKind::kArtist) {
-        romaji = CapitalisedKana(parts);
-    }
-    if (!romaji) {
-        // The reading's own words: MeCab's division of the kana.
-        SuggestionMark ignored;
-        const auto analyses = analyser_.AnalyseCosted(kana, 1);
-        if (!analyses.empty()) {
-            romaji = Written(analyses.front().morphemes, kind, true, index_.has_value(), ignored);
-        }
-    }
-    if (!romaji || romaji->empty()) {
-        return std::nullopt;
-    }
-    Suggestion suggestion{std::move(*romaji), {SuggestionSource::kReadingTag, {}}};
-    suggestion.mark.person = person;
-    return suggestion;
-}
-
-std::optional<std::string> EnglishNameSuggester::ReadAs(std::string_view text,
-                                                        const std::string& kana, NameKind kind) {
-    for (const auto& reading : analyser_.AnalyseCosted(text, kReadingsToMatch)) {
-        std::string read;
-        for (const Morpheme& morpheme : reading.morphemes) {
-            if (morpheme.reading.empty()) {
-                read.clear();
-                break;
-            }
-            read += HiraganaOf(morpheme.reading);
-        }
-        if (!read.empty() && read == kana) {
-            SuggestionMark ignored;
-            return Written(reading.morphemes, kind, true, index_.has_value(), ignored);
-        }
-    }
-    return std::nullopt;
-}
-
 std::optional<std::string> EnglishNameSuggester::SpacedPersonsName(std::string_view artist,
                                                                    SuggestionMark& mark) {
     const auto points = CodePointsFromUtf8(artist);
@@ -412,10 +246,10 @@ std::optional<std::vector<Morpheme>> EnglishNameSuggester::AnalyseName(
     // A family name with a suffix after it is a family name and a given name
     // (藤井風 is Fujii Kaze, not "Fujii-style"): the last word read on its own.
     if (morphemes.size() >= 2 && morphemes[morphemes.size() - 2].name_part == "姓" &&
-        IsSuffix(morphemes.back())) {
+        IsNounSuffix(morphemes.back())) {
         auto alone = analyser_.Analyse(morphemes.back().surface);
         if (alone.size() == 1 && alone.front().part_of_speech == "名詞" &&
-            !IsSuffix(alone.front())) {
+            !IsNounSuffix(alone.front())) {
             morphemes.back() = std::move(alone.front());
         }
     }

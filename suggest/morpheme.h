@@ -21,4 +21,9 @@ struct Morpheme {
     std::string pronunciation;
 };
 
+// Whether the word is a noun suffix (様, 風, さん): it belongs to the word before it.
+inline bool IsNounSuffix(const Morpheme& morpheme) {
+    return morpheme.part_of_speech == "名詞" && morpheme.subdivision == "接尾";
+}
+
 }  // namespace musictidy

@@ -138,7 +138,9 @@ private:
             text.find_first_of(" ;", space + 1) != std::string::npos) {
             return;
         }
-        suggestion.text = text.substr(space + 1) + " " + text.substr(0, space);
+        std::string turned = text.substr(space + 1);
+        turned.append(" ").append(text, 0, space);
+        suggestion.text = std::move(turned);
     }
 
     // The library's own spelling of the artist, where it has one and the user did not

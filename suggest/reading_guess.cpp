@@ -1,0 +1,41 @@
+#include "suggest/reading_guess.h"
+
+#include <string>
+
+#include "text/utf8.h"
+
+namespace musictidy {
+
+namespace {
+
+bool IsKanji(char32_t c) {
+    return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || c == U'々';
+}
+
+bool IsOneKanji(const std::string& surface) {
+    const auto points = CodePointsFromUtf8(surface);
+    return points && points->size() == 1 && IsKanji(points->front());
+}
+
+bool IsNumber(const Morpheme& morpheme) {
+    return morpheme.part_of_speech == "名詞" && morpheme.subdivision == "数";
+}
+
+}  // namespace
+
+std::optional<SuggestionSource> ReadingGuess(const std::vector<Morpheme>& morphemes) {
+    for (std::size_t i = 1; i < morphemes.size(); ++i) {
+        const Morpheme& before = morphemes[i - 1];
+        const Morpheme& word = morphemes[i];
+        if (IsNumber(before) && !IsNumber(word) && IsNounSuffix(word)) {
+            return SuggestionSource::kGuessNumber;
+        }
+        if (IsOneKanji(before.surface) && IsOneKanji(word.surface) && !IsNumber(before) &&
+            !IsNumber(word)) {
+            return SuggestionSource::kGuessKanjiAlone;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace musictidy

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "model/suggestion_source.h"
+#include "suggest/morpheme.h"
+
+namespace musictidy {
+
+// Whether MeCab's reading of the words is a guess: kanji it read one by one (十六夜
+// as 十, 六 and 夜) and a number with a counter (二十歳, 三日) often have readings
+// of their own. Nothing when the words are ones it knows.
+std::optional<SuggestionSource> ReadingGuess(const std::vector<Morpheme>& morphemes);
+
+}  // namespace musictidy
