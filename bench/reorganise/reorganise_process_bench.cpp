@@ -18,10 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "support/gcc_bug_105329.h"
 #include "support/temp_dir.h"
 
 namespace musictidy {
 namespace {
+
+MUSICTIDY_BEGIN_GCC_BUG_105329
 
 namespace fs = std::filesystem;
 
@@ -150,6 +153,8 @@ BENCHMARK(BM_CliSortTenThousandFilesIntoFiveHundredFolders)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(7);
+
+MUSICTIDY_END_GCC_BUG_105329
 
 }  // namespace
 }  // namespace musictidy
