@@ -14,6 +14,10 @@ namespace {
 
 // Below this, an English word does not sound like the katakana.
 constexpr double kLeastMatch = 0.7;
+// An English word of a katakana word EDICT does not mark as common must sound closer:
+// a rare gloss for what is a proper name (ハルジオン "fleabane") is no source word,
+// and the romaji is what listeners know.
+constexpr double kLeastUncommonMatch = 0.8;
 // Shorter katakana words are too often something else (ア, ド); in a compound,
 // a word of two letters only when it is a common one (ラブ, not ティ "tea").
 constexpr std::size_t kShortestWord = 2;
@@ -31,6 +35,18 @@ std::vector<std::pair<std::string, double>> Forms(std::string_view english) {
         forms.emplace_back(english.substr(space + 1), 0.03);
     }
     return forms;
+}
+
+// The katakana with a long e written as ー: レイト is レート, ベイビー ベービー.
+std::u32string LongEWithBar(std::u32string_view katakana) {
+    static constexpr std::u32string_view kERow = U"エケセテネヘメレゲゼデベペェ";
+    std::u32string usual(katakana);
+    for (std::size_t i = 1; i < usual.size(); ++i) {
+        if (usual[i] == U'イ' && kERow.find(usual[i - 1]) != std::u32string_view::npos) {
+            usual[i] = U'ー';
+        }
+    }
+    return usual;
 }
 
 // The same letters, whatever their case and spaces.
@@ -111,6 +127,12 @@ std::optional<Loanwords::Match> Loanwords::Word(std::u32string_view katakana, bo
     if (auto word = SoundingWord(katakana, part)) {
         return word;
     }
+    // The long e written as エイ, as artists like to (チョコレイト): EDICT writes ー.
+    if (const std::u32string usual = LongEWithBar(katakana); usual != katakana) {
+        if (auto word = SoundingWord(usual, part)) {
+            return word;
+        }
+    }
     // A plural EDICT has only in the singular: メモリーズ, memories.
     if (katakana.size() > kShortestWord && (katakana.back() == U'ズ' || katakana.back() == U'ス')) {
         if (auto singular = SoundingWord(katakana.substr(0, katakana.size() - 1), part)) {
@@ -134,7 +156,7 @@ std::optional<Loanwords::Match> Loanwords::SoundingWord(std::u32string_view kata
         for (std::size_t i = 0; i < entry.english.size(); ++i) {
             for (const auto& [form, penalty] : Forms(entry.english[i])) {
                 const double match = LoanwordSoundMatch(*romaji, form);
-                if (match < kLeastMatch) {
+                if (match < (entry.common ? kLeastMatch : kLeastUncommonMatch)) {
                     continue;
                 }
                 // Common words and the dictionary's first sense are the likelier; a

@@ -163,6 +163,14 @@ INSTANTIATE_TEST_SUITE_P(Counters, SuggestionRules,
                                            TextCase{"01 1000年の恋", kTitle, "01 Sennen no Koi"},
                                            TextCase{"二十歳の恋", kTitle, "Hatachi no Koi"}));
 
+// Loanwords written with エイ for the long e are found as EDICT writes them; a rare
+// English gloss of what is a proper name is no source word: the romaji is what
+// listeners know.
+INSTANTIATE_TEST_SUITE_P(LoanwordSpellings, SuggestionRules,
+                         ::testing::Values(TextCase{"チョコレイト・ディスコ", kTitle,
+                                                    "Chocolate Disco"},
+                                           TextCase{"ハルジオン", kTitle, "Harujion"}));
+
 // Old and variant kanji the dictionaries lack are read in their standard forms.
 INSTANTIATE_TEST_SUITE_P(Variants, SuggestionRules,
                          ::testing::Values(TextCase{"髙橋優", kArtist, "Takahashi Yu"},
