@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/fresh_stat.h"
+
 #include "platform/path_text.h"
 
 namespace musictidy::testing {
@@ -39,11 +41,16 @@ inline Fingerprint FingerprintOf(std::string_view bytes,
     return so_far;
 }
 
+// The bytes the file system holds: on a FUSE stick the kernel may still have the
+// size another spelling of the path had a moment ago, so the file's attributes are
+// asked of the file system itself before it is read.
 inline Fingerprint FingerprintOfFile(const std::filesystem::path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         throw std::runtime_error("cannot read " + path.string());
     }
+    struct stat fresh {};
+    FreshStat(fd, "", fresh, AT_EMPTY_PATH);
     Fingerprint print = FingerprintOf("");
     std::vector<char> buffer(1 << 16);
     for (ssize_t got; (got = ::read(fd, buffer.data(), buffer.size())) > 0;) {
