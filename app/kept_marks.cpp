@@ -1,7 +1,8 @@
 #include "app/kept_marks.h"
 
 #include <charconv>
-#include <vector>
+
+#include "text/tab_fields.h"
 
 namespace musictidy {
 
@@ -11,18 +12,6 @@ constexpr std::string_view kFirstLine = "musictidy suggestion marks 1";
 
 bool FitsOnALine(std::string_view text) {
     return text.find_first_of("\t\r\n") == std::string_view::npos;
-}
-
-std::vector<std::string_view> Fields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    for (std::size_t start = 0;;) {
-        const std::size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab - start));
-        if (tab == std::string_view::npos) {
-            return fields;
-        }
-        start = tab + 1;
-    }
 }
 
 bool ReadNumber(std::string_view field, int& number) {
@@ -65,7 +54,7 @@ void ApplyKeptMarks(MusicList& list, std::string_view text) {
         const std::size_t end = text.find('\n', start + 1);
         const std::string_view line = text.substr(start + 1, end - start - 1);
         start = end;
-        const auto fields = Fields(line);
+        const auto fields = TabFields(line);
         int row = 0;
         int column = 0;
         int source = 0;

@@ -12,22 +12,11 @@
 #include "platform/text_file.h"
 #include "reorganise/journal_format.h"
 #include "reorganise/undo_refused.h"
+#include "text/tab_fields.h"
 
 namespace musictidy {
 
 namespace {
-
-std::vector<std::string_view> SplitFields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    for (std::size_t start = 0;;) {
-        const std::size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab - start));
-        if (tab == std::string_view::npos) {
-            return fields;
-        }
-        start = tab + 1;
-    }
-}
 
 // The move that "via" records belong to: the last one recorded, or the one an undo
 // began to take back; 0 for none.
@@ -155,7 +144,7 @@ Journal ParseJournal(const std::string& path, std::string_view text, bool cut_sh
     text.remove_prefix(first_end + 1);
     ReadState state;
     for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
-        ReadRecord(SplitFields(text.substr(0, end)), journal, state);
+        ReadRecord(TabFields(text.substr(0, end)), journal, state);
         text.remove_prefix(end + 1);
     }
     return journal;

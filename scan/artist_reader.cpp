@@ -1,6 +1,7 @@
 #include "scan/artist_reader.h"
 
 #include <exception>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -13,7 +14,11 @@
 
 namespace musictidy {
 
-std::string ArtistReader::ReadFile(const std::string& path) {
+namespace {
+
+// `read` of the file at `path`; an empty result when it cannot be opened.
+template <typename Result, typename Read>
+Result ReadOpenedFile(const std::string& path, const Read& read) {
     if (HoldsInvalidPathCharacter(path)) {
         return {};
     }
@@ -21,15 +26,56 @@ std::string ArtistReader::ReadFile(const std::string& path) {
     if (!file.IsOpen()) {
         return {};
     }
-    return Read(file);
+    return read(file);
+}
+
+// `read` of the source; an empty result for a tag that runs the reader out of memory:
+// no artist, the scan goes on.
+template <typename Result, typename Read>
+Result ReadOrNothing(const Read& read) {
+    try {
+        return read();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+bool Unsynchronised(const Id3v2TagHeader& header) {
+    return (header.flags & Id3v2TagHeader::kUnsynchronisation) != 0;
+}
+
+}  // namespace
+
+std::string ArtistReader::ReadFile(const std::string& path) {
+    return ReadOpenedFile<std::string>(path, [this](ByteSource& file) { return Read(file); });
 }
 
 std::string ArtistReader::Read(ByteSource& source) {
-    try {
-        return ReadOrThrow(source);
-    } catch (const std::exception&) {
-        return {};  // out of memory on a malformed tag: no artist, the scan goes on
+    return ReadOrNothing<std::string>([&] { return ReadOrThrow(source); });
+}
+
+TagTexts ArtistReader::ReadTextsOfFile(const std::string& path) {
+    return ReadOpenedFile<TagTexts>(path, [this](ByteSource& file) { return ReadTexts(file); });
+}
+
+TagTexts ArtistReader::ReadTexts(ByteSource& source) {
+    return ReadOrNothing<TagTexts>([&] { return ReadTextsOrThrow(source); });
+}
+
+std::optional<Id3v2TagHeader> ArtistReader::OpenId3v2Tag() {
+    auto header = Id3v2TagHeader::Parse(window_.FileBytes(0, kId3v2HeaderSize));
+    if (header) {
+        window_.SetTagBody(kId3v2HeaderSize, header->body_length,
+                           header->major_version < 4 && Unsynchronised(*header));
     }
+    return header;
+}
+
+std::string ArtistReader::Id3v1Artist(std::uint64_t size) {
+    if (size < kId3v1TagSize) {
+        return {};
+    }
+    return ArtistFromId3v1Tag(window_.FileBytes(size - kId3v1TagSize, kId3v1TagSize), text_);
 }
 
 std::string ArtistReader::ReadOrThrow(ByteSource& source) {
@@ -40,42 +86,16 @@ std::string ArtistReader::ReadOrThrow(ByteSource& source) {
     if (LooksLikeMp4(window_)) {
         return ArtistFromMp4(window_, size, text_);
     }
-    if (const auto header = Id3v2TagHeader::Parse(window_.FileBytes(0, kId3v2HeaderSize))) {
-        window_.SetTagBody(
-            kId3v2HeaderSize, header->body_length,
-            header->major_version < 4 && (header->flags & Id3v2TagHeader::kUnsynchronisation) != 0);
+    if (const auto header = OpenId3v2Tag()) {
         if (const auto frame = FindArtistFrame(window_, *header)) {
-            const bool unsynchronised = (header->flags & Id3v2TagHeader::kUnsynchronisation) != 0;
             std::string artist = ArtistFromId3v2Frame(
-                {header->major_version, unsynchronised, frame->flags, frame->body}, text_);
+                {header->major_version, Unsynchronised(*header), frame->flags, frame->body}, text_);
             if (!artist.empty()) {
                 return artist;
             }
         }
     }
-    if (size >= kId3v1TagSize) {
-        return ArtistFromId3v1Tag(window_.FileBytes(size - kId3v1TagSize, kId3v1TagSize), text_);
-    }
-    return {};
-}
-
-TagTexts ArtistReader::ReadTextsOfFile(const std::string& path) {
-    if (HoldsInvalidPathCharacter(path)) {
-        return {};
-    }
-    FileByteSource file(path);
-    if (!file.IsOpen()) {
-        return {};
-    }
-    return ReadTexts(file);
-}
-
-TagTexts ArtistReader::ReadTexts(ByteSource& source) {
-    try {
-        return ReadTextsOrThrow(source);
-    } catch (const std::exception&) {
-        return {};  // as for the artist alone
-    }
+    return Id3v1Artist(size);
 }
 
 TagTexts ArtistReader::ReadTextsOrThrow(ByteSource& source) {
@@ -85,22 +105,18 @@ TagTexts ArtistReader::ReadTextsOrThrow(ByteSource& source) {
         return TextsFromMp4(window_, size, text_);
     }
     TagTexts texts;
-    if (const auto header = Id3v2TagHeader::Parse(window_.FileBytes(0, kId3v2HeaderSize))) {
-        window_.SetTagBody(
-            kId3v2HeaderSize, header->body_length,
-            header->major_version < 4 && (header->flags & Id3v2TagHeader::kUnsynchronisation) != 0);
+    if (const auto header = OpenId3v2Tag()) {
         // The artist, the title, and the readings: TSOP and TSOT, or the XSOP and
         // XSOT iTunes writes into ID3v2.3. Version 2.2 has no reading frames.
         static constexpr std::string_view kFrames[] = {"TPE1", "TIT2", "TSOP",
                                                        "TSOT", "XSOP", "XSOT"};
         static constexpr std::string_view kFramesOf22[] = {"TP1", "TT2"};
-        const bool unsynchronised = (header->flags & Id3v2TagHeader::kUnsynchronisation) != 0;
         for (const Id3v2FoundFrame& frame :
              FindFrames(window_, *header,
                         header->major_version == 2 ? std::span<const std::string_view>(kFramesOf22)
                                                    : std::span<const std::string_view>(kFrames))) {
             std::string text = ArtistFromId3v2Frame(
-                {header->major_version, unsynchronised, frame.flags, frame.body}, text_);
+                {header->major_version, Unsynchronised(*header), frame.flags, frame.body}, text_);
             const std::string_view id = frame.id;
             std::string& field = id == "TPE1" || id == "TP1"    ? texts.artist
                                  : id == "TIT2" || id == "TT2"  ? texts.readings.title
@@ -111,9 +127,8 @@ TagTexts ArtistReader::ReadTextsOrThrow(ByteSource& source) {
             }
         }
     }
-    if (texts.artist.empty() && size >= kId3v1TagSize) {
-        texts.artist =
-            ArtistFromId3v1Tag(window_.FileBytes(size - kId3v1TagSize, kId3v1TagSize), text_);
+    if (texts.artist.empty()) {
+        texts.artist = Id3v1Artist(size);
     }
     return texts;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "scan/byte_source.h"
+#include "scan/id3v2_frame_walk.h"
 #include "scan/legacy_text_decoder.h"
 #include "scan/tag_texts.h"
 #include "scan/tag_window.h"
@@ -42,6 +45,10 @@ public:
 private:
     std::string ReadOrThrow(ByteSource& source);
     TagTexts ReadTextsOrThrow(ByteSource& source);
+    // The ID3v2 tag at the start of the file opened, its body set in the window.
+    std::optional<Id3v2TagHeader> OpenId3v2Tag();
+    // The artist of the file's ID3v1 tag; empty when it has none.
+    std::string Id3v1Artist(std::uint64_t size);
 
     TagWindow window_;
     LegacyTextDecoder text_;

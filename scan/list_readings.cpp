@@ -1,6 +1,5 @@
 #include "scan/list_readings.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,26 +8,18 @@
 #include "platform/path_rules.h"
 #include "scan/artist_read_ahead.h"
 #include "scan/artist_reader.h"
+#include "text/ascii_text.h"
 
 namespace musictidy {
 
 namespace {
 
-bool IsBlank(const std::string& text) {
-    return text.find_first_not_of(' ') == std::string::npos;
-}
-
-bool HoldsNonAscii(const std::string& text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-}
-
 // Whether a suggestion for the row could use its file's readings.
 bool WantsReadings(const MusicList& list, int row) {
     return !list.ReadingsRead(row) && ((IsBlank(list.Cell(Column::kEnglishFileName, row)) &&
-                                        HoldsNonAscii(list.Cell(Column::kBareName, row))) ||
+                                        !IsAscii(list.Cell(Column::kBareName, row))) ||
                                        (IsBlank(list.Cell(Column::kEnglishArtist, row)) &&
-                                        HoldsNonAscii(list.Cell(Column::kArtist, row))));
+                                        !IsAscii(list.Cell(Column::kArtist, row))));
 }
 
 }  // namespace

@@ -129,6 +129,15 @@ std::optional<Suggestion> EnglishNameSuggester::SuggestWithSource(std::string_vi
     return standard != text ? SuggestAsWritten(standard, kind) : std::nullopt;
 }
 
+std::optional<std::string> EnglishNameSuggester::RememberedAsWritten(std::string_view text) const {
+    auto remembered = remembered_.Find(TrimAsciiSpaces(text));
+    return remembered && IsAscii(*remembered) ? remembered : std::nullopt;
+}
+
+bool EnglishNameSuggester::Remembers(std::string_view text) const {
+    return RememberedAsWritten(text) || RememberedAsWritten(StandardKanji(text));
+}
+
 std::optional<Suggestion> EnglishNameSuggester::SuggestAsWritten(std::string_view text,
                                                                  NameKind kind) {
     if (IsAscii(text)) {
@@ -136,9 +145,8 @@ std::optional<Suggestion> EnglishNameSuggester::SuggestAsWritten(std::string_vie
         return trimmed.empty() ? std::nullopt
                                : std::optional<Suggestion>({std::string(trimmed), {}});
     }
-    if (const auto remembered = remembered_.Find(TrimAsciiSpaces(text));
-        remembered && IsAscii(*remembered)) {
-        return Suggestion{*remembered, {SuggestionSource::kRemembered, {}}};
+    if (auto remembered = RememberedAsWritten(text)) {
+        return Suggestion{std::move(*remembered), {SuggestionSource::kRemembered, {}}};
     }
     SuggestionMark mark;
     if (kind == NameKind::kTitle) {

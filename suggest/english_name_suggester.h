@@ -40,6 +40,10 @@ public:
     // The same suggestion, with where it came from and how sure it is.
     std::optional<Suggestion> SuggestWithSource(std::string_view text, NameKind kind);
 
+    // Whether the remembered names hold the whole text (its old and variant kanji in
+    // either form): a correction the user made comes before any other suggestion.
+    bool Remembers(std::string_view text) const;
+
     // The suggestion for a name whose reading the file's tags give in kana ("はやて" for
     // 颯): the words MeCab or ENAMDICT find for the name read so, else the reading's
     // own words. Nothing when the reading holds anything but kana and spaces.
@@ -54,6 +58,8 @@ public:
     bool HasDictionaries() const { return index_.has_value(); }
 
 private:
+    // The remembered English name of the whole text as written, when it is ASCII.
+    std::optional<std::string> RememberedAsWritten(std::string_view text) const;
     // The suggestion for the text as it is written, its kanji not folded.
     std::optional<Suggestion> SuggestAsWritten(std::string_view text, NameKind kind);
     // known_names: artists the program knows get the name they are known by, and

@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "model/column.h"
+#include "text/ascii_text.h"
 
 namespace musictidy {
 
 namespace {
 
 bool IsAsciiName(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; }) &&
-           std::any_of(text.begin(), text.end(),
-                       [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+    return IsAscii(text) && std::any_of(text.begin(), text.end(), [](char c) {
+               return std::isalpha(static_cast<unsigned char>(c)) != 0;
+           });
 }
 
 // A word in lower case with its long vowels short: "Tatsurou" and "Tatsuro" are one.
@@ -57,12 +57,7 @@ std::string Key(std::string_view name) {
 
 LibrarySpellings::LibrarySpellings(const MusicList& list) {
     for (int row = 1; row < list.RowCount(); ++row) {
-        std::string_view artist = list.Cell(Column::kArtist, row);
-        const auto first = artist.find_first_not_of(' ');
-        if (first == std::string_view::npos) {
-            continue;
-        }
-        artist = artist.substr(first, artist.find_last_not_of(' ') - first + 1);
+        const std::string_view artist = TrimAsciiSpaces(list.Cell(Column::kArtist, row));
         if (IsAsciiName(artist)) {
             spellings_.try_emplace(Key(artist), artist);
         }

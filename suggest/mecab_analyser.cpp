@@ -157,14 +157,9 @@ std::vector<Morpheme> MecabAnalyser::Analyse(std::string_view text) {
 std::vector<std::vector<Morpheme>> MecabAnalyser::AnalyseBest(std::string_view text,
                                                               std::size_t count) {
     std::vector<std::vector<Morpheme>> analyses;
-    lattice_->set_request_type(count > 1 ? MECAB_NBEST : MECAB_ONE_BEST);
-    lattice_->set_sentence(text.data(), text.size());
-    if (!tagger_->parse(lattice_.get())) {
-        return analyses;
+    for (CostedReading& reading : AnalyseCosted(text, count)) {
+        analyses.push_back(std::move(reading.morphemes));
     }
-    do {
-        analyses.push_back(MorphemesOfLattice());
-    } while (analyses.size() < count && lattice_->next());
     return analyses;
 }
 

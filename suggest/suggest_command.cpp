@@ -7,14 +7,11 @@
 #include "suggest/english_name_suggester.h"
 #include "suggest/folder_file_names.h"
 #include "suggest/library_spellings.h"
+#include "text/ascii_text.h"
 
 namespace musictidy {
 
 namespace {
-
-bool IsBlank(const std::string& text) {
-    return text.find_first_not_of(' ') == std::string::npos;
-}
 
 class SuggestRun {
 public:
@@ -48,11 +45,14 @@ private:
         if (!IsBlank(list_.Cell(target_column, row)) || IsBlank(source)) {
             return;
         }
-        std::optional<Suggestion> suggestion = suggester_.SuggestWithSource(source, kind);
-        if (!suggestion || suggestion->mark.source != SuggestionSource::kRemembered) {
-            if (auto read = FromReadingTag(row, source, kind)) {
-                suggestion = std::move(read);
-            }
+        // A correction the user made first, then the reading the file's tags give, then
+        // the rest: each name is suggested once.
+        std::optional<Suggestion> suggestion;
+        if (!suggester_.Remembers(source)) {
+            suggestion = FromReadingTag(row, source, kind);
+        }
+        if (!suggestion) {
+            suggestion = suggester_.SuggestWithSource(source, kind);
         }
         if (suggestion && kind == NameKind::kArtist) {
             TakeLibrarySpelling(*suggestion);

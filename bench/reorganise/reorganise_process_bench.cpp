@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "cli_process.h"
 #include "support/gcc_bug_105329.h"
 #include "support/temp_dir.h"
 
@@ -54,29 +54,11 @@ void MakeSongs(const fs::path& music, const std::string& list) {
     std::ofstream(list, std::ios::binary) << csv;
 }
 
+// The program's seconds; -1 when it failed. Its journal and names.tsv go to `home`.
 double RunCli(const std::vector<std::string>& args, const fs::path& home) {
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
-        // The journal and names.tsv of the runs go to the benchmark's own folder.
-        setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
-        setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-        std::vector<char*> argv = {const_cast<char*>(MUSICTIDY_CLI_PATH)};
-        for (const std::string& arg : args) {
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        }
-        argv.push_back(nullptr);
-        execv(MUSICTIDY_CLI_PATH, argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
+    const ProcessRun run = RunCliProcess(args, {{"XDG_STATE_HOME", (home / "state").string()},
+                                                {"XDG_DATA_HOME", (home / "data").string()}});
+    return run.exit_code == 0 ? run.seconds : -1;
 }
 
 // The same moves in a bare loop: artist folders (for a sort), then each file.

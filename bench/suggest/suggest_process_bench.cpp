@@ -4,18 +4,14 @@
 // there), whose peak memory is the base the suggestions add to.
 #ifndef _WIN32
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "bench_names.h"
+#include "cli_process.h"
 #include "support/temp_dir.h"
 
 namespace musictidy {
@@ -44,37 +40,6 @@ void WriteList(const std::string& path) {
     std::ofstream(path, std::ios::binary) << csv;
 }
 
-struct ProcessRun {
-    double seconds = 0;
-    long peak_kib = 0;
-    int exit_code = -1;
-};
-
-ProcessRun RunCli(const std::vector<std::string>& args) {
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
-        std::vector<char*> argv = {const_cast<char*>(MUSICTIDY_CLI_PATH)};
-        for (const std::string& arg : args) {
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        }
-        argv.push_back(nullptr);
-        execv(MUSICTIDY_CLI_PATH, argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    ProcessRun run;
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.peak_kib = usage.ru_maxrss;
-    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
 void Measure(benchmark::State& state, const std::vector<std::string>& args,
              const std::string& list) {
     long peak_kib = 0;
@@ -83,7 +48,7 @@ void Measure(benchmark::State& state, const std::vector<std::string>& args,
         WriteList(list);
         std::filesystem::remove(list + ".suggested.csv");
         state.ResumeTiming();
-        const ProcessRun run = RunCli(args);
+        const ProcessRun run = RunCliProcess(args);
         state.SetIterationTime(run.seconds);
         peak_kib = std::max(peak_kib, run.peak_kib);
         if (run.exit_code > 1) {
