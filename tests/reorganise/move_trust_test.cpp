@@ -310,15 +310,27 @@ TEST(MoveTrust, ASortRacedByAnotherProgramMovesOnlyFilesAndUndoTakesBackAllItMov
     const Journal journal = ReadJournal(watch.New()[0]);
     EXPECT_THAT(JournalIdentityMismatches(journal), ::testing::IsEmpty());
     const auto undo = Undo(watch.New()[0]);
-    EXPECT_EQ(undo.counts.succeeded, static_cast<int>(journal.moves.size()))
+    // A tag editor that saved a song again in the instant after the sort moved it
+    // put a new file at the song's old place: the undo never replaces it, so that
+    // song stays sorted, beside the editor's file. Every other move is taken back.
+    std::multiset<std::string> saved_again;
+    for (const JournalMove& move : journal.moves) {
+        if (fs::is_regular_file(move.new_path) && fs::is_regular_file(move.old_path) &&
+            ReadBytes(move.old_path).starts_with("edited ")) {
+            saved_again.insert(ReadBytes(move.new_path));
+        }
+    }
+    EXPECT_EQ(undo.counts.succeeded + static_cast<int>(saved_again.size()),
+              static_cast<int>(journal.moves.size()))
         << actions << " changes; " << failure;
-    EXPECT_EQ(undo.counts.failed + undo.counts.skipped, 0) << ::testing::PrintToString(undo.lines);
+    EXPECT_EQ(undo.counts.failed + undo.counts.skipped, static_cast<int>(saved_again.size()))
+        << ::testing::PrintToString(undo.lines);
     EXPECT_EQ(Contents(dir.path()), after_run);
     std::multiset<std::string> left_sorted;
     if (fs::exists(dir.path() / "sorted")) {
         left_sorted = Contents(dir.path() / "sorted");
     }
-    EXPECT_THAT(left_sorted, ::testing::IsEmpty());
+    EXPECT_EQ(left_sorted, saved_again);
 }
 
 // Rename, a sort onto another drive, the sort's undo (copies back), then the
