@@ -107,10 +107,13 @@ TagTexts ArtistReader::ReadTextsOrThrow(ByteSource& source) {
     TagTexts texts;
     if (const auto header = OpenId3v2Tag()) {
         // The artist, the title, and the readings: TSOP and TSOT, or the XSOP and
-        // XSOT iTunes writes into ID3v2.3. Version 2.2 has no reading frames.
-        static constexpr std::string_view kFrames[] = {"TPE1", "TIT2", "TSOP",
-                                                       "TSOT", "XSOP", "XSOT"};
-        static constexpr std::string_view kFramesOf22[] = {"TP1", "TT2"};
+        // XSOT iTunes writes into ID3v2.3; the album artist's (TPE2, TSO2) too. Of
+        // version 2.2 only the album artist's reading iTunes writes (TS2).
+        static constexpr std::string_view kFrames[] = {"TPE1", "TIT2", "TSOP", "TSOT",
+                                                       "XSOP", "XSOT", "TPE2", "TSO2"};
+        static constexpr std::string_view kFramesOf22[] = {"TP1", "TT2", "TP2", "TS2"};
+        std::string album_artist;
+        std::string album_artist_reading;
         for (const Id3v2FoundFrame& frame :
              FindFrames(window_, *header,
                         header->major_version == 2 ? std::span<const std::string_view>(kFramesOf22)
@@ -121,11 +124,16 @@ TagTexts ArtistReader::ReadTextsOrThrow(ByteSource& source) {
             std::string& field = id == "TPE1" || id == "TP1"    ? texts.artist
                                  : id == "TIT2" || id == "TT2"  ? texts.readings.title
                                  : id == "TSOP" || id == "XSOP" ? texts.readings.artist_reading
+                                 : id == "TPE2" || id == "TP2"  ? album_artist
+                                 : id == "TSO2" || id == "TS2"  ? album_artist_reading
                                                                 : texts.readings.title_reading;
             if (field.empty()) {
                 field = std::move(text);
             }
         }
+        texts.readings.artist_reading =
+            ArtistReading(std::move(texts.readings.artist_reading), texts.artist, album_artist,
+                          std::move(album_artist_reading));
     }
     if (texts.artist.empty()) {
         texts.artist = Id3v1Artist(size);

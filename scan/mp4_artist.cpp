@@ -182,9 +182,12 @@ std::string ArtistFromMp4(TagWindow& window, std::uint64_t file_size, LegacyText
 }
 
 TagTexts TextsFromMp4(TagWindow& window, std::uint64_t file_size, LegacyTextDecoder& decoder) {
-    const std::string_view items[] = {kArtistItem, kTitleItem, "soar", "sonm"};
+    const std::string_view items[] = {kArtistItem, kTitleItem, "soar", "sonm", "aART", "soaa"};
     std::vector<std::string> texts = ItemTexts(window, file_size, decoder, items);
-    return {std::move(texts[0]), {std::move(texts[2]), std::move(texts[1]), std::move(texts[3])}};
+    std::string artist_reading =
+        ArtistReading(std::move(texts[2]), texts[0], texts[4], std::move(texts[5]));
+    return {std::move(texts[0]),
+            {std::move(artist_reading), std::move(texts[1]), std::move(texts[3])}};
 }
 
 }  // namespace musictidy

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "model/tag_readings.h"
 
@@ -12,5 +13,15 @@ struct TagTexts {
     std::string artist;
     TagReadings readings;
 };
+
+// The artist's reading: its own sort field's (TSOP, soar), else the album artist's
+// (TSO2, soaa) where the album artist is the same artist: some taggers fill only that.
+inline std::string ArtistReading(std::string own, std::string_view artist,
+                                 std::string_view album_artist, std::string album_artist_reading) {
+    if (!own.empty() || artist.empty() || album_artist != artist) {
+        return own;
+    }
+    return album_artist_reading;
+}
 
 }  // namespace musictidy

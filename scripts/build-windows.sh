@@ -5,7 +5,7 @@
 # the window is left out and BUILD_DIR/window-skipped says why (run-windows-tests.sh
 # repeats it after the tests). TagLib comes first: scripts/build-windows-taglib.sh.
 # MeCab with IPADIC (scripts/build-windows-mecab.sh) is built here when it is not in its
-# cache, and the name and loanword index is made on this machine from ENAMDICT and EDICT.
+# cache, and the dictionary index is made on this machine from ENAMDICT, EDICT and KANJIDIC.
 #   scripts/build-windows.sh [--window] [BUILD_DIR]   (default: build-windows)
 #   --window: fail when Qt for Windows is missing, rather than leave the window out
 set -euo pipefail
@@ -44,7 +44,8 @@ echo "MeCab for Windows: $mecab"
 index_options=()
 enamdict=/usr/share/edict/enamdict
 edict=/usr/share/edict/edict
-if [ -f "$enamdict" ] && [ -f "$edict" ]; then
+kanjidic=/usr/share/edict/kanjidic
+if [ -f "$enamdict" ] && [ -f "$edict" ] && [ -f "$kanjidic" ]; then
     host="$build_dir/host"
     mkdir -p "$host"
     tool_sources=("$root/tools/make_dictionary_index.cpp" "$root/text/utf8.cpp"
@@ -57,12 +58,12 @@ if [ -f "$enamdict" ] && [ -f "$edict" ]; then
     fi
     index="$host/dictionary.idx"
     if [ ! -f "$index" ] || [ "$tool" -nt "$index" ] || [ "$enamdict" -nt "$index" ] ||
-        [ "$edict" -nt "$index" ]; then
-        "$tool" "$enamdict" "$edict" "$index"
+        [ "$edict" -nt "$index" ] || [ "$kanjidic" -nt "$index" ]; then
+        "$tool" "$enamdict" "$edict" "$kanjidic" "$index"
     fi
     index_options=(-DMUSICTIDY_DICTIONARY_INDEX_FILE="$index")
 else
-    echo "ENAMDICT or EDICT not found: suggestions on Windows from MeCab alone"
+    echo "ENAMDICT, EDICT or KANJIDIC not found: suggestions on Windows from MeCab alone"
 fi
 
 cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -162,4 +162,30 @@ std::vector<LoanwordEntry> DictionaryIndex::Loanwords(std::string_view katakana)
     return entries;
 }
 
+std::vector<WordReading> DictionaryIndex::Words(std::string_view headword) const {
+    std::vector<WordReading> readings;
+    for (const std::string_view line : Lines(Records(format::kWordsTable, headword))) {
+        const auto fields = Fields(line, '\t');
+        if (fields.size() == 2 && !fields[1].empty()) {
+            readings.push_back({fields[0] == "P", fields[1]});
+        }
+    }
+    return readings;
+}
+
+std::vector<KanjiReading> DictionaryIndex::Kanji(std::string_view kanji) const {
+    std::vector<KanjiReading> readings;
+    for (const std::string_view line : Lines(Records(format::kKanjiTable, kanji))) {
+        const auto fields = Fields(line, '\t');
+        if (fields.size() != 2 || fields[0].size() != 1 || fields[1].empty()) {
+            continue;
+        }
+        const char kind = fields[0].front();
+        if (kind == 'k' || kind == 'o' || kind == 'n') {
+            readings.push_back({static_cast<KanjiReading::Kind>(kind), fields[1]});
+        }
+    }
+    return readings;
+}
+
 }  // namespace musictidy

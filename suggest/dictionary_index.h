@@ -28,8 +28,21 @@ struct LoanwordEntry {
     std::vector<std::string_view> english;  // likeliest source word first
 };
 
-// The name and loanword index made from ENAMDICT and EDICT at build time, read in
-// place. The views it returns live as long as the index.
+// One EDICT reading of a word written with kanji (十六夜 いざよい).
+struct WordReading {
+    bool common = false;
+    std::string_view reading;  // hiragana
+};
+
+// One KANJIDIC reading of a kanji.
+struct KanjiReading {
+    enum class Kind : char { kJapanese = 'k', kChinese = 'o', kInNames = 'n' };
+    Kind kind = Kind::kChinese;
+    std::string_view reading;  // hiragana
+};
+
+// The name, word and loanword index made from ENAMDICT, EDICT and KANJIDIC at build
+// time, read in place. The views it returns live as long as the index.
 class DictionaryIndex {
 public:
     // Nothing when the file is missing or not an index of this format.
@@ -40,6 +53,10 @@ public:
 
     std::vector<NameReading> Names(std::string_view headword) const;
     std::vector<LoanwordEntry> Loanwords(std::string_view katakana) const;
+    // EDICT's readings of a word written with kanji, in EDICT's order.
+    std::vector<WordReading> Words(std::string_view headword) const;
+    // KANJIDIC's readings of one kanji, in KANJIDIC's order.
+    std::vector<KanjiReading> Kanji(std::string_view kanji) const;
 
 private:
     struct Table {

@@ -5,8 +5,9 @@
 
 namespace musictidy::dictionary_index {
 
-// The name and loanword index, made at build time from ENAMDICT and EDICT and read
-// in place (mapped, never parsed whole). All numbers are little-endian uint32.
+// The name, word and loanword index, made at build time from ENAMDICT, EDICT and
+// KANJIDIC and read in place (mapped, never parsed whole). All numbers are
+// little-endian uint32.
 //
 //   magic (kMagic, kMagicSize bytes, zero-padded)
 //   kTableCount table headers: entry count, offset of its offset array, offset of its
@@ -21,10 +22,17 @@ namespace musictidy::dictionary_index {
 // this headword so (a measure of how usual the reading is).
 // Loanwords (EDICT katakana headwords): "P" for a common word or "-", then its
 // English words, likeliest source first, separated by '|'.
-inline constexpr std::string_view kMagic = "musictidy dictionary index 1\n";
+// Words (EDICT headwords with kanji): "P" for a common word or "-", then its
+// reading in hiragana; one record per reading, in EDICT's order.
+// Kanji (KANJIDIC): the kind of reading ("k" Japanese, "o" Chinese-derived, "n" in
+// names only), then the reading in hiragana without its okurigana mark; in
+// KANJIDIC's order.
+inline constexpr std::string_view kMagic = "musictidy dictionary index 2\n";
 inline constexpr std::size_t kMagicSize = 32;
-inline constexpr std::uint32_t kTableCount = 2;
+inline constexpr std::uint32_t kTableCount = 4;
 inline constexpr std::uint32_t kNamesTable = 0;
 inline constexpr std::uint32_t kLoanwordsTable = 1;
+inline constexpr std::uint32_t kWordsTable = 2;
+inline constexpr std::uint32_t kKanjiTable = 3;
 
 }  // namespace musictidy::dictionary_index

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "suggest/dictionary_words.h"
 #include "suggest/kana_text.h"
 #include "suggest/kanji_variants.h"
 #include "suggest/known_artist_names.h"
@@ -297,7 +298,24 @@ std::optional<std::string> EnglishNameSuggester::RomaniseJapanese(const std::str
         return std::nullopt;
     }
     SuggestionMark own;
+    std::string dictionaries_other;  // the other reading where EDICT or ENAMDICT had several
+    if (dictionaries) {
+        auto mended = MendedWithDictionaries(*morphemes, *index_, kind);
+        if (mended.other) {
+            SuggestionMark ignored;
+            auto other = Written(*mended.other, kind, starts_text, dictionaries, ignored);
+            dictionaries_other = other ? std::move(*other) : std::string();
+        }
+        if (mended.kanji_alone) {
+            own.Add(SuggestionSource::kGuessKanjiAlone);
+        }
+        *morphemes = std::move(mended.morphemes);
+    }
     auto romaji = Written(*morphemes, kind, starts_text, dictionaries, own);
+    if (romaji && !dictionaries_other.empty() &&
+        !EqualIgnoringAsciiCaseAndSpaces(dictionaries_other, *romaji)) {
+        own.Add(SuggestionSource::kGuessTwoReadings, std::move(dictionaries_other));
+    }
     if (romaji && !own.IsGuess()) {
         if (std::string other = CloseReading(japanese, *romaji, kind, starts_text, dictionaries);
             !other.empty()) {
@@ -349,7 +367,10 @@ std::string EnglishNameSuggester::CloseReading(const std::string& japanese,
             continue;
         }
         SuggestionMark ignored;
-        const auto other = Written(readings[i].morphemes, kind, starts_text, dictionaries, ignored);
+        const auto other = Written(
+            dictionaries ? MendedWithDictionaries(readings[i].morphemes, *index_, kind).morphemes
+                         : readings[i].morphemes,
+            kind, starts_text, dictionaries, ignored);
         if (other && !EqualIgnoringAsciiCaseAndSpaces(*other, likeliest)) {
             return *other;
         }
@@ -433,8 +454,14 @@ std::optional<std::string> EnglishNameSuggester::Romanise(std::string_view text,
     std::string alternative;
     bool has_alternative = false;
     for (std::size_t start = 0; start < folded->size();) {
-        // A number with its counter (3月, 9日, 十七歳) is read as one word.
-        if (const auto counted = NumberWithCounterAt(*folded, start)) {
+        // A number with its counter (3月, 9日, 十七歳) is read as one word, unless
+        // EDICT has a word that holds it (十六夜 Izayoi, 三日月 Mikazuki).
+        const auto counted = NumberWithCounterAt(*folded, start);
+        const std::size_t word_end =
+            counted && known_names && index_
+                ? start + DictionaryWordLength(std::u32string_view(*folded).substr(start), *index_)
+                : start;
+        if (counted && counted->end > word_end) {
             suggestion.append(" ").append(counted->romaji).append(" ");
             alternative.append(" ").append(counted->romaji).append(" ");
             mark.Add(counted->kanji ? SuggestionSource::kGuessNumber : SuggestionSource::kReading);
@@ -444,7 +471,7 @@ std::optional<std::string> EnglishNameSuggester::Romanise(std::string_view text,
         std::size_t end = start;
         const bool japanese = IsJapaneseLetter((*folded)[start]);
         while (end < folded->size() && IsJapaneseLetter((*folded)[end]) == japanese &&
-               (end == start || !NumberWithCounterAt(*folded, end))) {
+               (end == start || end < word_end || !NumberWithCounterAt(*folded, end))) {
             ++end;
         }
         const std::u32string_view run = std::u32string_view(*folded).substr(start, end - start);

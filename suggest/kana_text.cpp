@@ -26,4 +26,15 @@ bool IsKatakanaWord(std::string_view text) {
                        [](char32_t c) { return (c >= U'\u30A1' && c <= U'\u30FA') || c == U'ー'; });
 }
 
+bool IsKanji(char32_t c) noexcept {
+    return (c >= U'\u4E00' && c <= U'\u9FFF') || (c >= U'\u3400' && c <= U'\u4DBF') ||
+           (c >= U'\uF900' && c <= U'\uFAFF') || (c >= U'\U00020000' && c <= U'\U0003134F') ||
+           c == U'々';
+}
+
+bool HasKanji(std::string_view text) {
+    const auto points = CodePointsFromUtf8(text);
+    return points && std::any_of(points->begin(), points->end(), IsKanji);
+}
+
 }  // namespace musictidy

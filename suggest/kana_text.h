@@ -13,4 +13,10 @@ std::string HiraganaOf(std::string_view text);
 // only, at least one of them.
 bool IsKatakanaWord(std::string_view text);
 
+// Whether the character is a kanji (CJK ideographs and their extensions, 々).
+bool IsKanji(char32_t c) noexcept;
+
+// Whether the UTF-8 text holds at least one kanji.
+bool HasKanji(std::string_view text);
+
 }  // namespace musictidy

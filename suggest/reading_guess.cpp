@@ -2,15 +2,12 @@
 
 #include <string>
 
+#include "suggest/kana_text.h"
 #include "text/utf8.h"
 
 namespace musictidy {
 
 namespace {
-
-bool IsKanji(char32_t c) {
-    return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || c == U'々';
-}
 
 bool IsOneKanji(const std::string& surface) {
     const auto points = CodePointsFromUtf8(surface);

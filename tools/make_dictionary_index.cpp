@@ -1,6 +1,6 @@
-// make-dictionary-index ENAMDICT EDICT OUT: the index the suggestions read
-// (suggest/dictionary_index_format.h), made from the two dictionaries as Debian's
-// enamdict and edict packages install them (EUC-JP text, one entry a line).
+// make-dictionary-index ENAMDICT EDICT KANJIDIC OUT: the index the suggestions read
+// (suggest/dictionary_index_format.h), made from the three dictionaries as Debian's
+// enamdict, edict and kanjidic packages install them (EUC-JP text, one entry a line).
 #include <iconv.h>
 
 #include <algorithm>
@@ -300,6 +300,79 @@ LoanwordTable ReadLoanwords(const std::vector<std::string>& lines) {
     return loanwords;
 }
 
+// Words written with kanji and their readings: 十六夜 いざよい, 古時計 ふるどけい.
+using WordTable = std::map<std::string, std::vector<std::string>>;
+
+WordTable ReadWords(const std::vector<std::string>& lines) {
+    WordTable words;
+    for (const std::string& text : lines) {
+        const auto line = ParseLine(text);
+        if (!line || line->reading.empty() || !HasKanji(line->headword)) {
+            continue;
+        }
+        const bool common =
+            std::find(line->glosses.begin(), line->glosses.end(), "(P)") != line->glosses.end();
+        std::string record = common ? "P\t" : "-\t";
+        record += HiraganaOf(line->reading);
+        std::vector<std::string>& records = words[line->headword];
+        if (std::find(records.begin(), records.end(), record) == records.end()) {
+            records.push_back(record);
+        }
+    }
+    return words;
+}
+
+// --- KANJIDIC -------------------------------------------------------------------
+
+bool IsKana(std::string_view token) {
+    const auto points = CodePointsFromUtf8(token);
+    return points && !points->empty() &&
+           std::all_of(points->begin(), points->end(), [](char32_t c) {
+               return (c >= U'\u3041' && c <= U'\u3096') || (c >= U'\u30A1' && c <= U'\u30FA') ||
+                      c == U'ー' || c == U'.' || c == U'-';
+           });
+}
+
+// Each kanji's readings: "k" Japanese (its okurigana mark dropped: さっ.と さっと),
+// "o" Chinese-derived, "n" read so in names only; prefixes and suffixes (-か) left out.
+using KanjiTable = std::map<std::string, std::vector<std::string>>;
+
+KanjiTable ReadKanji(const std::vector<std::string>& lines) {
+    KanjiTable kanji;
+    for (const std::string& line : lines) {
+        std::istringstream tokens(line);
+        std::string headword;
+        tokens >> headword;
+        if (headword.empty() || !HasKanji(headword)) {
+            continue;
+        }
+        std::vector<std::string> records;
+        std::string kind_in_names;
+        for (std::string token; tokens >> token;) {
+            if (token.starts_with('{')) {
+                break;
+            }
+            if (token == "T1") {
+                kind_in_names = "n";
+            } else if (token.starts_with('T')) {
+                break;
+            } else if (IsKana(token) && token.find('-') == std::string::npos) {
+                const bool katakana = HiraganaOf(token) != token;
+                std::string reading = HiraganaOf(token);
+                std::erase(reading, '.');
+                const std::string kind = !kind_in_names.empty() ? kind_in_names
+                                         : katakana             ? "o"
+                                                                : "k";
+                records.push_back(kind + "\t" + reading);
+            }
+        }
+        if (!records.empty()) {
+            kanji[headword] = std::move(records);
+        }
+    }
+    return kanji;
+}
+
 // --- the index ------------------------------------------------------------------
 
 struct Table {
@@ -344,21 +417,26 @@ std::string IndexBytes(std::vector<Table>& tables) {
 }
 
 int Main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: make-dictionary-index ENAMDICT EDICT OUT\n";
+    if (argc != 5) {
+        std::cerr << "usage: make-dictionary-index ENAMDICT EDICT KANJIDIC OUT\n";
         return 2;
     }
-    const auto enamdict = ReadFile(argv[1]);
-    const auto edict = ReadFile(argv[2]);
-    if (!enamdict || !edict) {
-        std::cerr << "make-dictionary-index: cannot read " << (enamdict ? argv[2] : argv[1])
-                  << "\n";
-        return 1;
+    std::vector<std::string> files;
+    for (int i = 1; i <= 3; ++i) {
+        auto file = ReadFile(argv[i]);
+        if (!file) {
+            std::cerr << "make-dictionary-index: cannot read " << argv[i] << "\n";
+            return 1;
+        }
+        files.push_back(std::move(*file));
     }
-    NameTable names = ReadNames(Utf8Lines(*enamdict));
+    NameTable names = ReadNames(Utf8Lines(files[0]));
     CountPersons(names);
-    const LoanwordTable loanwords = ReadLoanwords(Utf8Lines(*edict));
-    if (names.empty() || loanwords.empty()) {
+    const std::vector<std::string> edict = Utf8Lines(files[1]);
+    const LoanwordTable loanwords = ReadLoanwords(edict);
+    const WordTable words = ReadWords(edict);
+    const KanjiTable kanji = ReadKanji(Utf8Lines(files[2]));
+    if (names.empty() || loanwords.empty() || words.empty() || kanji.empty()) {
         std::cerr << "make-dictionary-index: no entries read\n";
         return 1;
     }
@@ -378,18 +456,29 @@ int Main(int argc, char** argv) {
         }
         tables[format::kLoanwordsTable].Add(headword, text);
     }
+    for (const auto& [table, entries] :
+         {std::pair{format::kWordsTable, &words}, std::pair{format::kKanjiTable, &kanji}}) {
+        for (const auto& [headword, records] : *entries) {
+            std::string text;
+            for (const std::string& record : records) {
+                text += record + "\n";
+            }
+            tables[table].Add(headword, text);
+        }
+    }
     const std::string bytes = IndexBytes(tables);
-    const std::string temporary = std::string(argv[3]) + ".part";
+    const std::string temporary = std::string(argv[4]) + ".part";
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
-    if (!out || std::rename(temporary.c_str(), argv[3]) != 0) {
-        std::cerr << "make-dictionary-index: cannot write " << argv[3] << "\n";
+    if (!out || std::rename(temporary.c_str(), argv[4]) != 0) {
+        std::cerr << "make-dictionary-index: cannot write " << argv[4] << "\n";
         std::remove(temporary.c_str());
         return 1;
     }
     std::cout << "make-dictionary-index: " << names.size() << " names, " << loanwords.size()
-              << " loanwords, " << bytes.size() / 1024 << " KiB\n";
+              << " loanwords, " << words.size() << " words, " << kanji.size() << " kanji, "
+              << bytes.size() / 1024 << " KiB\n";
     return 0;
 }
 

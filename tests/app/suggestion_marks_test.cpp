@@ -24,7 +24,7 @@ const char* const kRows[][2] = {
     {"ダイアモンド", "宮野真守"},  // 3: an EDICT word; two readings of a name
     {"夜に駆ける", "ＳＭＡＰ"},    // 4: MeCab's reading; as written
     {"粉雪", ""},                  // 5: two readings
-    {"二十歳の恋", ""},            // 6: a number with a counter
+    {"十七歳の地図", ""},          // 6: a number with a counter
 };
 
 class SuggestionMarks : public WindowTest {
@@ -110,7 +110,7 @@ TEST_F(SuggestionMarks, GuessesArePaleAndEveryFilledCellNamesItsSource) {
         {4, 3, "Yoru ni Kakeru", "MeCab の読み", false},
         {4, 4, "SMAP", "ローマ字のまま", false},
         {5, 3, "Koyuki", "推測: 読みが二通りあります — Koyuki / Konayuki", true},
-        {6, 3, "Hatachi no Koi", "推測: 数と助数詞の読み", true},
+        {6, 3, "Junanasai no Chizu", "推測: 数と助数詞の読み", true},
     };
     for (const auto& cell : kCells) {
         SCOPED_TRACE(cell.text);
@@ -186,7 +186,7 @@ TEST_F(SuggestionMarks, ARenameRemembersTheCorrectionsOnly) {
     const std::string names = ReadBytes(PathFromUtf8(testing::TestPlaces().names_file));
     EXPECT_NE(names.find("粉雪\tKonayuki\n"), std::string::npos) << names;
     EXPECT_EQ(names.find("Kakeru"), std::string::npos) << names;
-    EXPECT_EQ(names.find("Hatachi"), std::string::npos) << names;
+    EXPECT_EQ(names.find("Junanasai"), std::string::npos) << names;
 }
 
 // A scanned library whose tags hold the readings gets every name from them, each

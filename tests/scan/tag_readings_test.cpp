@@ -1,7 +1,9 @@
 // The readings of the artist and the title that Japanese taggers, Windows Media
 // Player and iTunes keep in the tags' sort fields, read with the artist in the same
 // read of the tag: ID3v2.4 and 2.3 (TSOP, TSOT), the XSOP and XSOT iTunes writes into
-// ID3v2.3, MP4 "soar" and "sonm"; after a cover picture too, which is never read.
+// ID3v2.3, MP4 "soar" and "sonm"; after a cover picture too, which is never read. The
+// album artist's reading (TSO2, "soaa") stands for the artist's where it is the same
+// artist.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,6 +60,45 @@ TEST(TagReadings, AreReadFromEachKindOfSortField) {
     const std::string plain = testing::Mp3WithId3v2Artists({"YOASOBI"}, 4);
     MemoryByteSource without(plain);
     EXPECT_TRUE(ArtistReader().ReadTexts(without).readings.Empty());
+}
+
+// Some taggers fill only the album artist's reading: it is the artist's where the album
+// artist is the same artist, and no one's where it is another ("Various Artists").
+TEST(TagReadings, TheAlbumArtistsReadingIsTheArtistsWhereTheyAreOne) {
+    using testing::Id3Text;
+    const auto mp3 = [](const std::string& album_artist, int version) {
+        const Id3Text encoding = version == 4 ? Id3Text::kUtf8 : Id3Text::kUtf16;
+        return testing::Id3v2Tag(
+                   version,
+                   testing::Id3v2TextFrame("TPE1", {"颯"}, version, encoding) +
+                       testing::Id3v2TextFrame("TPE2", {album_artist}, version, encoding) +
+                       testing::Id3v2TextFrame("TSO2", {"はやて"}, version, encoding),
+                   64) +
+               testing::MpegFrames();
+    };
+    const auto m4a = [](const std::string& album_artist) {
+        M4aLayout layout;
+        layout.artists = {"颯"};
+        layout.album_artist = album_artist;
+        layout.album_artist_sort = "はやて";
+        return M4aFile(layout);
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* reading;
+    } kFiles[] = {
+        {"ID3v2.4, the same artist", mp3("颯", 4), "はやて"},
+        {"ID3v2.3, the same artist", mp3("颯", 3), "はやて"},
+        {"ID3v2.4, a compilation", mp3("Various Artists", 4), ""},
+        {"MP4, the same artist", m4a("颯"), "はやて"},
+        {"MP4, a compilation", m4a("Various Artists"), ""},
+    };
+    for (const auto& file : kFiles) {
+        SCOPED_TRACE(file.what);
+        MemoryByteSource bytes(file.bytes);
+        EXPECT_EQ(ArtistReader().ReadTexts(bytes).readings.artist_reading, file.reading);
+    }
 }
 
 // The scan keeps each file's readings with its row; a list loaded after has none.

@@ -1,5 +1,5 @@
-// The name and loanword index: lookups in the one the build made from ENAMDICT and
-// EDICT, and files that are not an index, or a damaged one, read as none or as
+// The dictionary index: lookups in the one the build made from ENAMDICT, EDICT and
+// KANJIDIC, and files that are not an index, or a damaged one, read as none or as
 // holding nothing, never past their end.
 #include <gtest/gtest.h>
 
@@ -25,15 +25,17 @@ void PutNumber(std::string& out, std::uint32_t number) {
     }
 }
 
-// An index of one names entry and one loanword entry, as the build writes it.
+// An index of one entry in each table, as the build writes it.
 std::string SmallIndex() {
     const std::string names = std::string("山田太郎") + '\0' + "h\tやまだたろう\tYamada Tarou\t0\n";
     const std::string loanwords = std::string("ラブ") + '\0' + "P\tlove\n";
+    const std::string words = std::string("粉雪") + '\0' + "-\tこなゆき\nP\tこゆき\n";
+    const std::string kanji = std::string("颯") + '\0' + "o\tさつ\nk\tさっと\nn\tはやて\n";
     std::string bytes(format::kMagic);
     bytes.resize(format::kMagicSize, '\0');
-    std::uint32_t at = static_cast<std::uint32_t>(bytes.size()) + 2 * 16;
+    std::uint32_t at = static_cast<std::uint32_t>(bytes.size()) + format::kTableCount * 16;
     std::string bodies;
-    for (const std::string* text : {&names, &loanwords}) {
+    for (const std::string* text : {&names, &loanwords, &words, &kanji}) {
         PutNumber(bytes, 1);
         PutNumber(bytes, at);
         PutNumber(bytes, at + 8);
@@ -62,6 +64,17 @@ TEST(DictionaryIndex, ASmallIndexIsReadAsWritten) {
     EXPECT_TRUE(loanwords[0].common);
     EXPECT_EQ(loanwords[0].english, std::vector<std::string_view>{"love"});
     EXPECT_TRUE(index->Loanwords("ラ").empty());
+    const auto words = index->Words("粉雪");
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_FALSE(words[0].common);
+    EXPECT_EQ(words[0].reading, "こなゆき");
+    EXPECT_TRUE(words[1].common);
+    const auto kanji = index->Kanji("颯");
+    ASSERT_EQ(kanji.size(), 3u);
+    EXPECT_EQ(kanji[0].kind, KanjiReading::Kind::kChinese);
+    EXPECT_EQ(kanji[1].kind, KanjiReading::Kind::kJapanese);
+    EXPECT_EQ(kanji[2].kind, KanjiReading::Kind::kInNames);
+    EXPECT_EQ(kanji[2].reading, "はやて");
 }
 
 TEST(DictionaryIndex, DamagedFilesAreNoneOrHoldNothing) {
@@ -69,10 +82,10 @@ TEST(DictionaryIndex, DamagedFilesAreNoneOrHoldNothing) {
     std::string wrong_magic = good;
     wrong_magic[0] = 'X';
     std::string table_past_end = good;
-    table_past_end[format::kMagicSize + 8] = '\x7F';  // the names' text far away
+    table_past_end[format::kMagicSize + 11] = '\x7F';  // the names' text far away
     std::string entry_past_end = good;
     // The names table's second offset, its entry's end, beyond its text.
-    const std::size_t offsets = format::kMagicSize + 2 * 16;
+    const std::size_t offsets = format::kMagicSize + format::kTableCount * 16;
     entry_past_end[offsets + 4] = '\xFF';
     const struct {
         const char* what;
@@ -101,10 +114,11 @@ TEST(DictionaryIndex, DamagedFilesAreNoneOrHoldNothing) {
     EXPECT_FALSE(DictionaryIndex::Open(dir.Child("missing.idx")).has_value());
 }
 
-// The index the build made: persons, their readings' counts, loanwords.
-TEST(DictionaryIndex, TheBuildsIndexHoldsPersonsAndLoanwords) {
+// The index the build made: persons, their readings' counts, loanwords, words
+// with kanji, single kanji.
+TEST(DictionaryIndex, TheBuildsIndexHoldsPersonsLoanwordsWordsAndKanji) {
     const auto index = DictionaryIndex::OpenInstalled();
-    ASSERT_TRUE(index.has_value()) << "ENAMDICT and EDICT were not found";
+    ASSERT_TRUE(index.has_value()) << "ENAMDICT, EDICT or KANJIDIC was not found";
     const auto person = index->Names("山下達郎");
     EXPECT_TRUE(std::any_of(person.begin(), person.end(), [](const NameReading& name) {
         return name.Is("h") && name.reading == "やましたたつろう";
@@ -120,6 +134,15 @@ TEST(DictionaryIndex, TheBuildsIndexHoldsPersonsAndLoanwords) {
     const auto love = index->Loanwords("ラブ");
     ASSERT_FALSE(love.empty());
     EXPECT_EQ(love[0].english.front(), "love");
+    const auto moon = index->Words("十六夜");
+    ASSERT_FALSE(moon.empty());
+    EXPECT_EQ(moon[0].reading, "いざよい");
+    const auto kazama = index->Kanji("颯");
+    EXPECT_TRUE(std::any_of(kazama.begin(), kazama.end(), [](const KanjiReading& r) {
+        return r.kind == KanjiReading::Kind::kChinese && r.reading == "さつ";
+    }));
+    EXPECT_TRUE(std::none_of(kazama.begin(), kazama.end(),
+                             [](const KanjiReading& r) { return r.reading.empty(); }));
 }
 
 // Which English sounds like which katakana, as Japanese hears it.

@@ -171,6 +171,33 @@ INSTANTIATE_TEST_SUITE_P(LoanwordSpellings, SuggestionRules,
                                                     "Chocolate Disco"},
                                            TextCase{"ハルジオン", kTitle, "Harujion"}));
 
+// Words EDICT has whole that MeCab reads in pieces: as EDICT reads them, as one word
+// where the reading is its own or a kanji alone is part of it; two words read as usual
+// stay two.
+INSTANTIATE_TEST_SUITE_P(DictionaryWords, SuggestionRules,
+                         ::testing::Values(TextCase{"十六夜", kTitle, "Izayoi"},
+                                           TextCase{"大きな古時計", kTitle, "Okina Furudokei"},
+                                           TextCase{"三日月の夜", kTitle, "Mikazuki no Yoru"},
+                                           TextCase{"冬景色", kTitle, "Fuyugeshiki"},
+                                           TextCase{"夏祭り", kTitle, "Natsumatsuri"},
+                                           TextCase{"天体観測", kTitle, "Tentai Kansoku"}));
+
+// A kanji MeCab cannot read still gets a name, marked as the guess it is: as most
+// persons in ENAMDICT read it for an artist (the next likeliest offered beside it),
+// from KANJIDIC for a title.
+TEST(SuggestionsOfUnreadKanji, AreMarkedGuesses) {
+    EnglishNameSuggester suggester(testing::TestPlaces());
+    const auto artist = suggester.SuggestWithSource("颯", kArtist);
+    ASSERT_TRUE(artist.has_value());
+    EXPECT_TRUE(artist->mark.IsGuess());
+    EXPECT_FALSE(artist->mark.alternative.empty());
+    EXPECT_NE(artist->mark.alternative, artist->text);
+    const auto title = suggester.SuggestWithSource("颯の歌", kTitle);
+    ASSERT_TRUE(title.has_value());
+    EXPECT_EQ(title->text, "Satto no Uta");
+    EXPECT_EQ(title->mark.source, SuggestionSource::kGuessKanjiAlone);
+}
+
 // Old and variant kanji the dictionaries lack are read in their standard forms.
 INSTANTIATE_TEST_SUITE_P(Variants, SuggestionRules,
                          ::testing::Values(TextCase{"髙橋優", kArtist, "Takahashi Yu"},

@@ -339,7 +339,7 @@ const KnownName kUnusualReadings[] = {
     {"Jóga", kTitle, "Joga"},
 };
 // What the table gets right now: less is a step back.
-constexpr double kLeastPercentUnusual = 60.0;
+constexpr double kLeastPercentUnusual = 70.0;
 
 // The suggestions as the user gets them: all three tables, the outside artists, the
 // loanwords.

@@ -24,9 +24,10 @@ struct M4aLayout {
     bool utf16 = false;                  // the artist as UTF-16 (data type 2) instead of UTF-8
     std::string raw_artist{};            // bytes given as type-1 text as they are (legacy text)
     std::size_t audio_bytes = 8192;
-    std::string title = "Title";  // the "©nam" item
-    std::string artist_sort{};    // a "soar" item (the artist's reading), when not empty
-    std::string title_sort{};     // a "sonm" item (the title's reading), when not empty
+    std::string title = "Title";      // the "©nam" item
+    std::string artist_sort{};        // a "soar" item (the artist's reading), when not empty
+    std::string title_sort{};         // a "sonm" item (the title's reading), when not empty
+    std::string album_artist_sort{};  // a "soaa" item (the album artist's reading)
 };
 
 namespace m4a_fixture_detail {
@@ -83,6 +84,9 @@ inline std::string M4aFile(const M4aLayout& layout) {
     }
     if (!layout.artist_sort.empty()) {
         items += Box("soar", Data(1, layout.artist_sort));
+    }
+    if (!layout.album_artist_sort.empty()) {
+        items += Box("soaa", Data(1, layout.album_artist_sort));
     }
     if (!layout.title_sort.empty()) {
         items += Box("sonm", Data(1, layout.title_sort));

@@ -1,0 +1,269 @@
+#include "suggest/dictionary_words.h"
+
+#include <algorithm>
+#include <string>
+
+#include "suggest/kana_romaniser.h"
+#include "suggest/kana_text.h"
+#include "text/utf8.h"
+
+namespace musictidy {
+
+namespace {
+
+// How many of MeCab's words, and how many characters, a word EDICT has is looked
+// for over.
+constexpr std::size_t kLongestCompound = 6;
+constexpr std::size_t kLongestWord = 8;
+
+// Nouns and prefixes; in an artist's name not the parts of a person's name.
+bool Joinable(const Morpheme& morpheme, NameKind kind) {
+    return (morpheme.part_of_speech == "名詞" || morpheme.part_of_speech == "接頭詞") &&
+           (kind == NameKind::kTitle || morpheme.name_part.empty());
+}
+
+std::size_t KanjiCount(std::string_view text) {
+    const auto points = CodePointsFromUtf8(text);
+    return points ? static_cast<std::size_t>(std::count_if(points->begin(), points->end(), IsKanji))
+                  : 0;
+}
+
+bool IsAllKanji(std::string_view text) {
+    const auto points = CodePointsFromUtf8(text);
+    return points && !points->empty() && std::all_of(points->begin(), points->end(), IsKanji);
+}
+
+// MeCab's reading of the words [begin, end) in hiragana; empty when it lacks one.
+std::string MecabReading(const std::vector<Morpheme>& morphemes, std::size_t begin,
+                         std::size_t end) {
+    std::string reading;
+    for (std::size_t i = begin; i < end; ++i) {
+        if (morphemes[i].reading.empty()) {
+            return {};
+        }
+        reading += HiraganaOf(morphemes[i].reading);
+    }
+    return reading;
+}
+
+// The reading in katakana as it is spoken: a long o or u with ー (おおきな オーキナ,
+// ふうせん フーセン), the ei kept for the romanisation to write.
+std::string Spoken(std::u32string katakana) {
+    constexpr std::u32string_view kORow = U"オコゴソゾトドノホボポモヨョロヲォ";
+    constexpr std::u32string_view kURow = U"ウクグスズツヅヌフブプムユュルゥ";
+    for (std::size_t i = 1; i < katakana.size(); ++i) {
+        const char32_t before = katakana[i - 1];
+        const bool o_before = kORow.find(before) != std::u32string_view::npos;
+        const bool u_before = kURow.find(before) != std::u32string_view::npos;
+        if ((katakana[i] == U'ウ' && (o_before || u_before)) ||
+            (katakana[i] == U'オ' && o_before)) {
+            katakana[i] = U'ー';
+        }
+    }
+    return Utf8FromCodePoints(katakana);
+}
+
+// One word as a dictionary reads it (hiragana).
+Morpheme DictionaryWord(std::string surface, std::string_view hiragana) {
+    const auto points = CodePointsFromUtf8(hiragana);
+    const std::u32string katakana = points ? KatakanaFromKana(*points) : std::u32string();
+    return {std::move(surface),           "名詞",          "一般", "*", {},
+            Utf8FromCodePoints(katakana), Spoken(katakana)};
+}
+
+// A reading chosen, and the next likeliest where the choice was not clear.
+struct Chosen {
+    std::string reading;
+    std::string other;
+};
+
+// A reading EDICT gives a word: of its common readings where it marks some (一人
+// hitori, not MeCab's ichinin), the one MeCab reads too, else the first; with the
+// next where there were several to choose from and MeCab read none of them so.
+std::optional<Chosen> ChosenWordReading(const std::vector<WordReading>& readings,
+                                        const std::string& mecab) {
+    const bool some_common = std::any_of(readings.begin(), readings.end(),
+                                         [](const WordReading& r) { return r.common; });
+    std::vector<std::string_view> candidates;
+    for (const WordReading& reading : readings) {
+        if ((reading.common || !some_common) &&
+            std::find(candidates.begin(), candidates.end(), reading.reading) == candidates.end()) {
+            candidates.push_back(reading.reading);
+        }
+    }
+    if (candidates.empty()) {
+        return std::nullopt;
+    }
+    if (std::find(candidates.begin(), candidates.end(), mecab) != candidates.end()) {
+        return Chosen{mecab, {}};
+    }
+    Chosen choice{std::string(candidates.front()), {}};
+    if (candidates.size() > 1) {
+        choice.other = std::string(candidates[1]);
+    }
+    return choice;
+}
+
+// The reading most persons in ENAMDICT give a name written so.
+std::optional<Chosen> ChosenNameReading(const std::vector<NameReading>& names) {
+    const NameReading* best = nullptr;
+    const NameReading* second = nullptr;
+    for (const NameReading& name : names) {
+        if (!name.IsGivenName() && !name.IsSurname()) {
+            continue;
+        }
+        if (best == nullptr || name.persons > best->persons) {
+            second = best;
+            best = &name;
+        } else if (name.reading != best->reading &&
+                   (second == nullptr || name.persons > second->persons)) {
+            second = &name;
+        }
+    }
+    if (best == nullptr) {
+        return std::nullopt;
+    }
+    const bool clear = second == nullptr || second->persons * 2 < best->persons;
+    return Chosen{std::string(best->reading), clear ? std::string() : std::string(second->reading)};
+}
+
+// The kanji read one by one from KANJIDIC: a kanji alone by its Japanese reading,
+// kanji together by their Chinese-derived ones. Empty when one has no reading.
+std::string KanjiByKanji(std::string_view surface, const DictionaryIndex& index) {
+    const auto points = CodePointsFromUtf8(surface);
+    if (!points) {
+        return {};
+    }
+    const auto preferred =
+        points->size() == 1 ? KanjiReading::Kind::kJapanese : KanjiReading::Kind::kChinese;
+    std::string reading;
+    for (const char32_t kanji : *points) {
+        const auto readings = index.Kanji(Utf8FromCodePoints(std::u32string(1, kanji)));
+        if (readings.empty()) {
+            return {};
+        }
+        const auto found =
+            std::find_if(readings.begin(), readings.end(),
+                         [preferred](const KanjiReading& r) { return r.kind == preferred; });
+        reading += found != readings.end() ? found->reading : readings.front().reading;
+    }
+    return reading;
+}
+
+// Whether MeCab's words [begin, end), which EDICT has as one word, are written as one:
+// where EDICT reads them otherwise (冬景色 fuyugeshiki, not fuyu keshiki), or where one
+// of two is a kanji alone (夏祭り natsumatsuri); words read as usual stay apart
+// (天体観測 tentai kansoku, 東京大学 tokyo daigaku).
+bool WrittenAsOne(const std::vector<Morpheme>& morphemes, std::size_t begin, std::size_t end,
+                  const Chosen& chosen) {
+    if (chosen.reading != MecabReading(morphemes, begin, end)) {
+        return true;
+    }
+    return end - begin == 2 && (KanjiCount(morphemes[begin].surface) == 1 ||
+                                KanjiCount(morphemes[begin + 1].surface) == 1);
+}
+
+// The words MeCab reads in pieces that EDICT has whole, read as EDICT reads them;
+// `mended.other` is MeCab's own reading where EDICT had several.
+void JoinCompounds(const std::vector<Morpheme>& morphemes, const DictionaryIndex& index,
+                   NameKind kind, MendedReading& mended) {
+    bool unclear = false;
+    for (std::size_t i = 0; i < morphemes.size();) {
+        std::string surface = morphemes[i].surface;
+        std::string best_surface;
+        std::optional<Chosen> best;
+        std::size_t best_end = i + 1;
+        for (std::size_t j = i + 1; Joinable(morphemes[i], kind) && j < morphemes.size() &&
+                                    j < i + kLongestCompound && Joinable(morphemes[j], kind);
+             ++j) {
+            surface += morphemes[j].surface;
+            if (!HasKanji(surface)) {
+                continue;
+            }
+            auto chosen =
+                ChosenWordReading(index.Words(surface), MecabReading(morphemes, i, j + 1));
+            if (chosen && WrittenAsOne(morphemes, i, j + 1, *chosen)) {
+                best = std::move(chosen);
+                best_surface = surface;
+                best_end = j + 1;
+            }
+        }
+        if (!best) {
+            mended.morphemes.push_back(morphemes[i++]);
+            continue;
+        }
+        unclear = unclear || !best->other.empty();
+        mended.morphemes.push_back(DictionaryWord(best_surface, best->reading));
+        i = best_end;
+    }
+    if (unclear) {
+        mended.other = morphemes;
+    }
+}
+
+// Words MeCab has no reading for given the dictionaries'. Where one was read one of
+// several ways nearly as likely, `other` is the words read the next likeliest way.
+struct UnknownWordsRead {
+    bool kanji_alone = false;
+    std::optional<std::vector<Morpheme>> other;
+};
+
+UnknownWordsRead ReadUnknownWords(const DictionaryIndex& index, NameKind kind,
+                                  std::vector<Morpheme>& words) {
+    UnknownWordsRead read;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const Morpheme& word = words[i];
+        if (!word.pronunciation.empty() || !IsAllKanji(word.surface)) {
+            continue;
+        }
+        auto chosen = ChosenWordReading(index.Words(word.surface), {});
+        if (!chosen && kind == NameKind::kArtist) {
+            chosen = ChosenNameReading(index.Names(word.surface));
+        }
+        if (!chosen) {
+            std::string reading = KanjiByKanji(word.surface, index);
+            if (reading.empty()) {
+                continue;
+            }
+            chosen = Chosen{std::move(reading), {}};
+            read.kanji_alone = true;
+        }
+        if (!chosen->other.empty() && !read.other) {
+            read.other = words;
+            (*read.other)[i] = DictionaryWord(word.surface, chosen->other);
+        } else if (read.other) {
+            (*read.other)[i] = DictionaryWord(word.surface, chosen->reading);
+        }
+        words[i] = DictionaryWord(word.surface, chosen->reading);
+    }
+    return read;
+}
+
+}  // namespace
+
+MendedReading MendedWithDictionaries(const std::vector<Morpheme>& morphemes,
+                                     const DictionaryIndex& index, NameKind kind) {
+    MendedReading mended;
+    JoinCompounds(morphemes, index, kind, mended);
+    auto read = ReadUnknownWords(index, kind, mended.morphemes);
+    mended.kanji_alone = read.kanji_alone;
+    if (mended.other) {
+        ReadUnknownWords(index, kind, *mended.other);
+    } else {
+        mended.other = std::move(read.other);
+    }
+    return mended;
+}
+
+std::size_t DictionaryWordLength(std::u32string_view text, const DictionaryIndex& index) {
+    std::size_t longest = 0;
+    for (std::size_t length = 2; length <= std::min(text.size(), kLongestWord); ++length) {
+        const std::string word = Utf8FromCodePoints(text.substr(0, length));
+        if (HasKanji(word) && !index.Words(word).empty()) {
+            longest = length;
+        }
+    }
+    return longest;
+}
+
+}  // namespace musictidy

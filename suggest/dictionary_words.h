@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "suggest/dictionary_index.h"
+#include "suggest/morpheme.h"
+#include "suggest/name_kind.h"
+
+namespace musictidy {
+
+// MeCab's reading of a text mended with the dictionaries.
+struct MendedReading {
+    std::vector<Morpheme> morphemes;
+    // The words read another way, where the dictionaries had several readings and
+    // nothing to choose between them by; nothing when the choice was clear.
+    std::optional<std::vector<Morpheme>> other;
+    // Whether a word was read kanji by kanji from KANJIDIC: a guess.
+    bool kanji_alone = false;
+};
+
+// Nouns MeCab reads in pieces that EDICT has as one word, read as EDICT reads it
+// (古時計 ふるどけい, not こ + とけい; 十六夜 いざよい), and words MeCab cannot read at
+// all given a reading: EDICT's, a name's as most persons in ENAMDICT read it (an
+// artist), else their kanji's from KANJIDIC (颯 hayate or satsu). Persons' names MeCab
+// finds are left to ENAMDICT.
+MendedReading MendedWithDictionaries(const std::vector<Morpheme>& morphemes,
+                                     const DictionaryIndex& index, NameKind kind);
+
+// How many characters long the longest word EDICT writes with kanji is that begins
+// the text; 0 when there is none.
+std::size_t DictionaryWordLength(std::u32string_view text, const DictionaryIndex& index);
+
+}  // namespace musictidy
