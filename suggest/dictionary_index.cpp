@@ -104,7 +104,8 @@ std::optional<DictionaryIndex> DictionaryIndex::OpenInstalled() {
 DictionaryIndex::DictionaryIndex(MappedFile file, std::vector<Table> tables)
     : file_(std::move(file)), tables_(std::move(tables)) {}
 
-std::string_view DictionaryIndex::Records(std::uint32_t table, std::string_view key) const {
+std::string_view DictionaryIndex::Records(std::uint32_t table, std::string_view key,
+                                          bool* longer_keys) const {
     const Table& t = tables_[table];
     // The entry's text, or nothing when its offsets do not fit (a damaged file).
     const auto entry = [&t](std::uint32_t i) -> std::string_view {
@@ -113,27 +114,32 @@ std::string_view DictionaryIndex::Records(std::uint32_t table, std::string_view 
         return begin <= end && end <= t.text.size() ? t.text.substr(begin, end - begin)
                                                     : std::string_view();
     };
+    const auto headword = [&entry](std::uint32_t i) {
+        const std::string_view text = entry(i);
+        return text.substr(0, text.find('\0'));
+    };
     std::uint32_t low = 0;
     std::uint32_t high = t.count;
     while (low < high) {
         const std::uint32_t middle = low + (high - low) / 2;
-        const std::string_view text = entry(middle);
-        const std::string_view headword = text.substr(0, text.find('\0'));
-        if (headword < key) {
+        if (headword(middle) < key) {
             low = middle + 1;
         } else {
             high = middle;
         }
     }
-    if (low == t.count) {
+    const bool found = low < t.count && headword(low) == key;
+    if (longer_keys != nullptr) {
+        // Keys are sorted: one that begins with this key comes right after it.
+        const std::uint32_t next = found ? low + 1 : low;
+        *longer_keys = next < t.count && headword(next).starts_with(key);
+    }
+    if (!found) {
         return {};
     }
     const std::string_view text = entry(low);
     const auto nul = text.find('\0');
-    if (nul == std::string_view::npos || text.substr(0, nul) != key) {
-        return {};
-    }
-    return text.substr(nul + 1);
+    return nul == std::string_view::npos ? std::string_view() : text.substr(nul + 1);
 }
 
 std::vector<NameReading> DictionaryIndex::Names(std::string_view headword) const {
@@ -162,15 +168,16 @@ std::vector<LoanwordEntry> DictionaryIndex::Loanwords(std::string_view katakana)
     return entries;
 }
 
-std::vector<WordReading> DictionaryIndex::Words(std::string_view headword) const {
-    std::vector<WordReading> readings;
-    for (const std::string_view line : Lines(Records(format::kWordsTable, headword))) {
+DictionaryIndex::WordsFound DictionaryIndex::LookUpWord(std::string_view headword) const {
+    WordsFound found;
+    for (const std::string_view line :
+         Lines(Records(format::kWordsTable, headword, &found.longer_words))) {
         const auto fields = Fields(line, '\t');
         if (fields.size() == 2 && !fields[1].empty()) {
-            readings.push_back({fields[0] == "P", fields[1]});
+            found.readings.push_back({fields[0] == "P", fields[1]});
         }
     }
-    return readings;
+    return found;
 }
 
 std::vector<KanjiReading> DictionaryIndex::Kanji(std::string_view kanji) const {

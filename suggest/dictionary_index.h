@@ -53,8 +53,16 @@ public:
 
     std::vector<NameReading> Names(std::string_view headword) const;
     std::vector<LoanwordEntry> Loanwords(std::string_view katakana) const;
-    // EDICT's readings of a word written with kanji, in EDICT's order.
-    std::vector<WordReading> Words(std::string_view headword) const;
+    // EDICT's readings of a word written with kanji, in EDICT's order, and whether
+    // EDICT has longer words that begin with it.
+    struct WordsFound {
+        std::vector<WordReading> readings;
+        bool longer_words = false;
+    };
+    WordsFound LookUpWord(std::string_view headword) const;
+    std::vector<WordReading> Words(std::string_view headword) const {
+        return LookUpWord(headword).readings;
+    }
     // KANJIDIC's readings of one kanji, in KANJIDIC's order.
     std::vector<KanjiReading> Kanji(std::string_view kanji) const;
 
@@ -65,8 +73,10 @@ private:
         std::string_view text;
     };
     DictionaryIndex(MappedFile file, std::vector<Table> tables);
-    // The records of a headword: lines of tab-separated fields.
-    std::string_view Records(std::uint32_t table, std::string_view key) const;
+    // The records of a headword: lines of tab-separated fields. `longer_keys`, when
+    // given, is set to whether other keys begin with this one.
+    std::string_view Records(std::uint32_t table, std::string_view key,
+                             bool* longer_keys = nullptr) const;
 
     MappedFile file_;
     std::vector<Table> tables_;

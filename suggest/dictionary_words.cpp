@@ -177,15 +177,17 @@ void JoinCompounds(const std::vector<Morpheme>& morphemes, const DictionaryIndex
                                     j < i + kLongestCompound && Joinable(morphemes[j], kind);
              ++j) {
             surface += morphemes[j].surface;
-            if (!HasKanji(surface)) {
-                continue;
-            }
-            auto chosen =
-                ChosenWordReading(index.Words(surface), MecabReading(morphemes, i, j + 1));
+            const auto found = index.LookUpWord(surface);
+            auto chosen = HasKanji(surface)
+                              ? ChosenWordReading(found.readings, MecabReading(morphemes, i, j + 1))
+                              : std::nullopt;
             if (chosen && WrittenAsOne(morphemes, i, j + 1, *chosen)) {
                 best = std::move(chosen);
                 best_surface = surface;
                 best_end = j + 1;
+            }
+            if (!found.longer_words) {
+                break;
             }
         }
         if (!best) {
@@ -259,8 +261,12 @@ std::size_t DictionaryWordLength(std::u32string_view text, const DictionaryIndex
     std::size_t longest = 0;
     for (std::size_t length = 2; length <= std::min(text.size(), kLongestWord); ++length) {
         const std::string word = Utf8FromCodePoints(text.substr(0, length));
-        if (HasKanji(word) && !index.Words(word).empty()) {
+        const auto found = index.LookUpWord(word);
+        if (HasKanji(word) && !found.readings.empty()) {
             longest = length;
+        }
+        if (!found.longer_words) {
+            break;
         }
     }
     return longest;

@@ -22,6 +22,7 @@ std::string Key(const MusicList& list, int row, std::string_view name) {
 }  // namespace
 
 FolderFileNames::FolderFileNames(const MusicList& list) {
+    taken_.reserve(static_cast<std::size_t>(list.RowCount()));
     for (int row = 1; row < list.RowCount(); ++row) {
         const std::string& name = list.Cell(Column::kEnglishFileName, row);
         if (!TrimAsciiSpaces(name).empty()) {
@@ -32,11 +33,19 @@ FolderFileNames::FolderFileNames(const MusicList& list) {
 
 std::string FolderFileNames::Distinct(const MusicList& list, int row,
                                       const std::string& suggested) {
-    std::string name = suggested;
-    for (int number = 2; !taken_.insert(Key(list, row, name)).second; ++number) {
-        name = suggested + " (" + std::to_string(number) + ")";
+    std::string key = Key(list, row, suggested);
+    if (taken_.insert(key).second) {
+        return suggested;
     }
-    return name;
+    int& number = next_number_.try_emplace(std::move(key), 2).first->second;
+    for (;; ++number) {
+        std::string name = suggested;
+        name.append(" (").append(std::to_string(number)).append(")");
+        if (taken_.insert(Key(list, row, name)).second) {
+            ++number;
+            return name;
+        }
+    }
 }
 
 }  // namespace musictidy

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "model/music_list.h"
@@ -22,6 +23,9 @@ public:
 
 private:
     std::unordered_set<std::string> taken_;  // by Key
+    // By the Key of a suggested name: the number to try next for it, so that many
+    // rows given one name are numbered in one step each.
+    std::unordered_map<std::string, int> next_number_;
 };
 
 }  // namespace musictidy
