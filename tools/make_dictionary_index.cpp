@@ -347,23 +347,22 @@ KanjiTable ReadKanji(const std::vector<std::string>& lines) {
             continue;
         }
         std::vector<std::string> records;
-        std::string kind_in_names;
+        bool in_names = false;
         for (std::string token; tokens >> token;) {
             if (token.starts_with('{')) {
                 break;
             }
             if (token == "T1") {
-                kind_in_names = "n";
+                in_names = true;
             } else if (token.starts_with('T')) {
                 break;
             } else if (IsKana(token) && token.find('-') == std::string::npos) {
                 const bool katakana = HiraganaOf(token) != token;
-                std::string reading = HiraganaOf(token);
-                std::erase(reading, '.');
-                const std::string kind = !kind_in_names.empty() ? kind_in_names
-                                         : katakana             ? "o"
-                                                                : "k";
-                records.push_back(kind + "\t" + reading);
+                std::string record(1, in_names ? 'n' : katakana ? 'o' : 'k');
+                record.push_back('\t');
+                record += HiraganaOf(token);
+                std::erase(record, '.');
+                records.push_back(std::move(record));
             }
         }
         if (!records.empty()) {
