@@ -60,9 +60,10 @@ constexpr Entry kEntries[] = {
     {Phrase::kSuggestGuessesLeft, "推測のため空欄のまま: {} 件", "Left empty as guesses: {}"},
     {Phrase::kSuggestGuessKey, "F8 で順に確認できます", "F8 goes from guess to guess"},
     {Phrase::kNoDictionaries,
-     "人名と外来語の辞書（ENAMDICT と EDICT）が見つからなかったため、MeCab "
+     "人名・語・外来語の辞書（ENAMDICT、EDICT、KANJIDIC）が見つからなかったため、MeCab "
      "の読みだけで補完しました。人名の読みとカタカナ英語はローマ字のままのことがあります。",
-     "The dictionaries of names and loanwords (ENAMDICT and EDICT) were not found, so the "
+     "The dictionaries of names, words and loanwords (ENAMDICT, EDICT and KANJIDIC) were not "
+     "found, so the "
      "names were made from MeCab's readings alone. Persons' names and katakana English may "
      "stay in romaji."},
     {Phrase::kJournalNotWritten,
