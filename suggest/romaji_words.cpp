@@ -102,6 +102,15 @@ std::optional<std::vector<RomajiWord>> RomajiWords(const std::vector<Morpheme>& 
     std::vector<RomajiWord> words;
     for (std::size_t i = 0; i < morphemes.size(); ++i) {
         const Morpheme& morpheme = morphemes[i];
+        // The quoting particle と and the verb いう, which the dictionary takes as one
+        // word and pronounces "toyuu": written as two, as read ("Ai to Iu Na").
+        if (!one_word && morpheme.part_of_speech == "助詞" && morpheme.reading == "トイウ") {
+            word_kana.push_back(U"ト");
+            words.push_back({"", true});
+            word_kana.push_back(U"イウ");
+            words.push_back({"", false});
+            continue;
+        }
         auto kana = SpokenKana(morpheme);
         if (!kana) {
             return std::nullopt;

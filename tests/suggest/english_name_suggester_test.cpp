@@ -198,6 +198,12 @@ TEST(SuggestionsOfUnreadKanji, AreMarkedGuesses) {
     EXPECT_EQ(title->mark.source, SuggestionSource::kGuessKanjiAlone);
 }
 
+// という is the particle と and the verb いう, written as read, not as pronounced.
+INSTANTIATE_TEST_SUITE_P(QuotingParticle, SuggestionRules,
+                         ::testing::Values(TextCase{"愛という名のもとに", kTitle,
+                                                    "Ai to Iu Na no Moto ni"},
+                                           TextCase{"君という花", kTitle, "Kimi to Iu Hana"}));
+
 // Old and variant kanji the dictionaries lack are read in their standard forms.
 INSTANTIATE_TEST_SUITE_P(Variants, SuggestionRules,
                          ::testing::Values(TextCase{"髙橋優", kArtist, "Takahashi Yu"},
