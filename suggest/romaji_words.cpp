@@ -1,6 +1,8 @@
 #include "suggest/romaji_words.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "suggest/kana_romaniser.h"
 #include "text/utf8.h"
@@ -93,10 +95,60 @@ std::optional<std::u32string> SpokenKana(const Morpheme& morpheme) {
     return spoken;
 }
 
+// The geographic words a place's name ends with, written apart from it: 襟裳岬
+// "Erimo Misaki", 津軽海峡 "Tsugaru Kaikyo", 能登半島 "Noto Hanto".
+struct PlaceWord {
+    std::string_view surface;
+    std::string_view reading;
+    std::string_view pronunciation;
+};
+constexpr PlaceWord kPlaceWords[] = {
+    {"岬", "ミサキ", "ミサキ"},
+    {"海峡", "カイキョウ", "カイキョー"},
+    {"半島", "ハントウ", "ハントー"},
+    {"海岸", "カイガン", "カイガン"},
+};
+
+// The morphemes with a place's name MeCab reads as one word split before its
+// geographic word, where the reading ends with that word's.
+std::vector<Morpheme> PlaceWordsApart(const std::vector<Morpheme>& morphemes) {
+    std::vector<Morpheme> apart;
+    apart.reserve(morphemes.size());
+    for (const Morpheme& morpheme : morphemes) {
+        const auto word = std::find_if(
+            std::begin(kPlaceWords), std::end(kPlaceWords), [&morpheme](const PlaceWord& place) {
+                return morpheme.subdivision == "固有名詞" &&
+                       morpheme.surface.size() > place.surface.size() &&
+                       morpheme.surface.ends_with(place.surface) &&
+                       morpheme.reading.size() > place.reading.size() &&
+                       morpheme.reading.ends_with(place.reading) &&
+                       morpheme.pronunciation.size() > place.pronunciation.size() &&
+                       morpheme.pronunciation.ends_with(place.pronunciation);
+            });
+        if (word == std::end(kPlaceWords)) {
+            apart.push_back(morpheme);
+            continue;
+        }
+        Morpheme name = morpheme;
+        name.surface.resize(name.surface.size() - word->surface.size());
+        name.reading.resize(name.reading.size() - word->reading.size());
+        name.pronunciation.resize(name.pronunciation.size() - word->pronunciation.size());
+        Morpheme place = morpheme;
+        place.surface = word->surface;
+        place.reading = word->reading;
+        place.pronunciation = word->pronunciation;
+        place.subdivision = "一般";
+        apart.push_back(std::move(name));
+        apart.push_back(std::move(place));
+    }
+    return apart;
+}
+
 }  // namespace
 
-std::optional<std::vector<RomajiWord>> RomajiWords(const std::vector<Morpheme>& morphemes,
+std::optional<std::vector<RomajiWord>> RomajiWords(const std::vector<Morpheme>& analysed,
                                                    NameKind kind) {
+    const std::vector<Morpheme> morphemes = PlaceWordsApart(analysed);
     const bool one_word = kind == NameKind::kArtist && IsWrittenInHiragana(morphemes);
     std::vector<std::u32string> word_kana;
     std::vector<RomajiWord> words;

@@ -19,7 +19,8 @@ struct RomajiWord {
 
 // The analysed words of a Japanese text grouped into words as they are written in
 // romaji (a verb with its endings and auxiliaries, a prefix with its noun, a noun with
-// its suffix) and romanised from their pronunciation. An artist's name written in
+// its suffix; a place's name apart from its 岬 or 海峡) and romanised from their
+// pronunciation. An artist's name written in
 // hiragana alone is one word ("Ikimonogakari"). Nothing when a word has no reading or
 // its reading has no romaji form.
 std::optional<std::vector<RomajiWord>> RomajiWords(const std::vector<Morpheme>& morphemes,

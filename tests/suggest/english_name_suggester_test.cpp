@@ -204,6 +204,12 @@ INSTANTIATE_TEST_SUITE_P(QuotingParticle, SuggestionRules,
                                                     "Ai to Iu Na no Moto ni"},
                                            TextCase{"君という花", kTitle, "Kimi to Iu Hana"}));
 
+// A place's name is written apart from the geographic word it ends with.
+INSTANTIATE_TEST_SUITE_P(PlaceNames, SuggestionRules,
+                         ::testing::Values(TextCase{"襟裳岬", kTitle, "Erimo Misaki"},
+                                           TextCase{"津軽海峡", kTitle, "Tsugaru Kaikyo"},
+                                           TextCase{"能登半島", kTitle, "Noto Hanto"}));
+
 // Old and variant kanji the dictionaries lack are read in their standard forms.
 INSTANTIATE_TEST_SUITE_P(Variants, SuggestionRules,
                          ::testing::Values(TextCase{"髙橋優", kArtist, "Takahashi Yu"},
