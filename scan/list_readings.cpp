@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/column.h"
+#include "platform/file_system.h"
 #include "platform/path_rules.h"
 #include "scan/artist_read_ahead.h"
 #include "scan/artist_reader.h"
@@ -27,8 +29,23 @@ bool WantsReadings(const MusicList& list, int row) {
 void ReadListReadings(MusicList& list) {
     std::vector<int> rows;
     std::vector<std::string> paths;
+    // A list made on another computer names folders that are not here: each is
+    // looked for once, not once for every file in it.
+    std::unordered_map<std::string, bool> folders_there;
+    const auto folder_there = [&folders_there](const std::string& folder) {
+        const auto [known, added] = folders_there.try_emplace(folder, false);
+        if (added) {
+            known->second = FolderExists(folder);
+        }
+        return known->second;
+    };
     for (int row = 1; row < list.RowCount(); ++row) {
-        if (WantsReadings(list, row)) {
+        if (!WantsReadings(list, row)) {
+            continue;
+        }
+        if (!folder_there(list.Cell(Column::kFolder, row))) {
+            list.SetReadings(row, {});
+        } else {
             rows.push_back(row);
             paths.push_back(
                 AppendToFolder(list.Cell(Column::kFolder, row), list.Cell(Column::kFileName, row)));
