@@ -175,21 +175,25 @@ std::string RememberNames(const std::string& path,
     if (path.empty()) {
         return SystemErrorText(ENOENT);
     }
-    std::unordered_map<std::string, std::string> changes;
-    std::vector<std::string> order;
-    std::unordered_set<std::string> used;
+    // This run's pairs by key, its line each, in the order the run first used them.
+    struct Change {
+        std::string line;
+        bool written = false;
+    };
+    std::unordered_map<std::string, Change> changes;
+    changes.reserve(pairs.size());
+    std::vector<const std::string*> order;
     for (const auto& [japanese, english] : pairs) {
         const auto pair = Kept(TrimmedLine(japanese), TrimmedLine(english));
         if (!pair) {
             continue;
         }
         const auto& [name, kept] = *pair;
-        const std::string key = NameKey(name);
-        if (changes.find(key) == changes.end()) {
-            order.push_back(key);
+        auto [change, added] = changes.try_emplace(NameKey(name));
+        if (added) {
+            order.push_back(&change->first);
         }
-        used.insert(key);
-        changes[key] = name + "\t" + kept;
+        change->second.line.assign(name).append("\t").append(kept);
     }
     if (changes.empty()) {
         return {};
@@ -208,43 +212,50 @@ std::string RememberNames(const std::string& path,
         return SystemErrorText(read.error) + " [" + path + "]";
     }
     std::vector<Line> lines = read.ok() ? Lines(read.bytes) : std::vector<Line>{};
-    std::string bytes = read.ok() ? std::string() : std::string(kHeading);
-    for (const std::string& key : order) {
-        if (const auto change = changes.find(key); change != changes.end()) {
-            lines.push_back({change->second, key, false});
-        }
+    lines.reserve(lines.size() + order.size());
+    for (const std::string* key : order) {
+        lines.push_back({{}, *key, false});
     }
     // A name changed in its first line; a later line of the same name, which would
     // win when the file is read, goes. Lines written before these rules (with a
     // track number, a slash) are kept as the rules keep them.
-    std::unordered_set<std::string> seen;
-    std::vector<Line> kept;
+    std::unordered_set<std::string_view> seen;  // of the lines this run did not change
+    std::vector<Line*> kept;
+    kept.reserve(lines.size());
     std::size_t pairs_kept = 0;
     for (Line& line : lines) {
         if (!line.key.empty()) {
-            if (const auto change = changes.find(line.key); change != changes.end()) {
-                line.text = change->second;
-                changes.erase(change);
-            } else if (seen.contains(line.key)) {
-                continue;
-            } else if (!Tidied(line)) {
+            auto change = changes.find(line.key);
+            if (change == changes.end()) {
+                if (!Tidied(line)) {
+                    continue;
+                }
+                change = changes.find(line.key);  // its key as the rules keep it
+            }
+            if (change != changes.end()) {
+                if (change->second.written) {
+                    continue;
+                }
+                line.text = std::move(change->second.line);
+                change->second.written = true;
+            } else if (!seen.insert(line.key).second) {
                 continue;
             }
-            seen.insert(line.key);
             ++pairs_kept;
         }
-        kept.push_back(std::move(line));
+        kept.push_back(&line);
     }
     // Past the bound, the earliest pairs this run did not use go first.
     for (auto line = kept.begin(); pairs_kept > kMostPairs && line != kept.end(); ++line) {
-        if (!line->key.empty() && !used.contains(line->key)) {
-            line->dropped = true;
+        if (!(*line)->key.empty() && !changes.contains((*line)->key)) {
+            (*line)->dropped = true;
             --pairs_kept;
         }
     }
-    for (const Line& line : kept) {
-        if (!line.dropped) {
-            bytes += line.text + "\n";
+    std::string bytes = read.ok() ? std::string() : std::string(kHeading);
+    for (const Line* line : kept) {
+        if (!line->dropped) {
+            bytes.append(line->text).push_back('\n');
         }
     }
     const FileWriteResult written = WriteFileAtomically(path, bytes);

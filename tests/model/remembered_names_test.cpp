@@ -87,6 +87,7 @@ TEST(RememberedNames, KeepNamesWithoutTrackNumbersOrSlashesAndStayBounded) {
     old +=
         "東風\tTong/Poo\n"
         "05 海\t05 Umi\n"
+        "02 道\tMichi\n"
         "1000年\tSennen\n";
     WriteBytes(path, old);
     ASSERT_EQ(RememberNames(path, {{"09 道", "Hikari"},
@@ -99,7 +100,8 @@ TEST(RememberedNames, KeepNamesWithoutTrackNumbersOrSlashesAndStayBounded) {
                              "夏\tNatsu\n", "名前0\tName Zero\n", "名前5\tName 5\n"}) {
         EXPECT_NE(kept.find(line), std::string::npos) << line;
     }
-    for (const char* gone : {"Tong/Poo", "Spring", "05 ", "09 ", "名前1\t", "名前4\t"}) {
+    // An old line that is the same name as one the run used, once tidied, is that one.
+    for (const char* gone : {"Tong/Poo", "Spring", "05 ", "09 ", "Michi", "名前1\t", "名前4\t"}) {
         EXPECT_EQ(kept.find(gone), std::string::npos) << gone;
     }
     EXPECT_EQ(std::count(kept.begin(), kept.end(), '\t'), 5000);
