@@ -16,10 +16,46 @@ namespace {
 constexpr std::size_t kLongestCompound = 6;
 constexpr std::size_t kLongestWord = 8;
 
-// Nouns and prefixes; in an artist's name not the parts of a person's name.
+// Nouns and prefixes; not a katakana word, which may be English; in an artist's name
+// not the parts of a person's name.
 bool Joinable(const Morpheme& morpheme, NameKind kind) {
     return (morpheme.part_of_speech == "名詞" || morpheme.part_of_speech == "接頭詞") &&
+           !IsKatakanaWord(morpheme.surface) &&
            (kind == NameKind::kTitle || morpheme.name_part.empty());
+}
+
+// A word MeCab reads whole that begins with a katakana word (セーラー服, ビール瓶),
+// split after it, so that the katakana can be English: "Sailor Fuku".
+std::vector<Morpheme> KatakanaHeadsApart(const std::vector<Morpheme>& morphemes) {
+    std::vector<Morpheme> apart;
+    apart.reserve(morphemes.size());
+    for (const Morpheme& morpheme : morphemes) {
+        const auto points = CodePointsFromUtf8(morpheme.surface);
+        std::size_t head = 0;
+        while (points && head < points->size() &&
+               IsKatakanaWord(Utf8FromCodePoints(points->substr(head, 1)))) {
+            ++head;
+        }
+        const std::string katakana =
+            points ? Utf8FromCodePoints(points->substr(0, head)) : std::string();
+        if (morpheme.part_of_speech != "名詞" || head < 2 || head == points->size() ||
+            !IsKanji((*points)[head]) || !morpheme.reading.starts_with(katakana) ||
+            !morpheme.pronunciation.starts_with(katakana)) {
+            apart.push_back(morpheme);
+            continue;
+        }
+        Morpheme loanword = morpheme;
+        loanword.surface = katakana;
+        loanword.reading = katakana;
+        loanword.pronunciation = katakana;
+        Morpheme rest = morpheme;
+        rest.surface.erase(0, katakana.size());
+        rest.reading.erase(0, katakana.size());
+        rest.pronunciation.erase(0, katakana.size());
+        apart.push_back(std::move(loanword));
+        apart.push_back(std::move(rest));
+    }
+    return apart;
 }
 
 std::size_t KanjiCount(std::string_view text) {
@@ -246,7 +282,7 @@ UnknownWordsRead ReadUnknownWords(const DictionaryIndex& index, NameKind kind,
 MendedReading MendedWithDictionaries(const std::vector<Morpheme>& morphemes,
                                      const DictionaryIndex& index, NameKind kind) {
     MendedReading mended;
-    JoinCompounds(morphemes, index, kind, mended);
+    JoinCompounds(KatakanaHeadsApart(morphemes), index, kind, mended);
     auto read = ReadUnknownWords(index, kind, mended.morphemes);
     mended.kanji_alone = read.kanji_alone;
     if (mended.other) {

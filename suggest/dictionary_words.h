@@ -21,7 +21,8 @@ struct MendedReading {
     bool kanji_alone = false;
 };
 
-// Nouns MeCab reads in pieces that EDICT has as one word, read as EDICT reads it
+// A katakana word at the head of a word MeCab reads whole set apart (セーラー服: セーラー,
+// 服), then nouns MeCab reads in pieces that EDICT has as one word, read as EDICT reads it
 // (古時計 ふるどけい, not こ + とけい; 十六夜 いざよい), and words MeCab cannot read at
 // all given a reading: EDICT's, a name's as most persons in ENAMDICT read it (an
 // artist), else their kanji's from KANJIDIC (颯 hayate or satsu). Persons' names MeCab

@@ -165,11 +165,12 @@ INSTANTIATE_TEST_SUITE_P(Counters, SuggestionRules,
 
 // Loanwords written with エイ for the long e are found as EDICT writes them; a rare
 // English gloss of what is a proper name is no source word: the romaji is what
-// listeners know.
-INSTANTIATE_TEST_SUITE_P(LoanwordSpellings, SuggestionRules,
-                         ::testing::Values(TextCase{"チョコレイト・ディスコ", kTitle,
-                                                    "Chocolate Disco"},
-                                           TextCase{"ハルジオン", kTitle, "Harujion"}));
+// listeners know. A katakana word at the head of a compound is English too.
+INSTANTIATE_TEST_SUITE_P(
+    LoanwordSpellings, SuggestionRules,
+    ::testing::Values(TextCase{"チョコレイト・ディスコ", kTitle, "Chocolate Disco"},
+                      TextCase{"ハルジオン", kTitle, "Harujion"},
+                      TextCase{"セーラー服と機関銃", kTitle, "Sailor Fuku to Kikanju"}));
 
 // Words EDICT has whole that MeCab reads in pieces: as EDICT reads them, as one word
 // where the reading is its own or a kanji alone is part of it; two words read as usual
