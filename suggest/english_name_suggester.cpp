@@ -61,9 +61,6 @@ bool HasStrayFiller(const std::vector<Morpheme>& morphemes) {
                        [](const Morpheme& m) { return m.part_of_speech == "フィラー"; });
 }
 
-// Katakana after a surname this short is read as a given name.
-constexpr std::size_t kLongestKatakanaGivenName = 3;
-
 // How many readings of a text to look through for one without a stray filler.
 constexpr std::size_t kReadingsToTry = 5;
 
@@ -406,7 +403,7 @@ std::optional<std::vector<RomajiWord>> EnglishNameSuggester::Words(
         // not a loanword; a longer one may be either (竹原ピストル).
         const auto points = CodePointsFromUtf8(katakana);
         if (i > 0 && morphemes[i - 1].name_part == "姓" && points &&
-            points->size() <= kLongestKatakanaGivenName) {
+            points->size() <= PersonNames::kLongestKatakanaGivenName) {
             end = i;
         }
         const auto english = end > i && points ? loanwords.English(*points) : std::nullopt;

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "suggest/kana_text.h"
+#include "suggest/loanwords.h"
 #include "text/utf8.h"
 
 namespace musictidy {
@@ -127,8 +128,26 @@ std::optional<PersonNames::Choice> PersonNames::FullName(
     if (!chosen) {
         return std::nullopt;
     }
-    return Choice{FamilyNameFirst(name, NameRomaji(chosen->romaji)),
+    return Choice{WithEnglishGivenName(name, FamilyNameFirst(name, NameRomaji(chosen->romaji))),
                   as_likely ? FamilyNameFirst(name, NameRomaji(as_likely->romaji)) : ""};
+}
+
+std::string PersonNames::WithEnglishGivenName(std::string_view name, std::string romaji) const {
+    const auto points = CodePointsFromUtf8(name);
+    const auto space = romaji.find(' ');
+    if (!points || space == std::string::npos || romaji.find(' ', space + 1) != std::string::npos) {
+        return romaji;
+    }
+    std::size_t start = points->size();
+    while (start > 0 && IsKatakanaWord(Utf8FromCodePoints(points->substr(start - 1, 1)))) {
+        --start;
+    }
+    const std::u32string_view given = std::u32string_view(*points).substr(start);
+    if (start == 0 || !IsCommonLoanword(given)) {
+        return romaji;
+    }
+    const auto english = Loanwords(index_).English(given);
+    return english ? romaji.substr(0, space + 1) + *english : romaji;
 }
 
 std::optional<std::string> PersonNames::WithReading(std::u32string_view name,
@@ -194,6 +213,16 @@ std::string PersonNames::FamilyNameFirst(std::string_view name, const std::strin
     return last_is_surname && !first_is_surname ? last + " " + first : romaji;
 }
 
+bool PersonNames::IsCommonLoanword(std::u32string_view word) const {
+    const std::string text = Utf8FromCodePoints(word);
+    if (word.size() <= kLongestKatakanaGivenName || !IsKatakanaWord(text)) {
+        return false;
+    }
+    const auto entries = index_.Loanwords(text);
+    return std::any_of(entries.begin(), entries.end(),
+                       [](const LoanwordEntry& entry) { return entry.common; });
+}
+
 std::optional<PersonNames::Choice> PersonNames::SurnameAndGivenName(
     std::u32string_view name, const std::vector<Morpheme>& analysed) const {
     struct Scored {
@@ -224,7 +253,7 @@ std::optional<PersonNames::Choice> PersonNames::SurnameAndGivenName(
         };
         const auto family = index_.Names(surname);
         const auto own = index_.Names(given);
-        if (family.empty() || own.empty()) {
+        if (family.empty() || own.empty() || IsCommonLoanword(name.substr(split))) {
             continue;
         }
         // MeCab only where the dictionary has both parts.

@@ -28,6 +28,10 @@ public:
     // several words.
     using ReadingAlone = std::function<std::string(std::string_view)>;
 
+    // A katakana word after a surname this short is read as a given name (西野カナ);
+    // a longer one EDICT has as a common word is that word (竹原ピストル).
+    static constexpr std::size_t kLongestKatakanaGivenName = 3;
+
     PersonNames(const DictionaryIndex& index, ReadingAlone reading_alone)
         : index_(index), reading_alone_(std::move(reading_alone)) {}
 
@@ -47,6 +51,12 @@ public:
                                            std::string_view reading) const;
 
 private:
+    // Whether the word is katakana longer than a given name, that EDICT has as a
+    // common word.
+    bool IsCommonLoanword(std::u32string_view word) const;
+    // The romaji ("Takehara Pisutoru") with a given name in katakana that is such a
+    // word in English ("Takehara Pistol"): the name the artist took it as.
+    std::string WithEnglishGivenName(std::string_view name, std::string romaji) const;
     std::string FamilyNameFirst(std::string_view name, const std::string& romaji) const;
 
     const DictionaryIndex& index_;

@@ -129,7 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"田中風", kArtist, "Tanaka Kaze"},
                       TextCase{"田中風", kTitle, "Tanakafu"},
                       // A surname and a given name ENAMDICT knows, read as persons are.
-                      TextCase{"佐藤美嘉", kArtist, "Sato Mika"}));
+                      TextCase{"佐藤美嘉", kArtist, "Sato Mika"},
+                      // A given name in katakana: a short one as it reads, a longer
+                      // one that is an English word in English.
+                      TextCase{"西野カナ", kArtist, "Nishino Kana"},
+                      TextCase{"竹原ピストル", kArtist, "Takehara Pistol"}));
 
 // English loanwords in katakana in English, where EDICT's English sounds like them;
 // Japanese words in katakana and names it does not know in romaji.
