@@ -339,13 +339,13 @@ const KnownName kUnusualReadings[] = {
     {"Jóga", kTitle, "Joga"},
 };
 // What the table gets right now: less is a step back.
-constexpr double kLeastPercentUnusual = 70.0;
+constexpr double kLeastPercentUnusual = 75.0;
 
 // The suggestions as the user gets them: all three tables, the outside artists, the
-// loanwords.
-constexpr double kLeastPercentRight = 90.0;
-constexpr double kLeastPercentOutsideArtists = 85.0;
-constexpr double kLeastPercentLoanwords = 85.0;
+// loanwords; a little under what they get now, so that a step back shows.
+constexpr double kLeastPercentRight = 92.0;
+constexpr double kLeastPercentOutsideArtists = 90.0;
+constexpr double kLeastPercentLoanwords = 92.0;
 // MeCab's readings alone, as a build without ENAMDICT and EDICT gets them, on the
 // first table: 79% when the dictionaries came; less is a step back.
 constexpr double kLeastPercentRightByReadings = 75.0;
@@ -434,7 +434,8 @@ TEST(SuggestionQuality, MostNamesComeOutAsTheirEstablishedRomajiAndLoanwordsInEn
     };
     const Score outside = ScoreTable(kOutsideArtists, suggest);
     const Score loanwords = ScoreTable(kLoanwordTitles, suggest);
-    Score overall = ScoreTable(kKnownNames, suggest);
+    const Score known = ScoreTable(kKnownNames, suggest);
+    Score overall = known;
     overall += outside;
     overall += loanwords;
     const Score by_readings =
@@ -445,6 +446,8 @@ TEST(SuggestionQuality, MostNamesComeOutAsTheirEstablishedRomajiAndLoanwordsInEn
         });
     std::printf("overall: %d of %d right (%.1f%%)\n", overall.right, overall.count,
                 overall.Percent());
+    std::printf("well-known artists and titles: %d of %d right (%.1f%%)\n", known.right,
+                known.count, known.Percent());
     std::printf("artists outside the program's list: %d of %d right (%.1f%%)\n", outside.right,
                 outside.count, outside.Percent());
     std::printf("titles with loanwords: %d of %d right (%.1f%%)\n", loanwords.right,
