@@ -2,26 +2,52 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 namespace musictidy {
 
-ArtistReadAhead::ArtistReadAhead(const std::vector<std::string>& paths,
-                                 const ReaderFactory& make_reader, int workers, std::size_t window)
-    : paths_(paths), window_(std::max<std::size_t>(window, 1)), slots_(window_) {
-    const std::size_t count =
+namespace {
+
+// Reads waiting for the disk: after this many slow reads in a row, a worker starts
+// this many more.
+constexpr int kSlowReadsForMoreWorkers = 2;
+constexpr std::size_t kWorkersAddedAtOnce = 2;
+
+}  // namespace
+
+ArtistReadAhead::ArtistReadAhead(const std::vector<std::string>& paths, ReaderFactory make_reader,
+                                 int workers, std::size_t window, int first_workers)
+    : paths_(paths),
+      make_reader_(std::move(make_reader)),
+      window_(std::max<std::size_t>(window, 1)),
+      slots_(window_) {
+    most_workers_ =
         std::min({static_cast<std::size_t>(std::max(workers, 1)), paths_.size(), window_});
-    batch_ = std::max<std::size_t>(1, window_ / std::max<std::size_t>(count, 1));
-    workers_.reserve(count);
-    try {
-        for (std::size_t i = 0; i < count; ++i) {
-            workers_.emplace_back([this, read = make_reader()] { Work(read); });
+    most_workers_ = std::max<std::size_t>(most_workers_, 1);
+    batch_ = std::max<std::size_t>(1, window_ / most_workers_);
+    workers_.reserve(most_workers_);
+    const std::size_t first = first_workers > 0
+                                  ? static_cast<std::size_t>(first_workers)
+                                  : std::max<std::size_t>(std::thread::hardware_concurrency(), 1);
+    if (paths_.empty()) {
+        return;
+    }
+    const std::lock_guard lock(mutex_);
+    StartWorkers(std::min(first, most_workers_));
+    if (workers_.empty()) {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
+                                "no thread to read the tags");
+    }
+}
+
+void ArtistReadAhead::StartWorkers(std::size_t count) {
+    for (std::size_t i = 0; i < count && !stopping_ && workers_.size() < most_workers_; ++i) {
+        try {
+            workers_.emplace_back([this, read = make_reader_()] { Work(read); });
+        } catch (...) {
+            return;  // no thread or reader to be had: the workers there are go on
         }
-    } catch (...) {
-        // No thread to be had: the ones that started are stopped before the
-        // failure goes on to the caller.
-        Stop();
-        throw;
     }
 }
 
@@ -44,6 +70,7 @@ void ArtistReadAhead::Stop() noexcept {
 
 void ArtistReadAhead::Work(const Reader& read) {
     std::vector<Slot> results;
+    int slow_in_a_row = 0;
     for (;;) {
         std::size_t first = 0;
         std::size_t end = 0;
@@ -65,11 +92,14 @@ void ArtistReadAhead::Work(const Reader& read) {
         results.clear();
         for (std::size_t index = first; index < end; ++index) {
             Slot result;
+            const auto start = std::chrono::steady_clock::now();
             try {
                 result.texts = read(paths_[index]);
             } catch (...) {
                 result.error = std::current_exception();
             }
+            slow_in_a_row =
+                std::chrono::steady_clock::now() - start >= kSlowRead ? slow_in_a_row + 1 : 0;
             result.ready = true;
             results.push_back(std::move(result));
         }
@@ -77,6 +107,10 @@ void ArtistReadAhead::Work(const Reader& read) {
             const std::lock_guard lock(mutex_);
             for (std::size_t index = first; index < end; ++index) {
                 slots_[index % window_] = std::move(results[index - first]);
+            }
+            if (slow_in_a_row >= kSlowReadsForMoreWorkers) {
+                StartWorkers(kWorkersAddedAtOnce);
+                slow_in_a_row = 0;
             }
         }
         // Only the caller waits for a slot; a wake-up it does not need costs it a

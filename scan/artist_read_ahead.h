@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
@@ -22,10 +23,13 @@ namespace musictidy {
 // is bounded by the reads in flight, whatever the length of the list. Work is
 // handed over in batches of window / workers files, read one after another by one
 // worker and given to the caller at once: a warm scan wakes a thread once a batch,
-// not twice a file, while as many reads as workers stay in flight on a cold disk. Each
-// worker gets a reader of its own from `make_reader`, so a reader may keep state
-// (a reusable buffer) without locks. A read that throws rethrows from Take, in
-// its own turn, exactly where a one-at-a-time loop would have thrown.
+// not twice a file. It starts with as many workers as the machine has cores, which
+// is all that reads from the page cache can use; when reads wait for the disk (two
+// slow reads in a row), more are started, up to `workers`, so that as many reads stay
+// in flight on a cold disk. Each worker gets a reader of its own from `make_reader`,
+// so a reader may keep state (a reusable buffer) without locks. A read that throws
+// rethrows from Take, in its own turn, exactly where a one-at-a-time loop would have
+// thrown.
 class ArtistReadAhead {
 public:
     using Reader = std::function<TagTexts(const std::string& path)>;
@@ -33,10 +37,14 @@ public:
 
     static constexpr int kDefaultWorkers = 16;
     static constexpr std::size_t kDefaultWindow = 128;
+    // A read from the page cache takes microseconds; one this long waited for the disk.
+    static constexpr std::chrono::microseconds kSlowRead{50};
 
-    // `paths` must outlive this object.
-    ArtistReadAhead(const std::vector<std::string>& paths, const ReaderFactory& make_reader,
-                    int workers = kDefaultWorkers, std::size_t window = kDefaultWindow);
+    // `paths` must outlive this object. `first_workers`: how many start at once (0:
+    // as many as the machine has cores).
+    ArtistReadAhead(const std::vector<std::string>& paths, ReaderFactory make_reader,
+                    int workers = kDefaultWorkers, std::size_t window = kDefaultWindow,
+                    int first_workers = 0);
     // Stops the workers (a read under way is finished first) and joins them.
     ~ArtistReadAhead();
     ArtistReadAhead(const ArtistReadAhead&) = delete;
@@ -53,10 +61,15 @@ private:
     };
 
     void Work(const Reader& read);
+    // Starts up to `count` more workers, while fewer than the most run; a thread that
+    // cannot be had is done without. Called with mutex_ held.
+    void StartWorkers(std::size_t count);
     void Stop() noexcept;
 
     const std::vector<std::string>& paths_;
+    const ReaderFactory make_reader_;
     const std::size_t window_;
+    std::size_t most_workers_ = 1;
     std::size_t batch_ = 1;    // files a worker claims at once
     std::vector<Slot> slots_;  // paths_[i] lands in slots_[i % window_]
     std::mutex mutex_;

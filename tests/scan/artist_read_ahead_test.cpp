@@ -52,13 +52,34 @@ TEST(ArtistReadAhead, HandsOutInOrderWithinTheWindow) {
                 return TagTexts{"artist " + path, {}};
             };
         },
-        4, kWindow);
+        4, kWindow, 4);
     for (std::size_t i = 0; i < paths.size(); ++i) {
         ASSERT_EQ(artists.Take(i).artist, "artist " + paths[i]);
         taken = i + 1;
     }
     EXPECT_FALSE(ran_too_far);
     EXPECT_EQ(readers_made, 4);  // one reader each, so a reader may keep state unlocked
+}
+
+// Reads that wait for the disk, as on a first scan, bring more workers, up to the most
+// asked for: that many reads in flight keep a cold disk busy.
+TEST(ArtistReadAhead, ReadsThatWaitForTheDiskBringMoreWorkers) {
+    const auto paths = Numbered(120);
+    std::atomic<int> readers_made{0};
+    ArtistReadAhead artists(
+        paths,
+        [&] {
+            ++readers_made;
+            return [](const std::string& path) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return TagTexts{path, {}};
+            };
+        },
+        6, 64, 1);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        ASSERT_EQ(artists.Take(i).artist, paths[i]);
+    }
+    EXPECT_EQ(readers_made, 6);
 }
 
 // A read that fails fails in its own turn: every earlier artist comes first.
