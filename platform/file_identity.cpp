@@ -11,7 +11,6 @@
 #include "platform/fresh_stat.h"
 #include "platform/native_path.h"
 #include "platform/path_rules.h"
-#include "text/name_bytes.h"
 #endif
 
 namespace musictidy {
@@ -101,23 +100,6 @@ EntryAt EntryFrom(const struct stat& info) {
                     : EntryAt{EntryAt::Kind::kOther, {}};
 }
 
-enum class InFolder { kFound, kNotThere, kNotHeld };
-
-// fstatat of `path` by its name in the folder held, when the folder holds it. A name
-// without escaped bytes is the end of the path as it stands: no copy.
-InFolder StatInFolder(const std::string& path, const OpenFolder& folder, int flags,
-                      struct stat& info) {
-    if (!folder.Holds(path) || HoldsInvalidPathCharacter(path)) {
-        return InFolder::kNotHeld;
-    }
-    const std::string_view name = NamePartOf(path);
-    const std::string bytes =
-        HoldsEscapedBytes(path) ? NameBytesFromText(std::string(name)) : std::string();
-    const char* native = bytes.empty() ? path.c_str() + (path.size() - name.size()) : bytes.c_str();
-    return FreshStat(folder.Fd(), native, info, flags) == 0 ? InFolder::kFound
-                                                            : InFolder::kNotThere;
-}
-
 }  // namespace
 
 EntryAt LookAtEntry(const std::string& path) {
@@ -128,34 +110,12 @@ EntryAt LookAtEntry(const std::string& path) {
     return EntryFrom(info);
 }
 
-EntryAt LookAtEntry(const std::string& path, const OpenFolder& folder) {
-    struct stat info {};
-    switch (StatInFolder(path, folder, AT_SYMLINK_NOFOLLOW, info)) {
-        case InFolder::kFound:
-            return EntryFrom(info);
-        case InFolder::kNotThere:
-            return {};
-        case InFolder::kNotHeld:
-            break;
-    }
-    return LookAtEntry(path);
-}
-
 std::optional<FileIdentity> RegularFileIdentity(const std::string& path) {
     struct stat info {};
     if (HoldsInvalidPathCharacter(path) || FreshStat(NativePath(path).c_str(), info) != 0) {
         return std::nullopt;
     }
     return RegularFileIdentity(info);
-}
-
-std::optional<FileIdentity> RegularFileIdentity(const std::string& path, const OpenFolder& folder) {
-    struct stat info {};
-    if (StatInFolder(path, folder, 0, info) == InFolder::kFound) {
-        return RegularFileIdentity(info);
-    }
-    // Not there by its name, or the folder is gone: the whole path decides.
-    return RegularFileIdentity(path);
 }
 
 bool FileNumbersKept(const std::string& path) {

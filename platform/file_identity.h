@@ -4,8 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/open_folder.h"
-
 namespace musictidy {
 
 // What tells one file from another at a place: the device and the file's number on
@@ -23,8 +21,6 @@ struct FileIdentity {
 // The identity of the regular file at `path`, following symbolic links; nothing
 // when no regular file is there.
 std::optional<FileIdentity> RegularFileIdentity(const std::string& path);
-// The same, a path in the folder held looked up by its name in it.
-std::optional<FileIdentity> RegularFileIdentity(const std::string& path, const OpenFolder& folder);
 
 // What is at a path itself, a symbolic link not followed: nothing, a regular file
 // (with its identity), a symbolic link, or anything else (a folder, a device).
@@ -34,10 +30,8 @@ struct EntryAt {
     FileIdentity identity;  // of the regular file
 };
 
-// The entry at `path`, the last part of the path not followed; in the folder held
-// by its name in it, as a move through that folder names it.
+// The entry at `path`, the last part of the path not followed.
 EntryAt LookAtEntry(const std::string& path);
-EntryAt LookAtEntry(const std::string& path, const OpenFolder& folder);
 
 // Whether the file system that holds `path` keeps a file's number for as long as
 // the file lives. FAT, exFAT, most FUSE file systems and SMB shares make numbers up

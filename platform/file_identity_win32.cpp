@@ -60,15 +60,6 @@ EntryAt LookAtEntry(const std::string& path) {
                     : EntryAt{EntryAt::Kind::kOther, {}};
 }
 
-EntryAt LookAtEntry(const std::string& path, const OpenFolder&) {
-    return LookAtEntry(path);
-}
-
-// Windows holds no folder open: the whole path, always.
-std::optional<FileIdentity> RegularFileIdentity(const std::string& path, const OpenFolder&) {
-    return RegularFileIdentity(path);
-}
-
 bool FileNumbersKept(const std::string& path) {
     // FAT and exFAT give a file index from the entry's place in its folder.
     wchar_t volume[MAX_PATH + 1] = {};

@@ -317,24 +317,7 @@ MoveResult MoveCheckedFileNoReplace(const std::string& source, const std::string
 }
 
 MoveResult MoveCheckedFileNoReplace(const std::string& source, const std::string& target,
-                                    const OpenFolder& folder, const MoveWatch& watch) {
-    if (folder.Holds(source) && !HoldsInvalidPathCharacter(source) &&
-        !HoldsInvalidPathCharacter(target)) {
-        const std::string source_name(NamePartOf(source));
-        const bool target_in_folder = folder.Holds(target);
-        const std::string target_name(target_in_folder ? NamePartOf(target)
-                                                       : std::string_view(target));
-        if (renameat2(folder.Fd(), NativePath(source_name).c_str(),
-                      target_in_folder ? folder.Fd() : AT_FDCWD, NativePath(target_name).c_str(),
-                      RENAME_NOREPLACE) == 0) {
-            return MoveResult::kMoved;
-        }
-        if (errno == EEXIST && !OtherSpellingOfOnePath(source, target)) {
-            return MoveResult::kTargetExists;
-        }
-        // Refused, and nothing changed: no renameat2 here, another device, a missing
-        // part to be named. The whole move finds out, from the start.
-    }
+                                    const MoveWatch& watch) {
     return Move(source, target, nullptr, false, &watch);
 }
 

@@ -3,8 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "platform/open_folder.h"
-
 namespace musictidy {
 
 // Points where tests reach into a move: act between the checks and the move,
@@ -61,10 +59,8 @@ struct MoveWatch {
 // failure throws as above.
 MoveResult MoveCheckedFileNoReplace(const std::string& source, const std::string& target,
                                     const FileMoveSeams* seams = nullptr);
-// The same move, a source in the folder held named by its name in it (and the
-// target too, when it is in that folder). Where that way fails for any reason but
-// a target that is taken, the whole move above is made, from the start.
+// The same move, telling `watch` of the hidden names it gives the file on the way.
 MoveResult MoveCheckedFileNoReplace(const std::string& source, const std::string& target,
-                                    const OpenFolder& folder, const MoveWatch& watch = {});
+                                    const MoveWatch& watch);
 
 }  // namespace musictidy

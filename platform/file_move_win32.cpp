@@ -261,9 +261,8 @@ MoveResult MoveCheckedFileNoReplace(const std::string& source, const std::string
     return Move(source, target, seams, false);
 }
 
-// Windows holds no folder open: the whole move, always.
 MoveResult MoveCheckedFileNoReplace(const std::string& source, const std::string& target,
-                                    const OpenFolder&, const MoveWatch& watch) {
+                                    const MoveWatch& watch) {
     return Move(source, target, nullptr, false, &watch);
 }
 

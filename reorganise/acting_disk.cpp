@@ -14,12 +14,6 @@
 
 namespace musictidy {
 
-namespace {
-
-const OpenFolder kWholePaths;  // holds nothing: every call takes the whole path
-
-}  // namespace
-
 void ActingDisk::LookAhead(std::vector<std::string> paths) {
     look_ahead_ = std::make_unique<IdentityLookAhead>(std::move(paths));
 }
@@ -33,7 +27,6 @@ void ActingDisk::AtRow(int row) {
 }
 
 std::optional<FoundFile> ActingDisk::FindFile(const std::string& path) {
-    FollowFolderOf(path);
     // Only a file found ahead is taken as found: one missing then may be there now,
     // and a file this run has moved since is looked at again.
     const std::optional<FileIdentity>* ahead =
@@ -41,26 +34,10 @@ std::optional<FoundFile> ActingDisk::FindFile(const std::string& path) {
     if (ahead != nullptr && ahead->has_value() && !moved_.MayHold(**ahead)) {
         return FoundFile{path, **ahead, true};
     }
-    if (const auto identity = RegularFileIdentity(path, source_folder_)) {
+    if (const auto identity = RegularFileIdentity(path)) {
         return FoundFile{path, *identity, false};
     }
     return std::nullopt;
-}
-
-void ActingDisk::FollowFolderOf(const std::string& path) {
-    const std::string_view folder = FolderOf(path);
-    if (source_folder_.Is(folder) || folder == unopened_folder_) {
-        return;
-    }
-    if (folder == last_folder_) {
-        source_folder_.Open(last_folder_);
-        if (!source_folder_.Is(folder)) {
-            // Gone, or Windows, which holds none: not tried again row after row.
-            unopened_folder_ = last_folder_;
-        }
-    } else {
-        last_folder_.assign(folder);
-    }
 }
 
 bool ActingDisk::EntryExists(const std::string& path) {
@@ -135,10 +112,9 @@ void ActingDisk::RemoveEmptyFolders(const std::vector<std::string>& folders) {
 
 CommandDisk::MoveOutcome ActingDisk::MoveFileUnlessOccupied(const FoundFile& source,
                                                             const std::string& target) {
-    // Within the folder held (a rename), the move names both by their names in it;
-    // elsewhere (a sort) by their whole paths, which name what they name now.
-    const OpenFolder& route = source_folder_.Holds(target) ? source_folder_ : kWholePaths;
-    const EntryAt entry = LookAtSource(source, route);
+    // The move names both by their whole paths, which name what they name now: a
+    // folder another program renamed away and replaced is the new one's.
+    const EntryAt entry = LookAtSource(source);
     if (entry.kind == EntryAt::Kind::kLink) {
         return MoveOutcome::kSourceIsLink;
     }
@@ -156,7 +132,7 @@ CommandDisk::MoveOutcome ActingDisk::MoveFileUnlessOccupied(const FoundFile& sou
     }
     MoveResult result = MoveResult::kTargetExists;
     try {
-        result = MoveCheckedFileNoReplace(source.path, target, route, watch);
+        result = MoveCheckedFileNoReplace(source.path, target, watch);
     } catch (...) {
         if (journal_ != nullptr) {
             journal_->MoveNotMade();
@@ -173,8 +149,8 @@ CommandDisk::MoveOutcome ActingDisk::MoveFileUnlessOccupied(const FoundFile& sou
         return result == MoveResult::kTargetExists ? MoveOutcome::kTargetTaken
                                                    : MoveOutcome::kSourceInUse;
     }
-    if (const auto taken_back = ConfirmMoved(source.path, target, entry.identity,
-                                             result == MoveResult::kCopied, route)) {
+    if (const auto taken_back =
+            ConfirmMoved(source.path, target, entry.identity, result == MoveResult::kCopied)) {
         return *taken_back;
     }
     if (journal_ != nullptr) {
@@ -187,32 +163,23 @@ CommandDisk::MoveOutcome ActingDisk::MoveFileUnlessOccupied(const FoundFile& sou
     return MoveOutcome::kMoved;
 }
 
-EntryAt ActingDisk::LookAtSource(const FoundFile& source, const OpenFolder& route) {
-    // Through the folder held only while it is still the one its path names: another
-    // program may have renamed it away and put another folder, or a link, in its
-    // place. Then it is held anew, and the file looked at in what the path names now.
-    bool held_anew = false;
-    if (route.Holds(source.path) && !source_folder_.StillAtItsPath()) {
-        source_folder_.Open(std::string(FolderOf(source.path)));
-        held_anew = true;
-    }
+EntryAt ActingDisk::LookAtSource(const FoundFile& source) {
     // The look-ahead's answer (a regular file, never a link) stands for the file
-    // until the move confirms it; any other is looked at now, through the move's route.
-    if (source.looked_ahead && !held_anew) {
+    // until the move confirms it; any other is looked at now.
+    if (source.looked_ahead) {
         return {EntryAt::Kind::kRegularFile, source.identity};
     }
-    return LookAtEntry(source.path, route);
+    return LookAtEntry(source.path);
 }
 
 std::optional<CommandDisk::MoveOutcome> ActingDisk::ConfirmMoved(const std::string& source,
                                                                  const std::string& target,
                                                                  const FileIdentity& recorded,
-                                                                 bool copied,
-                                                                 const OpenFolder& route) {
+                                                                 bool copied) {
     // What arrived is what was moved: another program may have put another file, a
     // folder or a link under the source's name a moment before the move. A copy is a
     // file of its own, with the size and time of the file it was made of.
-    const EntryAt arrived = LookAtEntry(target, route);
+    const EntryAt arrived = LookAtEntry(target);
     if (arrived.kind == EntryAt::Kind::kRegularFile) {
         const bool as_recorded =
             copied ? SameFile(recorded, arrived.identity, false) : arrived.identity == recorded;
@@ -227,7 +194,7 @@ std::optional<CommandDisk::MoveOutcome> ActingDisk::ConfirmMoved(const std::stri
     // Only regular files are moved: it goes back, and the row ends as if it had been
     // found so.
     try {
-        if (MoveCheckedFileNoReplace(target, source, route) == MoveResult::kMoved) {
+        if (MoveCheckedFileNoReplace(target, source) == MoveResult::kMoved) {
             if (journal_ != nullptr) {
                 journal_->MoveNotMade();
             }

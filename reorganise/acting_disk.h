@@ -7,7 +7,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/open_folder.h"
 #include "reorganise/command_disk.h"
 #include "reorganise/identity_look_ahead.h"
 #include "reorganise/moved_files.h"
@@ -36,27 +35,16 @@ public:
     FolderRemoval RemoveFolderIfEmpty(const std::string& path, int& error) override;
 
 private:
-    // The source as the move will take it, through the folder held while its path
-    // still names that folder, the last part of the path not followed.
-    EntryAt LookAtSource(const FoundFile& source, const OpenFolder& route);
+    // The source as the move will take it, the last part of its path not followed.
+    EntryAt LookAtSource(const FoundFile& source);
     // After a move: nothing when a regular file arrived (its identity recorded);
     // else the entry was taken back, and how the row ends.
     std::optional<MoveOutcome> ConfirmMoved(const std::string& source, const std::string& target,
-                                            const FileIdentity& recorded, bool copied,
-                                            const OpenFolder& route);
+                                            const FileIdentity& recorded, bool copied);
     // One folder whose parent is there, recorded before it is made: true when made.
     bool MakeFolder(const std::string& path);
-    // Holds the folder of `path` open once a second file in a row is looked at in it.
-    void FollowFolderOf(const std::string& path);
 
     RunJournal* journal_;
-    // The folder the rows' files are in, held open while row after row names a file
-    // in it (the usual list, in the order the folders were read): each file is then
-    // looked up and moved by its name alone. Rows that change folder every time
-    // open none and take whole paths.
-    OpenFolder source_folder_;
-    std::string last_folder_;
-    std::string unopened_folder_;  // the last folder that could not be held
     std::unique_ptr<IdentityLookAhead> look_ahead_;
     std::size_t row_ = 0;
     bool look_now_ = false;

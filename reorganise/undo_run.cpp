@@ -191,8 +191,7 @@ bool UndoRun::MoveFile(const std::string& from, const JournalMove& move) {
                 Record(journal_->HiddenName(path));
             }
         };
-        const MoveResult result =
-            MoveCheckedFileNoReplace(from, move.old_path, OpenFolder{}, watch);
+        const MoveResult result = MoveCheckedFileNoReplace(from, move.old_path, watch);
         outcome = result == MoveResult::kTargetExists  ? Outcome::kTargetTaken
                   : result == MoveResult::kSourceInUse ? Outcome::kSourceInUse
                                                        : Outcome::kMoved;
