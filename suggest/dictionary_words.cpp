@@ -1,7 +1,9 @@
 #include "suggest/dictionary_words.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "suggest/kana_romaniser.h"
 #include "suggest/kana_text.h"
@@ -140,27 +142,31 @@ std::optional<Chosen> ChosenWordReading(const std::vector<WordReading>& readings
     return choice;
 }
 
-// The reading most persons in ENAMDICT give a name written so.
+// The reading most persons in ENAMDICT give a name written so, with the next where
+// it is not clearly the likelier.
 std::optional<Chosen> ChosenNameReading(const std::vector<NameReading>& names) {
-    const NameReading* best = nullptr;
-    const NameReading* second = nullptr;
+    std::vector<std::pair<std::string_view, std::uint32_t>> by_reading;  // most persons each
     for (const NameReading& name : names) {
         if (!name.IsGivenName() && !name.IsSurname()) {
             continue;
         }
-        if (best == nullptr || name.persons > best->persons) {
-            second = best;
-            best = &name;
-        } else if (name.reading != best->reading &&
-                   (second == nullptr || name.persons > second->persons)) {
-            second = &name;
+        const auto same = std::find_if(by_reading.begin(), by_reading.end(),
+                                       [&name](const auto& r) { return r.first == name.reading; });
+        if (same == by_reading.end()) {
+            by_reading.emplace_back(name.reading, name.persons);
+        } else {
+            same->second = std::max(same->second, name.persons);
         }
     }
-    if (best == nullptr) {
+    if (by_reading.empty()) {
         return std::nullopt;
     }
-    const bool clear = second == nullptr || second->persons * 2 < best->persons;
-    return Chosen{std::string(best->reading), clear ? std::string() : std::string(second->reading)};
+    // The likeliest first; of as likely ones, ENAMDICT's first.
+    std::stable_sort(by_reading.begin(), by_reading.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    const bool clear = by_reading.size() == 1 || by_reading[1].second * 2 < by_reading[0].second;
+    return Chosen{std::string(by_reading[0].first),
+                  clear ? std::string() : std::string(by_reading[1].first)};
 }
 
 // The kanji read one by one from KANJIDIC: a kanji alone by its Japanese reading,
