@@ -61,14 +61,16 @@ public:
     std::optional<Id3v2ArtistFrame> Run(bool extended_header) {
         const std::string_view artist = version_ == 2 ? "TP1" : "TPE1";
         std::optional<Id3v2ArtistFrame> found;
-        Walk(extended_header,
-             [&](std::string_view id, std::uint64_t position, std::string_view header) {
-                 if (id != artist) {
-                     return false;
-                 }
-                 found = ArtistFrame(position, SizeReadings(header), Flags(header));
-                 return true;
-             });
+        Walk(
+            extended_header,
+            [&](std::string_view id, std::uint64_t position, std::string_view header) {
+                if (id != artist) {
+                    return false;
+                }
+                found = ArtistFrame(position, SizeReadings(header), Flags(header));
+                return true;
+            },
+            [](std::uint64_t) { return true; });
         return found;
     }
 
@@ -76,22 +78,28 @@ public:
                                         std::span<const std::string_view> ids) {
         std::vector<std::optional<Id3v2FoundFrame>> found(ids.size());
         std::size_t left = ids.size();
-        Walk(extended_header,
-             [&](std::string_view id, std::uint64_t position, std::string_view header) {
-                 const auto wanted = std::find(ids.begin(), ids.end(), id);
-                 const auto index = static_cast<std::size_t>(wanted - ids.begin());
-                 if (wanted == ids.end() || found[index]) {
-                     return false;
-                 }
-                 const std::string frame_id(id);  // the header's bytes go with the next read
-                 const std::uint16_t flags = Flags(header);
-                 if (const auto frame = ArtistFrame(position, SizeReadings(header), flags)) {
-                     found[index] = Id3v2FoundFrame{frame_id, flags, std::string(frame->body)};
-                 } else {
-                     found[index] = Id3v2FoundFrame{frame_id, flags, {}};
-                 }
-                 return --left == 0;
-             });
+        // Past the first ID's frame, on only where a frame is passed over unread.
+        const auto go_on_to = [&](std::uint64_t position) {
+            return ids.empty() || !found[0] || window_.PassesOverFreely(position);
+        };
+        Walk(
+            extended_header,
+            [&](std::string_view id, std::uint64_t position, std::string_view header) {
+                const auto wanted = std::find(ids.begin(), ids.end(), id);
+                const auto index = static_cast<std::size_t>(wanted - ids.begin());
+                if (wanted == ids.end() || found[index]) {
+                    return false;
+                }
+                const std::string frame_id(id);  // the header's bytes go with the next read
+                const std::uint16_t flags = Flags(header);
+                if (const auto frame = ArtistFrame(position, SizeReadings(header), flags)) {
+                    found[index] = Id3v2FoundFrame{frame_id, flags, std::string(frame->body)};
+                } else {
+                    found[index] = Id3v2FoundFrame{frame_id, flags, {}};
+                }
+                return --left == 0;
+            },
+            go_on_to);
         std::vector<Id3v2FoundFrame> frames;
         for (auto& frame : found) {
             if (frame && !frame->body.empty()) {
@@ -103,10 +111,11 @@ public:
 
 private:
     // Calls `at(id, position, header)` for each frame header from the first on,
-    // until it returns true or the tag ends. A frame `at` took is not passed over:
-    // the walk ends with it.
-    template <typename AtFrame>
-    void Walk(bool extended_header, AtFrame at) {
+    // until it returns true, `go_on_to(position)` of the next header as the frame
+    // declares it returns false, or the tag ends. A frame `at` took is not passed
+    // over: the walk ends with it.
+    template <typename AtFrame, typename GoOnTo>
+    void Walk(bool extended_header, AtFrame at, GoOnTo go_on_to) {
         std::uint64_t position = extended_header ? AfterExtendedHeader() : 0;
         while (position + header_size_ <= limit_) {
             const std::string_view header = window_.TagBytes(position, header_size_);
@@ -121,6 +130,10 @@ private:
             // The header as it stands: `at` may read, which moves the window.
             const std::string held(header);
             if (at(std::string_view(held).substr(0, id_size_), position, held)) {
+                return;
+            }
+            const auto declared = SizeReadings(held)[0];
+            if (declared && !go_on_to(position + header_size_ + *declared)) {
                 return;
             }
             const std::optional<std::uint64_t> size = BodySize(position, held);

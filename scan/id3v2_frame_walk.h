@@ -53,8 +53,10 @@ struct Id3v2FoundFrame {
 
 // The same walk, on to the first frame of each of the IDs given (of the tag's
 // version) or the tag's end, whichever comes first; every other frame, a picture
-// above all, is passed over unread. The frames found, in the order of `ids`; an ID
-// the tag lacks is left out.
+// above all, is passed over unread. Past the frame of the first ID, the one that
+// must be found, the walk goes on only where it passes frames over without reading
+// them: in a tag unsynchronised as a whole it stops at the bytes not decoded yet.
+// The frames found, in the order of `ids`; an ID the tag lacks is left out.
 std::vector<Id3v2FoundFrame> FindFrames(TagWindow& window, const Id3v2TagHeader& header,
                                         std::span<const std::string_view> ids);
 

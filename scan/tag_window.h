@@ -50,6 +50,13 @@ public:
 
     bool Unsynchronised() const { return unsynchronised_; }
 
+    // Whether TagBytes(position, ...) can be had without reading the bytes before
+    // it: always, unless the body is unsynchronised and decoded only up to before
+    // `position` (passing frames over there means reading and decoding them).
+    bool PassesOverFreely(std::uint64_t position) const {
+        return !unsynchronised_ || position < decoded_position_ + decoded_length_;
+    }
+
     // The first position TagBytes() can still give (0 unless the body is
     // unsynchronised).
     std::uint64_t EarliestTagPosition() const { return unsynchronised_ ? decoded_position_ : 0; }

@@ -44,6 +44,30 @@ TEST(ReadExtent, APictureAfterTheArtistIsNeverRead) {
     }
 }
 
+// The scan reads the artist with the readings, which may follow the picture: it looks
+// past the picture without reading it, and in a tag unsynchronised as a whole, where
+// passing it would mean decoding it, not at all.
+TEST(ReadExtent, TheReadingsAreLookedForWithoutReadingAPicture) {
+    const struct {
+        int version;
+        bool unsynchronised;
+    } kTags[] = {{2, false}, {3, false}, {4, false}, {3, true}};
+    for (const auto& tag : kTags) {
+        SCOPED_TRACE(std::to_string(tag.version) + (tag.unsynchronised ? " unsynchronised" : ""));
+        std::string frames = TitleFrame(tag.version) + ArtistFrame(tag.version) +
+                             PictureFrame(tag.version, kMegabyte);
+        if (tag.unsynchronised) {
+            frames = Unsynchronised(frames);
+        }
+        const std::string file =
+            Id3v2Tag(tag.version, frames, 256, tag.unsynchronised ? 0x80 : 0) + MpegFrames();
+        MemoryByteSource bytes(file);
+        WatchedSource watched(bytes);
+        EXPECT_EQ(ArtistReader().ReadTexts(watched).artist, "Artist");
+        EXPECT_LE(watched.BytesAsked(), 2 * TagWindow::kFirstRead);
+    }
+}
+
 TEST(ReadExtent, APictureBeforeTheArtistIsPassedOver) {
     for (const int version : {2, 3, 4}) {
         SCOPED_TRACE(version);
