@@ -10,6 +10,7 @@
 #include "platform/path_rules.h"
 #include "platform/system_error_text.h"
 #include "platform/text_file.h"
+#include "text/ascii_text.h"
 #include "text/name_key.h"
 
 namespace musictidy {
@@ -20,15 +21,6 @@ constexpr std::string_view kHeading =
     "# musictidy: English names for Japanese file names and artists, one a line:\n"
     "# the Japanese name, a tab, the English name. Suggestions look here first; a\n"
     "# Rename or Sort adds the names it ran with. Edit or delete lines as you like.\n";
-
-bool IsAscii(std::string_view text) {
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            return false;
-        }
-    }
-    return true;
-}
 
 std::string_view TrimmedLine(std::string_view text) {
     const auto first = text.find_first_not_of(" \r");

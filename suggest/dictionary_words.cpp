@@ -34,8 +34,7 @@ std::vector<Morpheme> KatakanaHeadsApart(const std::vector<Morpheme>& morphemes)
     for (const Morpheme& morpheme : morphemes) {
         const auto points = CodePointsFromUtf8(morpheme.surface);
         std::size_t head = 0;
-        while (points && head < points->size() &&
-               IsKatakanaWord(Utf8FromCodePoints(points->substr(head, 1)))) {
+        while (points && head < points->size() && IsKatakana((*points)[head])) {
             ++head;
         }
         const std::string katakana =
@@ -87,11 +86,10 @@ std::string MecabReading(const std::vector<Morpheme>& morphemes, std::size_t beg
 // The reading in katakana as it is spoken: a long o or u with ー (おおきな オーキナ,
 // ふうせん フーセン), the ei kept for the romanisation to write.
 std::string Spoken(std::u32string katakana) {
-    constexpr std::u32string_view kORow = U"オコゴソゾトドノホボポモヨョロヲォ";
     constexpr std::u32string_view kURow = U"ウクグスズツヅヌフブプムユュルゥ";
     for (std::size_t i = 1; i < katakana.size(); ++i) {
         const char32_t before = katakana[i - 1];
-        const bool o_before = kORow.find(before) != std::u32string_view::npos;
+        const bool o_before = HasVowelO(before);
         const bool u_before = kURow.find(before) != std::u32string_view::npos;
         if ((katakana[i] == U'ウ' && (o_before || u_before)) ||
             (katakana[i] == U'オ' && o_before)) {

@@ -21,9 +21,16 @@ std::string HiraganaOf(std::string_view text) {
 
 bool IsKatakanaWord(std::string_view text) {
     const auto points = CodePointsFromUtf8(text);
-    return points && !points->empty() &&
-           std::all_of(points->begin(), points->end(),
-                       [](char32_t c) { return (c >= U'\u30A1' && c <= U'\u30FA') || c == U'ー'; });
+    return points && !points->empty() && std::all_of(points->begin(), points->end(), IsKatakana);
+}
+
+bool IsKatakana(char32_t c) noexcept {
+    return (c >= U'\u30A1' && c <= U'\u30FA') || c == U'ー';
+}
+
+bool HasVowelO(char32_t katakana) noexcept {
+    constexpr std::u32string_view kORow = U"オコゴソゾトドノホボポモヨョロヲォ";
+    return kORow.find(katakana) != std::u32string_view::npos;
 }
 
 bool IsKanji(char32_t c) noexcept {

@@ -13,6 +13,13 @@ std::string HiraganaOf(std::string_view text);
 // only, at least one of them.
 bool IsKatakanaWord(std::string_view text);
 
+// Whether the character is katakana or the prolonged sound mark.
+bool IsKatakana(char32_t c) noexcept;
+
+// Whether the katakana ends in the vowel o (コ, ョ, ォ ...): an ウ or オ after it
+// lengthens it.
+bool HasVowelO(char32_t katakana) noexcept;
+
 // Whether the character is a kanji (CJK ideographs and their extensions, 々).
 bool IsKanji(char32_t c) noexcept;
 

@@ -139,7 +139,7 @@ std::string PersonNames::WithEnglishGivenName(std::string_view name, std::string
         return romaji;
     }
     std::size_t start = points->size();
-    while (start > 0 && IsKatakanaWord(Utf8FromCodePoints(points->substr(start - 1, 1)))) {
+    while (start > 0 && IsKatakana((*points)[start - 1])) {
         --start;
     }
     const std::u32string_view given = std::u32string_view(*points).substr(start);

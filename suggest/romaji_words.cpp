@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "suggest/kana_romaniser.h"
+#include "suggest/kana_text.h"
 #include "text/utf8.h"
 
 namespace musictidy {
@@ -64,8 +65,7 @@ bool IsParticleOrCopula(const Morpheme& morpheme) {
 }
 
 bool EndsInO(std::u32string_view kana) {
-    constexpr std::u32string_view kORow = U"オコゴソゾトドノホボポモヨョロヲォ";
-    return !kana.empty() && kORow.find(kana.back()) != std::u32string_view::npos;
+    return !kana.empty() && HasVowelO(kana.back());
 }
 
 // The kana a morpheme is romanised from: its pronunciation, but with the ei that
@@ -172,7 +172,7 @@ std::optional<std::vector<RomajiWord>> RomajiWords(const std::vector<Morpheme>& 
             // The volitional う after an o lengthens it: 歩こう "arukou" is "aruko".
             if (morpheme.part_of_speech == "助動詞" && *kana == U"ウ" &&
                 EndsInO(word_kana.back())) {
-                *kana = U"ー";
+                kana->assign(1, U'ー');
             }
             word_kana.back() += *kana;
         } else {
