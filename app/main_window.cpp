@@ -220,7 +220,7 @@ void TForm1::SuggestEnglishNames(int first_row, int last_row) {
             const CellRange english{0, Column::kEnglishFileName, FMusicList.RowCount(), 2};
             const CellBlock before = FGridModel->ReadCells(english);
             // A loaded list's rows get the reading tags of their files first.
-            ReadListReadings(FMusicList);
+            ReadListReadings(FMusicList, first_row, last_row);
             SuggestCommand(FMusicList, ui, FPlaces, RowRange{first_row, last_row},
                            SuggestChoices{SuggestWhich::kAll, NameOrderOf(*FNameOrderAction)});
             CellBlock after = FGridModel->ReadCells(english);

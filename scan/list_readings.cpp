@@ -1,5 +1,6 @@
 #include "scan/list_readings.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -26,7 +27,7 @@ bool WantsReadings(const MusicList& list, int row) {
 
 }  // namespace
 
-void ReadListReadings(MusicList& list) {
+void ReadListReadings(MusicList& list, int first_row, int last_row) {
     std::vector<int> rows;
     std::vector<std::string> paths;
     // A list made on another computer names folders that are not here: each is
@@ -39,7 +40,7 @@ void ReadListReadings(MusicList& list) {
         }
         return known->second;
     };
-    for (int row = 1; row < list.RowCount(); ++row) {
+    for (int row = std::max(first_row, 1); row < list.RowCount() && row <= last_row; ++row) {
         if (!WantsReadings(list, row)) {
             continue;
         }
