@@ -3,7 +3,6 @@
 // musictidy-cli as the user runs it: a process of its own, its output thrown away.
 // For the benchmarks that time whole commands (MUSICTIDY_CLI_PATH names the program).
 #ifndef _WIN32
-#include <fcntl.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,6 +12,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "support/cli_exec.h"
 
 namespace musictidy {
 
@@ -29,19 +30,10 @@ inline ProcessRun RunCliProcess(
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
         for (const auto& [name, value] : environment) {
             setenv(name.c_str(), value.c_str(), 1);
         }
-        std::vector<char*> argv = {const_cast<char*>(MUSICTIDY_CLI_PATH)};
-        for (const std::string& arg : args) {
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        }
-        argv.push_back(nullptr);
-        execv(MUSICTIDY_CLI_PATH, argv.data());
-        _exit(127);
+        testing::ExecCliQuietly(args);
     }
     int status = 0;
     rusage usage{};

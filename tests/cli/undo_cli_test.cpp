@@ -27,6 +27,7 @@
 #include "reliability/file_hashes.h"
 #include "reorganise/journal_format.h"
 #include "reorganise/journal_reader.h"
+#include "support/cli_exec.h"
 #include "support/cli_run.h"
 #include "support/temp_dir.h"
 #include "support/test_places.h"
@@ -160,17 +161,8 @@ pid_t StartCli(const std::vector<std::string>& args) {
     if (child == 0) {
         const sched_param idle{};
         sched_setscheduler(0, SCHED_IDLE, &idle);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
         testing::UseTestPlacesInThisProcess();
-        std::vector<char*> argv = {const_cast<char*>(MUSICTIDY_CLI_PATH)};
-        for (const std::string& arg : args) {
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        }
-        argv.push_back(nullptr);
-        execv(MUSICTIDY_CLI_PATH, argv.data());
-        _exit(127);
+        testing::ExecCliQuietly(args);
     }
     return child;
 }
