@@ -87,6 +87,12 @@ void AddEnglishWord(std::string_view w, std::string& out) {
             i += 2;
         } else if (i == 0 && (rest.starts_with("kn") || rest.starts_with("wr"))) {
             ++i;
+        } else if (i == 0 && (rest.starts_with("honest") || rest.starts_with("honou") ||
+                              rest.starts_with("honor") || rest.starts_with("heir"))) {
+            ++i;  // the h unheard: "honest" is onesuto, "heir" ea
+        } else if (i == 0 && (rest.starts_with("hour") || rest.starts_with("our"))) {
+            Push(out, 'w');  // "hour" and "our" are awaa, as "power" is pawaa
+            i += c == 'h' ? 4 : 3;
         } else if (c == 'x') {
             Push(out, 'k');
             Push(out, 's');
