@@ -180,6 +180,15 @@ DictionaryIndex::WordsFound DictionaryIndex::LookUpWord(std::string_view headwor
     return found;
 }
 
+DictionaryIndex::KanaWordFound DictionaryIndex::LookUpKanaWord(std::string_view hiragana) const {
+    KanaWordFound found;
+    const std::string_view records =
+        Records(format::kKanaWordsTable, hiragana, &found.longer_words);
+    found.found = !records.empty();
+    found.common = records.starts_with('P');
+    return found;
+}
+
 std::vector<KanjiReading> DictionaryIndex::Kanji(std::string_view kanji) const {
     std::vector<KanjiReading> readings;
     for (const std::string_view line : Lines(Records(format::kKanjiTable, kanji))) {

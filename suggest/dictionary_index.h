@@ -63,6 +63,14 @@ public:
     std::vector<WordReading> Words(std::string_view headword) const {
         return LookUpWord(headword).readings;
     }
+    // Whether EDICT has a word read so (hiragana: 気持ち or ありがとう), whether one
+    // such is a common word, and whether EDICT has longer readings that begin so.
+    struct KanaWordFound {
+        bool found = false;
+        bool common = false;
+        bool longer_words = false;
+    };
+    KanaWordFound LookUpKanaWord(std::string_view hiragana) const;
     // KANJIDIC's readings of one kanji, in KANJIDIC's order.
     std::vector<KanjiReading> Kanji(std::string_view kanji) const;
 

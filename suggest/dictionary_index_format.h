@@ -27,12 +27,15 @@ namespace musictidy::dictionary_index {
 // Kanji (KANJIDIC): the kind of reading ("k" Japanese, "o" Chinese-derived, "n" in
 // names only), then the reading in hiragana without its okurigana mark; in
 // KANJIDIC's order.
-inline constexpr std::string_view kMagic = "musictidy dictionary index 2\n";
+// Kana words (EDICT's readings, and its headwords written in hiragana, as hiragana):
+// "P" when one of the words read so is a common word, else "-".
+inline constexpr std::string_view kMagic = "musictidy dictionary index 3\n";
 inline constexpr std::size_t kMagicSize = 32;
-inline constexpr std::uint32_t kTableCount = 4;
+inline constexpr std::uint32_t kTableCount = 5;
 inline constexpr std::uint32_t kNamesTable = 0;
 inline constexpr std::uint32_t kLoanwordsTable = 1;
 inline constexpr std::uint32_t kWordsTable = 2;
 inline constexpr std::uint32_t kKanjiTable = 3;
+inline constexpr std::uint32_t kKanaWordsTable = 4;
 
 }  // namespace musictidy::dictionary_index

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "suggest/kana_phrase.h"
 #include "suggest/kana_romaniser.h"
 #include "suggest/kana_text.h"
 #include "text/utf8.h"
@@ -97,14 +98,6 @@ std::string Spoken(std::u32string katakana) {
         }
     }
     return Utf8FromCodePoints(katakana);
-}
-
-// One word as a dictionary reads it (hiragana).
-Morpheme DictionaryWord(std::string surface, std::string_view hiragana) {
-    const auto points = CodePointsFromUtf8(hiragana);
-    const std::u32string katakana = points ? KatakanaFromKana(*points) : std::u32string();
-    return {std::move(surface),           "名詞",          "一般", "*", {},
-            Utf8FromCodePoints(katakana), Spoken(katakana)};
 }
 
 // A reading chosen, and the next likeliest where the choice was not clear.
@@ -283,10 +276,21 @@ UnknownWordsRead ReadUnknownWords(const DictionaryIndex& index, NameKind kind,
 
 }  // namespace
 
+Morpheme DictionaryWord(std::string surface, std::string_view hiragana) {
+    const auto points = CodePointsFromUtf8(hiragana);
+    const std::u32string katakana = points ? KatakanaFromKana(*points) : std::u32string();
+    return {std::move(surface),           "名詞",          "一般", "*", {},
+            Utf8FromCodePoints(katakana), Spoken(katakana)};
+}
+
 MendedReading MendedWithDictionaries(const std::vector<Morpheme>& morphemes,
                                      const DictionaryIndex& index, NameKind kind) {
     MendedReading mended;
-    JoinCompounds(KatakanaHeadsApart(morphemes), index, kind, mended);
+    // A title in hiragana alone is divided as EDICT reads it; an artist's name in
+    // hiragana is one made-up word (いきものがかり), written as one.
+    JoinCompounds(KatakanaHeadsApart(kind == NameKind::kTitle ? KanaPhraseWords(morphemes, index)
+                                                              : morphemes),
+                  index, kind, mended);
     auto read = ReadUnknownWords(index, kind, mended.morphemes);
     mended.kanji_alone = read.kanji_alone;
     if (mended.other) {

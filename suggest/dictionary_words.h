@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct MendedReading {
 // finds are left to ENAMDICT.
 MendedReading MendedWithDictionaries(const std::vector<Morpheme>& morphemes,
                                      const DictionaryIndex& index, NameKind kind);
+
+// A noun read as a dictionary reads it (hiragana), spoken as MeCab would speak it:
+// おおきな is オーキナ.
+Morpheme DictionaryWord(std::string surface, std::string_view hiragana);
 
 // How many characters long the longest word EDICT writes with kanji is that begins
 // the text; 0 when there is none.

@@ -322,6 +322,36 @@ WordTable ReadWords(const std::vector<std::string>& lines) {
     return words;
 }
 
+// Words as they are read, in hiragana: every reading of a word written with kanji
+// (気持ち きもち) and every word written in hiragana (ありがとう); "P" where any of
+// them is a common word.
+using KanaWordTable = std::map<std::string, bool>;
+
+bool IsHiraganaWord(std::string_view text) {
+    const auto points = CodePointsFromUtf8(text);
+    return points && !points->empty() &&
+           std::all_of(points->begin(), points->end(),
+                       [](char32_t c) { return (c >= U'\u3041' && c <= U'\u3096') || c == U'ー'; });
+}
+
+KanaWordTable ReadKanaWords(const std::vector<std::string>& lines) {
+    KanaWordTable words;
+    for (const std::string& text : lines) {
+        const auto line = ParseLine(text);
+        if (!line) {
+            continue;
+        }
+        const std::string& hiragana = line->reading.empty() ? line->headword : line->reading;
+        if (!IsHiraganaWord(hiragana)) {
+            continue;
+        }
+        const bool common =
+            std::find(line->glosses.begin(), line->glosses.end(), "(P)") != line->glosses.end();
+        words[hiragana] = words[hiragana] || common;
+    }
+    return words;
+}
+
 // --- KANJIDIC -------------------------------------------------------------------
 
 bool IsKana(std::string_view token) {
@@ -434,8 +464,10 @@ int Main(int argc, char** argv) {
     const std::vector<std::string> edict = Utf8Lines(files[1]);
     const LoanwordTable loanwords = ReadLoanwords(edict);
     const WordTable words = ReadWords(edict);
+    const KanaWordTable kana_words = ReadKanaWords(edict);
     const KanjiTable kanji = ReadKanji(Utf8Lines(files[2]));
-    if (names.empty() || loanwords.empty() || words.empty() || kanji.empty()) {
+    if (names.empty() || loanwords.empty() || words.empty() || kana_words.empty() ||
+        kanji.empty()) {
         std::cerr << "make-dictionary-index: no entries read\n";
         return 1;
     }
@@ -465,6 +497,9 @@ int Main(int argc, char** argv) {
             tables[table].Add(headword, text);
         }
     }
+    for (const auto& [hiragana, common] : kana_words) {
+        tables[format::kKanaWordsTable].Add(hiragana, common ? "P\n" : "-\n");
+    }
     const std::string bytes = IndexBytes(tables);
     const std::string temporary = std::string(argv[4]) + ".part";
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
@@ -476,8 +511,8 @@ int Main(int argc, char** argv) {
         return 1;
     }
     std::cout << "make-dictionary-index: " << names.size() << " names, " << loanwords.size()
-              << " loanwords, " << words.size() << " words, " << kanji.size() << " kanji, "
-              << bytes.size() / 1024 << " KiB\n";
+              << " loanwords, " << words.size() << " words, " << kana_words.size()
+              << " read in kana, " << kanji.size() << " kanji, " << bytes.size() / 1024 << " KiB\n";
     return 0;
 }
 

@@ -31,11 +31,12 @@ std::string SmallIndex() {
     const std::string loanwords = std::string("ラブ") + '\0' + "P\tlove\n";
     const std::string words = std::string("粉雪") + '\0' + "-\tこなゆき\nP\tこゆき\n";
     const std::string kanji = std::string("颯") + '\0' + "o\tさつ\nk\tさっと\nn\tはやて\n";
+    const std::string kana_words = std::string("きもち") + '\0' + "P\n";
     std::string bytes(format::kMagic);
     bytes.resize(format::kMagicSize, '\0');
     std::uint32_t at = static_cast<std::uint32_t>(bytes.size()) + format::kTableCount * 16;
     std::string bodies;
-    for (const std::string* text : {&names, &loanwords, &words, &kanji}) {
+    for (const std::string* text : {&names, &loanwords, &words, &kanji, &kana_words}) {
         PutNumber(bytes, 1);
         PutNumber(bytes, at);
         PutNumber(bytes, at + 8);
@@ -75,6 +76,10 @@ TEST(DictionaryIndex, ASmallIndexIsReadAsWritten) {
     EXPECT_EQ(kanji[1].kind, KanjiReading::Kind::kJapanese);
     EXPECT_EQ(kanji[2].kind, KanjiReading::Kind::kInNames);
     EXPECT_EQ(kanji[2].reading, "はやて");
+    const auto kimochi = index->LookUpKanaWord("きもち");
+    EXPECT_TRUE(kimochi.found && kimochi.common && !kimochi.longer_words);
+    const auto ki = index->LookUpKanaWord("き");
+    EXPECT_TRUE(!ki.found && ki.longer_words);
 }
 
 TEST(DictionaryIndex, DamagedFilesAreNoneOrHoldNothing) {

@@ -135,6 +135,22 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"西野カナ", kArtist, "Nishino Kana"},
                       TextCase{"竹原ピストル", kArtist, "Takehara Pistol"}));
 
+// Titles in hiragana alone, divided into the words EDICT reads so where MeCab's
+// dictionary, which writes them with kanji, cuts them elsewhere; set phrases and
+// words beginning with a particle are not taken for one word; an artist's name in
+// hiragana stays one word.
+INSTANTIATE_TEST_SUITE_P(KanaOnlyTitles, SuggestionRules,
+                         ::testing::Values(TextCase{"やさしいきもち", kTitle, "Yasashii Kimochi"},
+                                           TextCase{"ちいさなてのひら", kTitle,
+                                                    "Chiisana Tenohira"},
+                                           TextCase{"ひだまりのうた", kTitle, "Hidamari no Uta"},
+                                           TextCase{"こいのうた", kTitle, "Koi no Uta"},
+                                           TextCase{"ゆめのなか", kTitle, "Yume no Naka"},
+                                           TextCase{"てをつなごう", kTitle, "Te o Tsunago"},
+                                           TextCase{"もも", kTitle, "Momo"},
+                                           TextCase{"にんじゃりばんばん", kTitle, "Ninjaribanban"},
+                                           TextCase{"ひだまりのうた", kArtist, "Hidamarinouta"}));
+
 // English loanwords in katakana in English, where EDICT's English sounds like them;
 // Japanese words in katakana and names it does not know in romaji.
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,176 @@
+#include "suggest/kana_phrase.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "suggest/dictionary_words.h"
+#include "suggest/kana_romaniser.h"
+#include "suggest/kana_text.h"
+#include "text/utf8.h"
+
+namespace musictidy {
+
+namespace {
+
+// The longest word looked for, in characters.
+constexpr std::size_t kLongestWord = 10;
+// A word EDICT does not mark as common counts for less than a common word as long; a
+// particle for twice a letter, for a phrase has them between its words.
+constexpr double kRareWord = 0.6;
+constexpr double kParticle = 2.0;
+
+bool IsHiragana(char32_t c) {
+    return (c >= U'\u3041' && c <= U'\u3096') || c == U'ー';
+}
+
+// The particles that stand between words (の, を, に ...), with how each is spoken.
+std::optional<std::u32string_view> SpokenParticle(char32_t c) {
+    switch (c) {
+        case U'は':
+            return U"ワ";
+        case U'へ':
+            return U"エ";
+        case U'を':
+            return U"オ";
+        case U'の':
+            return U"ノ";
+        case U'が':
+            return U"ガ";
+        case U'に':
+            return U"ニ";
+        case U'と':
+            return U"ト";
+        case U'も':
+            return U"モ";
+        case U'で':
+            return U"デ";
+        case U'や':
+            return U"ヤ";
+        default:
+            return std::nullopt;
+    }
+}
+
+// Whether MeCab's word, beginning with `first`, is one of those particles.
+bool IsParticle(const Morpheme& word, char32_t first) {
+    return word.part_of_speech == "助詞" && SpokenParticle(first).has_value() &&
+           CodePointsFromUtf8(word.surface)->size() == 1;
+}
+
+// A piece of the text: one of MeCab's words (`mecab` its index), a word EDICT reads
+// so, or a particle.
+struct Piece {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::optional<std::size_t> mecab;
+    bool particle = false;
+};
+
+double Length(std::size_t begin, std::size_t end) {
+    const auto length = static_cast<double>(end - begin);
+    return length * length;  // one long word is better than two short ones
+}
+
+Morpheme Word(std::u32string_view hiragana, const Piece& piece) {
+    if (piece.particle) {
+        const std::u32string katakana = KatakanaFromKana(hiragana);
+        return {Utf8FromCodePoints(hiragana),
+                "助詞",
+                "格助詞",
+                "*",
+                {},
+                Utf8FromCodePoints(katakana),
+                Utf8FromCodePoints(*SpokenParticle(hiragana[0]))};
+    }
+    return DictionaryWord(Utf8FromCodePoints(hiragana), Utf8FromCodePoints(hiragana));
+}
+
+}  // namespace
+
+std::vector<Morpheme> KanaPhraseWords(const std::vector<Morpheme>& morphemes,
+                                      const DictionaryIndex& index) {
+    std::u32string text;
+    std::vector<std::size_t> mecab_at;  // the index of MeCab's word beginning at each character
+    for (std::size_t i = 0; i < morphemes.size(); ++i) {
+        const auto surface = CodePointsFromUtf8(morphemes[i].surface);
+        if (!surface || surface->empty() ||
+            !std::all_of(surface->begin(), surface->end(), IsHiragana)) {
+            return morphemes;
+        }
+        mecab_at.resize(text.size() + surface->size(), morphemes.size());
+        mecab_at[text.size()] = i;
+        text += *surface;
+    }
+    if (text.size() < 3) {
+        return morphemes;
+    }
+    // best[i]: the best division of the first i characters, by its score.
+    struct Division {
+        double score = -1;
+        Piece last;
+    };
+    std::vector<Division> best(text.size() + 1);
+    best[0].score = 0;
+    const auto offer = [&best](const Piece& piece, double score) {
+        const double total = best[piece.begin].score + score;
+        if (total > best[piece.end].score + 1e-9) {
+            best[piece.end] = {total, piece};
+        }
+    };
+    // EDICT reads set phrases as one (恋の歌 こいのうた) and words that begin with the
+    // particle の (野中 のなか): after the first word, no word begins with の, and no
+    // rare word holds one (a common one may: てのひら).
+    const auto across_particle = [&text](std::size_t begin, std::size_t end, bool common) {
+        if (begin > 0 && text[begin] == U'の') {
+            return true;
+        }
+        return !common && std::find(text.begin() + static_cast<std::ptrdiff_t>(begin) + 1,
+                                    text.begin() + static_cast<std::ptrdiff_t>(end) - 1,
+                                    U'の') != text.begin() + static_cast<std::ptrdiff_t>(end) - 1;
+    };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (best[at].score < 0) {
+            continue;
+        }
+        if (const std::size_t m = mecab_at[at]; m < morphemes.size()) {
+            const std::size_t end = at + CodePointsFromUtf8(morphemes[m].surface)->size();
+            offer({at, end, m, false},
+                  IsParticle(morphemes[m], text[at]) ? kParticle : Length(at, end));
+        }
+        if (SpokenParticle(text[at])) {
+            offer({at, at + 1, std::nullopt, true}, kParticle);
+        }
+        for (std::size_t end = at + 2; end <= std::min(text.size(), at + kLongestWord); ++end) {
+            const auto found = index.LookUpKanaWord(Utf8FromCodePoints(text.substr(at, end - at)));
+            if (found.found && !across_particle(at, end, found.common)) {
+                offer({at, end, std::nullopt, false},
+                      (found.common ? 1.0 : kRareWord) * Length(at, end));
+            }
+            if (!found.longer_words) {
+                break;
+            }
+        }
+    }
+    std::vector<Piece> pieces;
+    for (std::size_t end = text.size(); end > 0; end = pieces.back().begin) {
+        pieces.push_back(best[end].last);
+    }
+    std::reverse(pieces.begin(), pieces.end());
+    if (std::all_of(pieces.begin(), pieces.end(),
+                    [](const Piece& p) { return p.mecab.has_value(); })) {
+        return morphemes;
+    }
+    std::vector<Morpheme> words;
+    for (const Piece& piece : pieces) {
+        words.push_back(piece.mecab ? morphemes[*piece.mecab]
+                                    : Word(std::u32string_view(text).substr(
+                                               piece.begin, piece.end - piece.begin),
+                                           piece));
+    }
+    return words;
+}
+
+}  // namespace musictidy

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "suggest/dictionary_index.h"
+#include "suggest/morpheme.h"
+
+namespace musictidy {
+
+// A title written in hiragana alone, divided into the words EDICT reads so where
+// MeCab, whose dictionary writes most words with kanji, divides it worse: ほんとの
+// きもち as ほんと, の, きもち, not ほんと, のき, もち. The longest words win, common ones
+// before rare ones; MeCab's own words are kept wherever they do as well (its
+// inflected verbs and endings EDICT does not list). Any other text comes back as it
+// was.
+std::vector<Morpheme> KanaPhraseWords(const std::vector<Morpheme>& morphemes,
+                                      const DictionaryIndex& index);
+
+}  // namespace musictidy
