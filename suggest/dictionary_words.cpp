@@ -236,6 +236,18 @@ void JoinCompounds(const std::vector<Morpheme>& morphemes, const DictionaryIndex
     }
 }
 
+// 越え after a noun is a compound's second half, voiced as such halves are: 天城越え
+// amagi goe, 峠越え touge goe.
+void VoicedAfterNouns(std::vector<Morpheme>& morphemes) {
+    for (std::size_t i = 1; i < morphemes.size(); ++i) {
+        Morpheme& word = morphemes[i];
+        if (word.surface == "越え" && word.reading == "コエ" &&
+            morphemes[i - 1].part_of_speech == "名詞") {
+            word = DictionaryWord(word.surface, "ごえ");
+        }
+    }
+}
+
 // Words MeCab has no reading for given the dictionaries'. Where one was read one of
 // several ways nearly as likely, `other` is the words read the next likeliest way.
 struct UnknownWordsRead {
@@ -291,6 +303,7 @@ MendedReading MendedWithDictionaries(const std::vector<Morpheme>& morphemes,
     JoinCompounds(KatakanaHeadsApart(kind == NameKind::kTitle ? KanaPhraseWords(morphemes, index)
                                                               : morphemes),
                   index, kind, mended);
+    VoicedAfterNouns(mended.morphemes);
     auto read = ReadUnknownWords(index, kind, mended.morphemes);
     mended.kanji_alone = read.kanji_alone;
     if (mended.other) {

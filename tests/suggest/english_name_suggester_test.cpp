@@ -100,8 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"負けないで", kTitle, "Makenaide"},
                       TextCase{"愛してる", kTitle, "Aishiteru"},
                       // Not the dictionary's makeshift with a filler (Amagi Etsu E):
-                      // the likeliest reading without one.
-                      TextCase{"天城越え", kTitle, "Amagi Koe"}));
+                      // the likeliest reading without one, 越え voiced after a noun.
+                      TextCase{"天城越え", kTitle, "Amagi Goe"},
+                      TextCase{"峠越え", kTitle, "Toge Goe"}, TextCase{"越えて", kTitle, "Koete"}));
 
 INSTANTIATE_TEST_SUITE_P(
     DigitsAndAsciiWords, SuggestionRules,
