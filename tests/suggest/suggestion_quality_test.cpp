@@ -343,13 +343,13 @@ const KnownName kUnusualReadings[] = {
     {"Jóga", kTitle, "Joga"},
 };
 // What the table gets right now: less is a step back.
-constexpr double kLeastPercentUnusual = 75.0;
+constexpr double kLeastPercentUnusual = 80.0;
 
 // The suggestions as the user gets them: all three tables, the outside artists, the
 // loanwords; a little under what they get now, so that a step back shows.
 constexpr double kLeastPercentRight = 92.0;
 constexpr double kLeastPercentOutsideArtists = 90.0;
-constexpr double kLeastPercentLoanwords = 92.0;
+constexpr double kLeastPercentLoanwords = 94.0;
 // MeCab's readings alone, as a build without ENAMDICT and EDICT gets them, on the
 // first table: 79% when the dictionaries came; less is a step back.
 constexpr double kLeastPercentRightByReadings = 75.0;
