@@ -94,6 +94,9 @@ public:
         }
     }
 
+    // Begins putting the journal on the disk while the names used are remembered.
+    void BeginFinishingJournal() { journal_.BeginFinishing(); }
+
     // Puts the journal away; tells the user where it missed a move, so that this
     // run cannot be undone.
     void TellJournalFailure() {
@@ -199,8 +202,9 @@ RenameCounts Rename(MusicList& list, CommandUi& ui, const Places& places, const 
     run.LookAhead();
     run.Counts().stopped_at = steps.Run(1, rows, [&run](int row) { run.Row(row); });
     ui.Tell({.kind = Notice::Kind::kRenameFinished, .details = run.Counts()});
-    run.TellJournalFailure();
+    run.BeginFinishingJournal();
     run.Names().Remember(ui, places.names_file);
+    run.TellJournalFailure();
     return run.Counts();
 }
 

@@ -63,10 +63,7 @@ RunJournal::~RunJournal() {
     Finish();
 }
 
-void RunJournal::Finish() {
-    if (!file_) {
-        return;
-    }
+void RunJournal::StopFlushing() {
     if (flush_) {
         flush_->Stop();
         if (flush_->Error() != 0 && failure_.empty()) {
@@ -74,6 +71,31 @@ void RunJournal::Finish() {
         }
         flush_.reset();
     }
+}
+
+void RunJournal::BeginFinishing() {
+    // A journal to remove, or one already failing, is finished at once by Finish.
+    if (!file_ || closing_.joinable() || moves_made_ == 0 || !failure_.empty()) {
+        return;
+    }
+    StopFlushing();
+    writer_.reset();
+    closing_ = std::thread([this] { close_error_ = file_->Close(); });
+}
+
+void RunJournal::Finish() {
+    if (!file_) {
+        return;
+    }
+    if (closing_.joinable()) {
+        closing_.join();
+        if (close_error_ != 0 && failure_.empty()) {
+            Fail(SystemErrorText(close_error_) + "\r\n[" + path_ + "]");
+        }
+        file_.reset();
+        return;
+    }
+    StopFlushing();
     if (moves_made_ == 0 && failure_.empty()) {
         // Every move it began was refused: there is nothing to undo, nor a folder
         // to leave behind. Removed while still locked, so no undo finds it meanwhile.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/file_identity.h"
@@ -50,6 +51,10 @@ public:
     void MovedFileWas(const FileIdentity& identity);
     void MoveMade();
     void MoveNotMade();
+    // At the end of the run: begins putting the journal on the disk, unlocking and
+    // closing it on a thread of its own, so that the run's last work (the names it
+    // remembers) goes on meanwhile. Finish waits for it.
+    void BeginFinishing();
     // Puts the journal on the disk, unlocks and closes it, at the end of the run.
     void Finish();
 
@@ -68,6 +73,7 @@ private:
     void Fail(const std::string& reason);
     void LeaveUnrecordedMark(const std::string& stem);
     void RemoveFoldersMade();
+    void StopFlushing();
 
     std::string command_;
     std::string folder_;
@@ -84,6 +90,8 @@ private:
     std::size_t pending_mark_ = 0;
     bool pending_ = false;
     int moves_made_ = 0;
+    std::thread closing_;  // between BeginFinishing and Finish
+    int close_error_ = 0;  // what closing_ met
 };
 
 }  // namespace musictidy

@@ -144,6 +144,9 @@ public:
     SortCounts& Counts() { return counts_; }
     const NamesUsed& Names() const { return names_used_; }
 
+    // Begins putting the journal on the disk while the names used are remembered.
+    void BeginFinishingJournal() { journal_.BeginFinishing(); }
+
     // Puts the journal away; tells the user where it missed a move, so that this
     // run cannot be undone.
     void TellJournalFailure() {
@@ -222,8 +225,9 @@ SortCounts Sort(const MusicList& list, CommandUi& ui, const Places& places, cons
         steps.Complete();
     }
     ui.Tell({.kind = Notice::Kind::kSortFinished, .details = run.Counts()});
-    run.TellJournalFailure();
+    run.BeginFinishingJournal();
     run.Names().Remember(ui, places.names_file);
+    run.TellJournalFailure();
     return run.Counts();
 }
 
