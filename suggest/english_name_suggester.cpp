@@ -454,8 +454,12 @@ std::optional<std::string> EnglishNameSuggester::Romanise(std::string_view text,
         // A number with its counter (3月, 9日, 十七歳) is read as one word, unless
         // EDICT has a word that holds it (十六夜 Izayoi, 三日月 Mikazuki).
         const auto counted = NumberWithCounterAt(*folded, start);
+        // A day after a month is a date (一月一日 Ichigatsu Tsuitachi), whatever word
+        // EDICT has for it (一日 ichinichi, a whole day).
+        const bool date = counted && start > 0 && (*folded)[start - 1] == U'月' &&
+                          (*folded)[counted->end - 1] == U'日';
         const std::size_t word_end =
-            counted && known_names && index_
+            counted && known_names && index_ && !date
                 ? start + DictionaryWordLength(std::u32string_view(*folded).substr(start), *index_)
                 : start;
         if (counted && counted->end > word_end) {
@@ -478,7 +482,10 @@ std::optional<std::string> EnglishNameSuggester::Romanise(std::string_view text,
             start = end;
             continue;
         }
-        if (start > 0 && NeedsSpaceAfter((*folded)[start - 1])) {
+        // Apart from letters before it, and from Japanese read on its own before it
+        // (一月 and 一日 each a word EDICT has).
+        if (start > 0 &&
+            (NeedsSpaceAfter((*folded)[start - 1]) || IsJapaneseLetter((*folded)[start - 1]))) {
             suggestion += ' ';
             alternative += ' ';
         }

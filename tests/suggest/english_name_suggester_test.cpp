@@ -182,7 +182,11 @@ INSTANTIATE_TEST_SUITE_P(Counters, SuggestionRules,
                          ::testing::Values(TextCase{"3月9日", kTitle, "Sangatsu Kokonoka"},
                                            TextCase{"十七歳の地図", kTitle, "Junanasai no Chizu"},
                                            TextCase{"01 1000年の恋", kTitle, "01 Sennen no Koi"},
-                                           TextCase{"二十歳の恋", kTitle, "Hatachi no Koi"}));
+                                           TextCase{"二十歳の恋", kTitle, "Hatachi no Koi"},
+                                           // A date in kanji numerals: two words, the
+                                           // day read as a day of the month.
+                                           TextCase{"一月一日", kTitle, "Ichigatsu Tsuitachi"},
+                                           TextCase{"七月七日", kTitle, "Shichigatsu Nanoka"}));
 
 // Loanwords written with エイ for the long e are found as EDICT writes them; a rare
 // English gloss of what is a proper name is no source word: the romaji is what
