@@ -129,6 +129,25 @@ std::optional<std::string> Geminated(const std::string& number, char consonant) 
     return std::nullopt;
 }
 
+// The number with its last digit's 4, 7 and 9 read as `four_seven_nine` says (yo,
+// shichi, ku before 時: 14時 juyoji, 19時 jukuji).
+std::string LastDigitAs(unsigned long long n, const std::string& number,
+                        const std::array<std::string_view, 3>& four_seven_nine) {
+    static constexpr std::array<std::string_view, 3> kUsual = {"yon", "nana", "kyu"};
+    for (std::size_t i = 0; i < kUsual.size(); ++i) {
+        if (n % 10 == (i == 0 ? 4 : i == 1 ? 7 : 9) && number.ends_with(kUsual[i])) {
+            return number.substr(0, number.size() - kUsual[i].size()) +
+                   std::string(four_seven_nine[i]);
+        }
+    }
+    return number;
+}
+
+// Months counted (3ヶ月 sankagetsu, 6ヶ月 rokkagetsu).
+std::string Months(const std::string& number) {
+    return Geminated(number, 'k').value_or(number) + "kagetsu";
+}
+
 std::optional<std::string> Counted(unsigned long long n, char32_t counter) {
     const std::string number = NumberRomaji(n);
     switch (counter) {
@@ -163,7 +182,9 @@ std::optional<std::string> Counted(unsigned long long n, char32_t counter) {
         case U'番':
             return number + "ban";
         case U'時':
-            return n == 4 ? "yoji" : n == 7 ? "shichiji" : n == 9 ? "kuji" : number + "ji";
+            return LastDigitAs(n, number, {"yo", "shichi", "ku"}) + "ji";
+        case U'週':
+            return Geminated(number, 's').value_or(number) + "shu";
         case U'分':
             if (const auto doubled = Geminated(number, 'p')) {
                 return *doubled + "pun";
@@ -199,12 +220,36 @@ std::optional<NumberWithCounter> NumberWithCounterAt(std::u32string_view text, s
     if (!number || end >= text.size() || *number > 99999999) {
         return std::nullopt;
     }
-    auto romaji = Counted(*number, text[end]);
+    // Months counted with a small ke or ka before 月 (3ヶ月, 3か月).
+    const std::u32string_view rest = text.substr(end);
+    std::optional<std::string> romaji;
+    std::size_t counter_end = end + 1;
+    for (const std::u32string_view months :
+         {U"ヶ月", U"ケ月", U"ヵ月", U"カ月", U"か月", U"箇月"}) {
+        if (rest.starts_with(months)) {
+            romaji = Months(NumberRomaji(*number));
+            counter_end = end + months.size();
+        }
+    }
+    if (!romaji) {
+        romaji = Counted(*number, text[end]);
+    }
     if (!romaji) {
         return std::nullopt;
     }
+    // A length of time: 7日間 nanokakan, 3年間 sannenkan, 24時間 nijuyojikan; one day
+    // is ichinichi there, not the first of a month.
+    if (counter_end < text.size() && text[counter_end] == U'間' &&
+        std::u32string_view(U"日年時分週月").find(text[counter_end - 1]) !=
+            std::u32string_view::npos) {
+        if (text[end] == U'日' && *number == 1) {
+            romaji = "ichinichi";
+        }
+        romaji->append("kan");
+        ++counter_end;
+    }
     (*romaji)[0] = static_cast<char>(std::toupper(static_cast<unsigned char>((*romaji)[0])));
-    return NumberWithCounter{end + 1, std::move(*romaji), kanji};
+    return NumberWithCounter{counter_end, std::move(*romaji), kanji};
 }
 
 }  // namespace musictidy
