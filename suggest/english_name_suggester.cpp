@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "suggest/dictionary_words.h"
+#include "suggest/kana_phrase.h"
 #include "suggest/kana_text.h"
 #include "suggest/kanji_variants.h"
 #include "suggest/known_artist_names.h"
@@ -407,6 +408,15 @@ std::optional<std::vector<RomajiWord>> EnglishNameSuggester::Words(
             end = i;
         }
         const auto english = end > i && points ? loanwords.English(*points) : std::nullopt;
+        // A title's Japanese phrase in katakana, divided as it reads (アイノカタチ).
+        const auto phrase = !english && end > i && points && kind == NameKind::kTitle
+                                ? KatakanaPhraseWords(*points, *index_)
+                                : std::nullopt;
+        if (phrase) {
+            japanese.insert(japanese.end(), phrase->begin(), phrase->end());
+            i = end;
+            continue;
+        }
         if (!english) {
             // Romaji for the whole run, not English for a part of it.
             do {

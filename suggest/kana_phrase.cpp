@@ -74,10 +74,10 @@ double Length(std::size_t begin, std::size_t end) {
     return length * length;  // one long word is better than two short ones
 }
 
-Morpheme Word(std::u32string_view hiragana, const Piece& piece) {
+Morpheme Word(std::u32string_view written, std::u32string_view hiragana, const Piece& piece) {
     if (piece.particle) {
         const std::u32string katakana = KatakanaFromKana(hiragana);
-        return {Utf8FromCodePoints(hiragana),
+        return {Utf8FromCodePoints(written),
                 "助詞",
                 "格助詞",
                 "*",
@@ -85,7 +85,73 @@ Morpheme Word(std::u32string_view hiragana, const Piece& piece) {
                 Utf8FromCodePoints(katakana),
                 Utf8FromCodePoints(*SpokenParticle(hiragana[0]))};
     }
-    return DictionaryWord(Utf8FromCodePoints(hiragana), Utf8FromCodePoints(hiragana));
+    return DictionaryWord(Utf8FromCodePoints(written), Utf8FromCodePoints(hiragana));
+}
+
+// EDICT reads set phrases as one (恋の歌 こいのうた) and words that begin with the
+// particle の (野中 のなか): after the first word, no word begins with の, and no rare
+// word holds one (a common one may: てのひら).
+bool AcrossParticle(std::u32string_view text, std::size_t begin, std::size_t end, bool common) {
+    if (begin > 0 && text[begin] == U'の') {
+        return true;
+    }
+    return !common &&
+           text.substr(begin + 1, end - begin - 2).find(U'の') != std::u32string_view::npos;
+}
+
+// The best division of the hiragana `text` into MeCab's words (mecab_at[i]: the index
+// of the one beginning at i, morphemes.size() for none), EDICT's words (only its
+// common ones with `common_only`) and particles; nothing when none covers it all.
+std::optional<std::vector<Piece>> BestDivision(std::u32string_view text,
+                                               const std::vector<Morpheme>& morphemes,
+                                               const std::vector<std::size_t>& mecab_at,
+                                               const DictionaryIndex& index, bool common_only) {
+    // best[i]: the best division of the first i characters, by its score.
+    struct Division {
+        double score = -1;
+        Piece last;
+    };
+    std::vector<Division> best(text.size() + 1);
+    best[0].score = 0;
+    const auto offer = [&best](const Piece& piece, double score) {
+        const double total = best[piece.begin].score + score;
+        if (total > best[piece.end].score + 1e-9) {
+            best[piece.end] = {total, piece};
+        }
+    };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (best[at].score < 0) {
+            continue;
+        }
+        if (const std::size_t m = mecab_at[at]; m < morphemes.size()) {
+            const std::size_t end = at + CodePointsFromUtf8(morphemes[m].surface)->size();
+            offer({at, end, m, false},
+                  IsParticle(morphemes[m], text[at]) ? kParticle : Length(at, end));
+        }
+        if (SpokenParticle(text[at])) {
+            offer({at, at + 1, std::nullopt, true}, kParticle);
+        }
+        for (std::size_t end = at + 2; end <= std::min(text.size(), at + kLongestWord); ++end) {
+            const auto found = index.LookUpKanaWord(Utf8FromCodePoints(text.substr(at, end - at)));
+            if (found.found && (found.common || !common_only) &&
+                !AcrossParticle(text, at, end, found.common)) {
+                offer({at, end, std::nullopt, false},
+                      (found.common ? 1.0 : kRareWord) * Length(at, end));
+            }
+            if (!found.longer_words) {
+                break;
+            }
+        }
+    }
+    if (best.back().score < 0) {
+        return std::nullopt;
+    }
+    std::vector<Piece> pieces;
+    for (std::size_t end = text.size(); end > 0; end = pieces.back().begin) {
+        pieces.push_back(best[end].last);
+    }
+    std::reverse(pieces.begin(), pieces.end());
+    return pieces;
 }
 
 }  // namespace
@@ -107,68 +173,37 @@ std::vector<Morpheme> KanaPhraseWords(const std::vector<Morpheme>& morphemes,
     if (text.size() < 3) {
         return morphemes;
     }
-    // best[i]: the best division of the first i characters, by its score.
-    struct Division {
-        double score = -1;
-        Piece last;
-    };
-    std::vector<Division> best(text.size() + 1);
-    best[0].score = 0;
-    const auto offer = [&best](const Piece& piece, double score) {
-        const double total = best[piece.begin].score + score;
-        if (total > best[piece.end].score + 1e-9) {
-            best[piece.end] = {total, piece};
-        }
-    };
-    // EDICT reads set phrases as one (恋の歌 こいのうた) and words that begin with the
-    // particle の (野中 のなか): after the first word, no word begins with の, and no
-    // rare word holds one (a common one may: てのひら).
-    const auto across_particle = [&text](std::size_t begin, std::size_t end, bool common) {
-        if (begin > 0 && text[begin] == U'の') {
-            return true;
-        }
-        return !common && std::find(text.begin() + static_cast<std::ptrdiff_t>(begin) + 1,
-                                    text.begin() + static_cast<std::ptrdiff_t>(end) - 1,
-                                    U'の') != text.begin() + static_cast<std::ptrdiff_t>(end) - 1;
-    };
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (best[at].score < 0) {
-            continue;
-        }
-        if (const std::size_t m = mecab_at[at]; m < morphemes.size()) {
-            const std::size_t end = at + CodePointsFromUtf8(morphemes[m].surface)->size();
-            offer({at, end, m, false},
-                  IsParticle(morphemes[m], text[at]) ? kParticle : Length(at, end));
-        }
-        if (SpokenParticle(text[at])) {
-            offer({at, at + 1, std::nullopt, true}, kParticle);
-        }
-        for (std::size_t end = at + 2; end <= std::min(text.size(), at + kLongestWord); ++end) {
-            const auto found = index.LookUpKanaWord(Utf8FromCodePoints(text.substr(at, end - at)));
-            if (found.found && !across_particle(at, end, found.common)) {
-                offer({at, end, std::nullopt, false},
-                      (found.common ? 1.0 : kRareWord) * Length(at, end));
-            }
-            if (!found.longer_words) {
-                break;
-            }
-        }
-    }
-    std::vector<Piece> pieces;
-    for (std::size_t end = text.size(); end > 0; end = pieces.back().begin) {
-        pieces.push_back(best[end].last);
-    }
-    std::reverse(pieces.begin(), pieces.end());
-    if (std::all_of(pieces.begin(), pieces.end(),
-                    [](const Piece& p) { return p.mecab.has_value(); })) {
+    const auto pieces = BestDivision(text, morphemes, mecab_at, index, false);
+    if (!pieces || std::all_of(pieces->begin(), pieces->end(),
+                               [](const Piece& p) { return p.mecab.has_value(); })) {
         return morphemes;
     }
     std::vector<Morpheme> words;
-    for (const Piece& piece : pieces) {
-        words.push_back(piece.mecab ? morphemes[*piece.mecab]
-                                    : Word(std::u32string_view(text).substr(
-                                               piece.begin, piece.end - piece.begin),
-                                           piece));
+    for (const Piece& piece : *pieces) {
+        const std::u32string_view hiragana =
+            std::u32string_view(text).substr(piece.begin, piece.end - piece.begin);
+        words.push_back(piece.mecab ? morphemes[*piece.mecab] : Word(hiragana, hiragana, piece));
+    }
+    return words;
+}
+
+std::optional<std::vector<Morpheme>> KatakanaPhraseWords(std::u32string_view katakana,
+                                                         const DictionaryIndex& index) {
+    const auto hiragana = CodePointsFromUtf8(HiraganaOf(Utf8FromCodePoints(katakana)));
+    if (!hiragana || hiragana->size() != katakana.size()) {
+        return std::nullopt;
+    }
+    const std::vector<std::size_t> none(hiragana->size(), 0);
+    const auto pieces = BestDivision(*hiragana, {}, none, index, true);
+    if (!pieces || pieces->size() < 3 ||
+        std::none_of(pieces->begin(), pieces->end(), [](const Piece& p) { return p.particle; })) {
+        return std::nullopt;
+    }
+    std::vector<Morpheme> words;
+    for (const Piece& piece : *pieces) {
+        const std::size_t length = piece.end - piece.begin;
+        words.push_back(Word(katakana.substr(piece.begin, length),
+                             std::u32string_view(*hiragana).substr(piece.begin, length), piece));
     }
     return words;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "suggest/dictionary_index.h"
@@ -15,5 +17,11 @@ namespace musictidy {
 // was.
 std::vector<Morpheme> KanaPhraseWords(const std::vector<Morpheme>& morphemes,
                                       const DictionaryIndex& index);
+
+// A run of katakana that is a Japanese phrase written in katakana for style, divided
+// into common words and the particles between them: アイノカタチ as アイ, ノ, カタチ
+// ("Ai no Katachi"). Nothing when it is not such a phrase (a loanword, a name).
+std::optional<std::vector<Morpheme>> KatakanaPhraseWords(std::u32string_view katakana,
+                                                         const DictionaryIndex& index);
 
 }  // namespace musictidy

@@ -178,7 +178,11 @@ std::string RomajiConsonants(std::string_view romaji) {
     for (std::size_t i = 0; i < letters.size(); ++i) {
         const char c = letters[i];
         const std::string_view rest = std::string_view(letters).substr(i);
-        if (rest.starts_with("sh") || rest.starts_with("ch") || rest.starts_with("ts")) {
+        if (rest.starts_with("tch")) {
+            // ッチ: the doubled ch of "match", "switch", one consonant
+            Push(consonants, 'c');
+            i += 2;
+        } else if (rest.starts_with("sh") || rest.starts_with("ch") || rest.starts_with("ts")) {
             Push(consonants, c == 'c' ? 'c' : c == 's' ? 's' : 't');
             ++i;
         } else if (c == 'y' && i > 0 && !IsVowel(letters[i - 1]) && letters[i - 1] != ' ') {

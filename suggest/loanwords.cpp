@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "suggest/kana_romaniser.h"
+#include "suggest/kana_text.h"
 #include "suggest/loanword_sound.h"
 #include "text/utf8.h"
 
@@ -22,6 +23,9 @@ constexpr double kLeastUncommonMatch = 0.8;
 // a word of two letters only when it is a common one (ラブ, not ティ "tea").
 constexpr std::size_t kShortestWord = 2;
 constexpr std::size_t kShortestUncommonPart = 3;
+// An uncommon loanword this long is English beside a Japanese word too (タマシイ
+// レボリューション "Tamashii Revolution").
+constexpr std::size_t kLongUncommonPart = 5;
 
 // The forms of one of EDICT's English words that may be the source word: itself,
 // without a plural's s ("clubs"), its last word ("golf club").
@@ -136,7 +140,7 @@ std::optional<Loanwords::Match> Loanwords::Word(std::u32string_view katakana, bo
     // A plural EDICT has only in the singular: メモリーズ, memories.
     if (katakana.size() > kShortestWord && (katakana.back() == U'ズ' || katakana.back() == U'ス')) {
         if (auto singular = SoundingWord(katakana.substr(0, katakana.size() - 1), part)) {
-            return Match{Plural(singular->english), singular->score - 0.02};
+            return Match{Plural(singular->english), singular->score - 0.02, singular->common};
         }
     }
     return std::nullopt;
@@ -166,12 +170,17 @@ std::optional<Loanwords::Match> Loanwords::SoundingWord(std::u32string_view kata
                                      0.001 * static_cast<double>(i) +
                                      (SameLetters(*romaji, form) ? 0.2 : 0.0);
                 if (!best || score > best->score) {
-                    best = Match{form, score};
+                    best = Match{form, score, entry.common};
                 }
             }
         }
     }
     return best;
+}
+
+bool Loanwords::IsJapaneseWord(std::u32string_view katakana) const {
+    const std::string text = Utf8FromCodePoints(katakana);
+    return !index_.Loanwords(text).empty() || index_.LookUpKanaWord(HiraganaOf(text)).common;
 }
 
 std::optional<std::string> Loanwords::English(std::u32string_view katakana) const {
@@ -184,6 +193,11 @@ std::optional<std::string> Loanwords::English(std::u32string_view katakana) cons
     struct Split {
         std::size_t words = 0;
         std::size_t loanwords = 0;
+        // Japanese words only the readings give (スキマ), and short loanwords EDICT
+        // does not mark common (アイノ, an old spelling of "Ainu"): one of each is no
+        // compound.
+        std::size_t read_words = 0;
+        std::size_t rare_loanwords = 0;
         double score = 0;
         std::size_t from = 0;
         std::string english;
@@ -198,9 +212,12 @@ std::optional<std::string> Loanwords::English(std::u32string_view katakana) cons
             const std::u32string_view piece = katakana.substr(start, end - start);
             auto word = Word(piece, true);
             const bool loanword = word.has_value();
-            if (!word && piece.size() >= kShortestUncommonPart &&
-                !index_.Loanwords(Utf8FromCodePoints(piece)).empty()) {
-                // A Japanese word written in katakana: its romaji.
+            const bool rare = loanword && !word->common && piece.size() < kLongUncommonPart;
+            bool read = false;
+            if (!word && piece.size() >= kShortestUncommonPart && IsJapaneseWord(piece)) {
+                read = index_.Loanwords(Utf8FromCodePoints(piece)).empty();
+                // A Japanese word written in katakana: its romaji (スキマスイッチ
+                // "Sukima Switch", タマシイレボリューション "Tamashii Revolution").
                 if (auto romaji = RomaniseKana(piece)) {
                     word = Match{std::move(*romaji), 0.0};
                 }
@@ -210,7 +227,11 @@ std::optional<std::string> Loanwords::English(std::u32string_view katakana) cons
             }
             const Split candidate{parts[start]->words + 1,
                                   parts[start]->loanwords + (loanword ? 1 : 0),
-                                  parts[start]->score + word->score, start, word->english};
+                                  parts[start]->read_words + (read ? 1 : 0),
+                                  parts[start]->rare_loanwords + (rare ? 1 : 0),
+                                  parts[start]->score + word->score,
+                                  start,
+                                  word->english};
             auto& current = parts[end];
             if (!current || candidate.words < current->words ||
                 (candidate.words == current->words && candidate.score > current->score)) {
@@ -218,7 +239,8 @@ std::optional<std::string> Loanwords::English(std::u32string_view katakana) cons
             }
         }
     }
-    if (!parts.back() || parts.back()->words < 2 || parts.back()->loanwords == 0) {
+    if (!parts.back() || parts.back()->words < 2 || parts.back()->loanwords == 0 ||
+        (parts.back()->read_words > 0 && parts.back()->rare_loanwords > 0)) {
         return std::nullopt;
     }
     std::vector<std::string> words;

@@ -12,7 +12,8 @@ namespace musictidy {
 // "Love", ヘビーローテーション "Heavy Rotation". A word counts as a loanword when one
 // of EDICT's English words for it sounds like it (loanword_sound.h); the best
 // sounding is taken (アイドル "Idol", not "idle"). A compound EDICT lacks is split
-// into words it has (ワンダフルワールド "Wonderful World").
+// into words it has (ワンダフルワールド "Wonderful World"), Japanese words among
+// them in romaji (オトナブルー "Otona Blue").
 class Loanwords {
 public:
     explicit Loanwords(const DictionaryIndex& index) : index_(index) {}
@@ -25,10 +26,14 @@ private:
     struct Match {
         std::string english;
         double score = 0;
+        bool common = false;  // EDICT marks the word common
     };
     // part: a word within a compound. A plural EDICT has in the singular too.
     std::optional<Match> Word(std::u32string_view katakana, bool part) const;
     std::optional<Match> SoundingWord(std::u32string_view katakana, bool part) const;
+    // Whether EDICT has the katakana as a word, or its reading as a common Japanese
+    // word (スキマ, 隙間): a part of a compound that stays romaji.
+    bool IsJapaneseWord(std::u32string_view katakana) const;
 
     const DictionaryIndex& index_;
 };

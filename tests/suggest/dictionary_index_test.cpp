@@ -166,6 +166,8 @@ TEST(LoanwordSound, EnglishThatSoundsLikeTheKatakanaMatches) {
         {"churippu", "tulip", true},
         {"howaito", "white", true},
         {"awa", "hour", true},
+        {"suitchi", "switch", true},
+        {"matchi", "match", true},
         {"onesuto", "honest", true},
         {"hanii", "honey", true},
         {"kabutomushi", "beetle", false},

@@ -195,7 +195,18 @@ INSTANTIATE_TEST_SUITE_P(
     LoanwordSpellings, SuggestionRules,
     ::testing::Values(TextCase{"チョコレイト・ディスコ", kTitle, "Chocolate Disco"},
                       TextCase{"ハルジオン", kTitle, "Harujion"},
-                      TextCase{"セーラー服と機関銃", kTitle, "Sailor Fuku to Kikanju"}));
+                      TextCase{"セーラー服と機関銃", kTitle, "Sailor Fuku to Kikanju"},
+                      // A Japanese word in katakana beside a loanword: romaji and
+                      // English; an old spelling EDICT keeps (アイノ "Ainu") is no
+                      // English word there.
+                      TextCase{"スキマスイッチ", kArtist, "Sukima Switch"},
+                      TextCase{"オトナブルー", kTitle, "Otona Blue"},
+                      TextCase{"タマシイレボリューション", kTitle, "Tamashii Revolution"},
+                      TextCase{"キャッチ", kTitle, "Catch"},
+                      // A Japanese phrase written in katakana for style: its words
+                      // and particles.
+                      TextCase{"アイノカタチ", kTitle, "Ai no Katachi"},
+                      TextCase{"ユメノカケラ", kTitle, "Yume no Kakera"}));
 
 // Words EDICT has whole that MeCab reads in pieces: as EDICT reads them, as one word
 // where the reading is its own or a kanji alone is part of it; two words read as usual
