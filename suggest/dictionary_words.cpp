@@ -236,14 +236,21 @@ void JoinCompounds(const std::vector<Morpheme>& morphemes, const DictionaryIndex
     }
 }
 
-// 越え after a noun is a compound's second half, voiced as such halves are: 天城越え
-// amagi goe, 峠越え touge goe.
-void VoicedAfterNouns(std::vector<Morpheme>& morphemes) {
+// Second halves of compounds MeCab reads as they are read alone or in Chinese-derived
+// words: 越え after a noun is voiced (天城越え amagi goe, 峠越え touge goe), and 色
+// after a one-kanji word is iro, the colour (夏色 natsuiro, 恋色 koiiro), not the
+// shoku of 特色.
+void CompoundSecondHalves(std::vector<Morpheme>& morphemes) {
     for (std::size_t i = 1; i < morphemes.size(); ++i) {
         Morpheme& word = morphemes[i];
-        if (word.surface == "越え" && word.reading == "コエ" &&
-            morphemes[i - 1].part_of_speech == "名詞") {
+        const Morpheme& before = morphemes[i - 1];
+        if (word.surface == "越え" && word.reading == "コエ" && before.part_of_speech == "名詞") {
             word = DictionaryWord(word.surface, "ごえ");
+        } else if (word.surface == "色" && word.reading == "ショク" && IsNounSuffix(word) &&
+                   KanjiCount(before.surface) == 1 &&
+                   CodePointsFromUtf8(before.surface)->size() == 1) {
+            word = DictionaryWord(word.surface, "いろ");
+            word.subdivision = "接尾";
         }
     }
 }
@@ -303,7 +310,7 @@ MendedReading MendedWithDictionaries(const std::vector<Morpheme>& morphemes,
     JoinCompounds(KatakanaHeadsApart(kind == NameKind::kTitle ? KanaPhraseWords(morphemes, index)
                                                               : morphemes),
                   index, kind, mended);
-    VoicedAfterNouns(mended.morphemes);
+    CompoundSecondHalves(mended.morphemes);
     auto read = ReadUnknownWords(index, kind, mended.morphemes);
     mended.kanji_alone = read.kanji_alone;
     if (mended.other) {

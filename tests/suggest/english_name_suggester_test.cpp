@@ -87,22 +87,24 @@ INSTANTIATE_TEST_SUITE_P(LongVowels, SuggestionRules,
 
 INSTANTIATE_TEST_SUITE_P(
     ParticlesAndCapitals, SuggestionRules,
-    ::testing::Values(TextCase{"愛は勝つ", kTitle, "Ai wa Katsu"},
-                      TextCase{"東京へ行こう", kTitle, "Tokyo e Iko"},
-                      TextCase{"世界に一つだけの花", kTitle, "Sekai ni Hitotsu dake no Hana"},
-                      TextCase{"世界に一つだけの花", kArtist, "Sekai Ni Hitotsu Dake No Hana"},
-                      TextCase{"残酷な天使のテーゼ", kTitle, "Zankoku na Tenshi no Teze"},
-                      TextCase{"君が好きだと叫びたい", kTitle, "Kimi ga Suki da to Sakebitai"},
-                      TextCase{"飾りじゃないのよ涙は", kTitle, "Kazari ja Nai no yo Namida wa"},
-                      TextCase{"宇多田ヒカル", kArtist, "Utada Hikaru"},
-                      TextCase{"いきものがかり", kArtist, "Ikimonogakari"},
-                      TextCase{"竹内まりや", kArtist, "Takeuchi Mariya"},
-                      TextCase{"負けないで", kTitle, "Makenaide"},
-                      TextCase{"愛してる", kTitle, "Aishiteru"},
-                      // Not the dictionary's makeshift with a filler (Amagi Etsu E):
-                      // the likeliest reading without one, 越え voiced after a noun.
-                      TextCase{"天城越え", kTitle, "Amagi Goe"},
-                      TextCase{"峠越え", kTitle, "Toge Goe"}, TextCase{"越えて", kTitle, "Koete"}));
+    ::testing::Values(
+        TextCase{"愛は勝つ", kTitle, "Ai wa Katsu"},
+        TextCase{"東京へ行こう", kTitle, "Tokyo e Iko"},
+        TextCase{"世界に一つだけの花", kTitle, "Sekai ni Hitotsu dake no Hana"},
+        TextCase{"世界に一つだけの花", kArtist, "Sekai Ni Hitotsu Dake No Hana"},
+        TextCase{"残酷な天使のテーゼ", kTitle, "Zankoku na Tenshi no Teze"},
+        TextCase{"君が好きだと叫びたい", kTitle, "Kimi ga Suki da to Sakebitai"},
+        TextCase{"飾りじゃないのよ涙は", kTitle, "Kazari ja Nai no yo Namida wa"},
+        TextCase{"宇多田ヒカル", kArtist, "Utada Hikaru"},
+        TextCase{"いきものがかり", kArtist, "Ikimonogakari"},
+        TextCase{"竹内まりや", kArtist, "Takeuchi Mariya"},
+        TextCase{"負けないで", kTitle, "Makenaide"}, TextCase{"愛してる", kTitle, "Aishiteru"},
+        // Not the dictionary's makeshift with a filler (Amagi Etsu E):
+        // the likeliest reading without one, 越え voiced after a noun.
+        TextCase{"天城越え", kTitle, "Amagi Goe"}, TextCase{"峠越え", kTitle, "Toge Goe"},
+        // 色 after a word of one kanji is the colour, iro.
+        TextCase{"夏色", kTitle, "Natsuiro"}, TextCase{"国際色", kTitle, "Kokusaishoku"},
+        TextCase{"越えて", kTitle, "Koete"}));
 
 INSTANTIATE_TEST_SUITE_P(
     DigitsAndAsciiWords, SuggestionRules,
