@@ -39,6 +39,18 @@ std::string AnalysedReading(const std::vector<Morpheme>& analysed, std::size_t b
     return HiraganaOf(reading);
 }
 
+// How many sounds a reading (hiragana) has: a small ya, yu, yo or vowel belongs to
+// the kana before it. A given name of one sound is no person's (希 is Nozomi, not the
+// ki ENAMDICT counts in 真希 and 早希).
+std::size_t Morae(std::string_view hiragana) {
+    static constexpr std::u32string_view kSmall = U"ゃゅょぁぃぅぇぉゎ";
+    const auto points = CodePointsFromUtf8(hiragana);
+    return points ? static_cast<std::size_t>(
+                        std::count_if(points->begin(), points->end(),
+                                      [](char32_t c) { return kSmall.find(c) == kSmall.npos; }))
+                  : 0;
+}
+
 // ENAMDICT writes some long vowels with macrons or circumflexes ("Tarō"): the vowel
 // alone, as our romaji writes a long vowel.
 std::string WithoutMacrons(std::string_view romaji) {
@@ -272,7 +284,8 @@ std::optional<PersonNames::Choice> PersonNames::SurnameAndGivenName(
                     (g.Is("g") || g.Is("m") || g.Is("f"))) {
                     g_score = 0;
                 }
-                if (!g.IsGivenName() || g_score < 0 || !IsAsciiText(g.romaji)) {
+                if (!g.IsGivenName() || g_score < 0 || !IsAsciiText(g.romaji) ||
+                    Morae(g.reading) < 2) {
                     continue;
                 }
                 Scored scored{s_score + g_score, NameRomaji(s.romaji) + " " + NameRomaji(g.romaji)};

@@ -133,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"田中風", kTitle, "Tanakafu"},
                       // A surname and a given name ENAMDICT knows, read as persons are.
                       TextCase{"佐藤美嘉", kArtist, "Sato Mika"},
+                      // A given name is never one sound (希 Nozomi, not Ki).
+                      TextCase{"佐々木希", kArtist, "Sasaki Nozomi"},
                       // A given name in katakana: a short one as it reads, a longer
                       // one that is an English word in English.
                       TextCase{"西野カナ", kArtist, "Nishino Kana"},
