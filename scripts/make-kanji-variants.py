@@ -3,8 +3,9 @@
 with the standard form a Japanese dictionary holds (高, 崎, 辺, 斎, 沢).
 
 How standard a form is: a kanji KANJIDIC gives a school grade (the jouyou and
-jinmeiyou kanji) most, then one of JIS X 0208 (it has a Shift_JIS code), then any
-other. A form is folded to a linked form more standard than itself. The links come
+jinmeiyou kanji) most, but not the old forms of jouyou kanji kept for names (its
+grade 10: 國, 櫻, 廣, which fold to 国, 桜, 広), then those, then one of JIS X 0208
+(it has a Shift_JIS code), then any other. A form is folded to a linked form more standard than itself. The links come
 from KANJIDIC's JIS cross-references (its XJ fields; Debian's kanjidic) and from
 Unicode's Unihan database (Z- and compatibility variants; semantic variants only to
 a graded kanji; Debian's unicode-data). Where a form has several, the most standard
@@ -37,6 +38,7 @@ def is_kanji(cp):
 def main():
     frequency = {}
     graded = set()
+    old_forms = set()  # grade 10: jinmeiyou kanji that are old forms of jouyou ones
     pairs = []  # (a, b, only_to_graded)
     with open(KANJIDIC, "rb") as raw:
         for line in raw.read().decode("euc_jp", "replace").splitlines():
@@ -48,7 +50,7 @@ def main():
                 if field.startswith("F") and field[1:].isdigit():
                     frequency[kanji] = int(field[1:])
                 if field.startswith("G") and field[1:].isdigit():
-                    graded.add(kanji)
+                    (old_forms if field == "G10" else graded).add(kanji)
                 if field.startswith("XJ0") or field.startswith("XJ1"):
                     code = field[3:]
                     try:
@@ -71,21 +73,26 @@ def main():
                 pairs.append((source, chr(int(target, 16)), parts[1] == "kSemanticVariant"))
 
     def rank(ch):
-        return 0 if ch in graded else 1 if standard(ch) else 2
+        return 0 if ch in graded else 1 if ch in old_forms else 2 if standard(ch) else 3
 
     links = {}  # a form -> the more standard forms it is linked to
     for a, b, only_to_graded in pairs:
         for x, y in ((a, b), (b, a)):
             if not (is_kanji(ord(x)) and is_kanji(ord(y))) or rank(y) >= rank(x):
                 continue
-            if only_to_graded and rank(y) != 0:
+            if only_to_graded and rank(y) > 1:
                 continue
             links.setdefault(x, set()).add(y)
 
     print("// Made by scripts/make-kanji-variants.py from Unicode's Unihan database and")
     print("// KANJIDIC (EDRDG, CC BY-SA): a variant form, its standard form.")
-    for variant in sorted(links, key=ord):
-        choice = min(links[variant], key=lambda y: (rank(y), frequency.get(y, 10**6), ord(y)))
+    choices = {variant: min(forms, key=lambda y: (rank(y), frequency.get(y, 10**6), ord(y)))
+               for variant, forms in links.items()}
+    for variant in sorted(choices, key=ord):
+        # To the most standard form at once: 从 to 從 to 従 is 从 to 従.
+        choice = choices[variant]
+        while choice in choices:
+            choice = choices[choice]
         print("{0x%X, 0x%X},  // %s %s" % (ord(variant), ord(choice), variant, choice))
 
 

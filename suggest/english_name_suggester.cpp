@@ -120,12 +120,20 @@ std::optional<std::string> EnglishNameSuggester::Suggest(std::string_view text, 
 std::optional<Suggestion> EnglishNameSuggester::SuggestWithSource(std::string_view text,
                                                                   NameKind kind) {
     auto suggestion = SuggestAsWritten(text, kind);
-    if (suggestion) {
+    if (suggestion && !suggestion->mark.IsGuess()) {
         return suggestion;
     }
-    // Old and variant kanji the dictionaries lack (髙橋, 﨑本) in their standard forms.
+    // Old and variant kanji the dictionaries lack (髙橋, 﨑本, 雪國) in their standard
+    // forms, where as written they give nothing or only a guess.
     const std::string standard = StandardKanji(text);
-    return standard != text ? SuggestAsWritten(standard, kind) : std::nullopt;
+    if (standard == text) {
+        return suggestion;
+    }
+    auto from_standard = SuggestAsWritten(standard, kind);
+    if (!suggestion || (from_standard && !from_standard->mark.IsGuess())) {
+        return from_standard;
+    }
+    return suggestion;
 }
 
 std::optional<std::string> EnglishNameSuggester::RememberedAsWritten(std::string_view text) const {

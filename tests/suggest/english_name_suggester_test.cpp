@@ -255,7 +255,13 @@ INSTANTIATE_TEST_SUITE_P(PlaceNames, SuggestionRules,
 INSTANTIATE_TEST_SUITE_P(Variants, SuggestionRules,
                          ::testing::Values(TextCase{"髙橋優", kArtist, "Takahashi Yu"},
                                            TextCase{"髙田みづえ", kArtist, "Takada Mizue"},
-                                           TextCase{"髙橋", kTitle, "Takahashi"}));
+                                           TextCase{"髙橋", kTitle, "Takahashi"},
+                                           // Old forms of everyday kanji, where as
+                                           // written they give only a guess.
+                                           TextCase{"雪國", kTitle, "Yukiguni"},
+                                           TextCase{"戀の歌", kTitle, "Koi no Uta"},
+                                           // A name ENAMDICT has as written stays so.
+                                           TextCase{"坂本龍一", kArtist, "Sakamoto Ryuichi"}));
 
 // Latin letters with accents are written without them: the name is never left empty
 // for an accent.
