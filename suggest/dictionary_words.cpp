@@ -160,6 +160,33 @@ std::optional<Chosen> ChosenNameReading(const std::vector<NameReading>& names) {
                   clear ? std::string() : std::string(by_reading[1].first)};
 }
 
+// Whether each of the words [begin, end) is one kanji.
+bool EachOneKanji(const std::vector<Morpheme>& morphemes, std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+        const auto points = CodePointsFromUtf8(morphemes[i].surface);
+        if (!points || points->size() != 1 || !IsKanji(points->front())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The reading of a place ENAMDICT has, the one most persons bear as a surname first,
+// with MeCab's reading as the other: a place is a guess.
+std::optional<Chosen> ChosenPlaceReading(const std::vector<NameReading>& names,
+                                         const std::string& mecab) {
+    const NameReading* best = nullptr;
+    for (const NameReading& name : names) {
+        if (name.Is("p") && (best == nullptr || name.persons > best->persons)) {
+            best = &name;
+        }
+    }
+    if (best == nullptr || best->reading == mecab) {
+        return std::nullopt;
+    }
+    return Chosen{std::string(best->reading), mecab};
+}
+
 // The kanji read one by one from KANJIDIC: a kanji alone by its Japanese reading,
 // kanji together by their Chinese-derived ones. Empty when one has no reading.
 std::string KanjiByKanji(std::string_view surface, const DictionaryIndex& index) {
@@ -214,6 +241,12 @@ void JoinCompounds(const std::vector<Morpheme>& morphemes, const DictionaryIndex
             auto chosen = HasKanji(surface)
                               ? ChosenWordReading(found.readings, MecabReading(morphemes, i, j + 1))
                               : std::nullopt;
+            // A place MeCab reads kanji by kanji (矢切 ya setsu) in a title: as ENAMDICT
+            // reads the place (yagiri), a guess beside MeCab's reading.
+            if (!chosen && kind == NameKind::kTitle && EachOneKanji(morphemes, i, j + 1)) {
+                chosen =
+                    ChosenPlaceReading(index.Names(surface), MecabReading(morphemes, i, j + 1));
+            }
             if (chosen && WrittenAsOne(morphemes, i, j + 1, *chosen)) {
                 best = std::move(chosen);
                 best_surface = surface;

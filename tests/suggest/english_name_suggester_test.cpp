@@ -251,6 +251,17 @@ INSTANTIATE_TEST_SUITE_P(PlaceNames, SuggestionRules,
                                            TextCase{"津軽海峡", kTitle, "Tsugaru Kaikyo"},
                                            TextCase{"能登半島", kTitle, "Noto Hanto"}));
 
+// A place MeCab reads kanji by kanji is read as ENAMDICT reads the place, a guess
+// with MeCab's reading beside it.
+TEST(SuggestionsOfPlaces, AreGuessesBesideMecabsReading) {
+    EnglishNameSuggester suggester(testing::TestPlaces());
+    const auto title = suggester.SuggestWithSource("矢切の渡し", kTitle);
+    ASSERT_TRUE(title.has_value());
+    EXPECT_EQ(title->text, "Yagiri no Watashi");
+    EXPECT_TRUE(title->mark.IsGuess());
+    EXPECT_EQ(title->mark.alternative, "Ya Setsu no Watashi");
+}
+
 // Old and variant kanji the dictionaries lack are read in their standard forms.
 INSTANTIATE_TEST_SUITE_P(Variants, SuggestionRules,
                          ::testing::Values(TextCase{"髙橋優", kArtist, "Takahashi Yu"},
