@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "suggest/dictionary_words.h"
 #include "suggest/kana_romaniser.h"
@@ -28,30 +29,16 @@ bool IsHiragana(char32_t c) {
 
 // The particles that stand between words (の, を, に ...), with how each is spoken.
 std::optional<std::u32string_view> SpokenParticle(char32_t c) {
-    switch (c) {
-        case U'は':
-            return U"ワ";
-        case U'へ':
-            return U"エ";
-        case U'を':
-            return U"オ";
-        case U'の':
-            return U"ノ";
-        case U'が':
-            return U"ガ";
-        case U'に':
-            return U"ニ";
-        case U'と':
-            return U"ト";
-        case U'も':
-            return U"モ";
-        case U'で':
-            return U"デ";
-        case U'や':
-            return U"ヤ";
-        default:
-            return std::nullopt;
+    static constexpr std::pair<char32_t, std::u32string_view> kParticles[] = {
+        {U'は', U"ワ"}, {U'へ', U"エ"}, {U'を', U"オ"}, {U'の', U"ノ"}, {U'が', U"ガ"},
+        {U'に', U"ニ"}, {U'と', U"ト"}, {U'も', U"モ"}, {U'で', U"デ"}, {U'や', U"ヤ"},
+    };
+    for (const auto& [particle, spoken] : kParticles) {
+        if (particle == c) {
+            return spoken;
+        }
     }
+    return std::nullopt;
 }
 
 // Whether MeCab's word, beginning with `first`, is one of those particles.
