@@ -52,6 +52,8 @@ std::vector<DemoSong> DemoSongs() {
         {"J-Pop/米津玄師/Lemon.mp3", Mp3WithId3v2Artists({"米津玄師"}, 4)},
         {"J-Pop/YOASOBI/夜に駆ける.mp3", Mp3WithId3v2Artists({"YOASOBI"}, 4)},
         {"J-Pop/レミオロメン/粉雪.mp3", Mp3WithId3v2Artists({"レミオロメン"}, 3)},
+        {"J-Pop/スキマスイッチ/ボクノート.mp3", Mp3WithId3v2Artists({"スキマスイッチ"}, 3)},
+        {"演歌/石川さゆり/天城越え.mp3", Mp3WithId3v2Artists({"石川さゆり"}, 3)},
         {"Rock/Queen/Bohemian Rhapsody.MP3", Mp3WithId3v1Artist("Queen")},
         {"Rock/AC-DC/Back in Black.mp3", Mp3WithId3v2Artists({"AC/DC"}, 3)},
         {"クラシック/交響曲第9番 第4楽章.mp3",
