@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "suggest/dictionary_words.h"
 #include "suggest/kana_romaniser.h"
 #include "suggest/kana_text.h"
 #include "suggest/loanword_sound.h"
@@ -178,9 +179,14 @@ std::optional<Loanwords::Match> Loanwords::SoundingWord(std::u32string_view kata
     return best;
 }
 
-bool Loanwords::IsJapaneseWord(std::u32string_view katakana) const {
+Loanwords::JapaneseWord Loanwords::JapaneseWordOf(std::u32string_view katakana) const {
     const std::string text = Utf8FromCodePoints(katakana);
-    return !index_.Loanwords(text).empty() || index_.LookUpKanaWord(HiraganaOf(text)).common;
+    if (katakana.size() >= kShortestUncommonPart && !index_.Loanwords(text).empty()) {
+        return JapaneseWord::kWritten;
+    }
+    return katakana.size() >= kShortestWord && index_.LookUpKanaWord(HiraganaOf(text)).common
+               ? JapaneseWord::kRead
+               : JapaneseWord::kNone;
 }
 
 std::optional<std::string> Loanwords::English(std::u32string_view katakana) const {
@@ -213,12 +219,15 @@ std::optional<std::string> Loanwords::English(std::u32string_view katakana) cons
             auto word = Word(piece, true);
             const bool loanword = word.has_value();
             const bool rare = loanword && !word->common && piece.size() < kLongUncommonPart;
-            bool read = false;
-            if (!word && piece.size() >= kShortestUncommonPart && IsJapaneseWord(piece)) {
-                read = index_.Loanwords(Utf8FromCodePoints(piece)).empty();
+            const JapaneseWord japanese = word ? JapaneseWord::kNone : JapaneseWordOf(piece);
+            const bool read = japanese == JapaneseWord::kRead;
+            if (japanese != JapaneseWord::kNone) {
                 // A Japanese word written in katakana: its romaji (スキマスイッチ
                 // "Sukima Switch", タマシイレボリューション "Tamashii Revolution").
-                if (auto romaji = RomaniseKana(piece)) {
+                // Its long vowels short, as the readings write them: カゲロウ "Kagero".
+                const auto spoken = CodePointsFromUtf8(
+                    DictionaryWord({}, HiraganaOf(Utf8FromCodePoints(piece))).pronunciation);
+                if (auto romaji = spoken ? RomaniseKana(*spoken) : std::nullopt) {
                     word = Match{std::move(*romaji), 0.0};
                 }
             }

@@ -31,9 +31,10 @@ private:
     // part: a word within a compound. A plural EDICT has in the singular too.
     std::optional<Match> Word(std::u32string_view katakana, bool part) const;
     std::optional<Match> SoundingWord(std::u32string_view katakana, bool part) const;
-    // Whether EDICT has the katakana as a word, or its reading as a common Japanese
-    // word (スキマ, 隙間): a part of a compound that stays romaji.
-    bool IsJapaneseWord(std::u32string_view katakana) const;
+    // How EDICT has the katakana as a Japanese word, a part of a compound that stays
+    // romaji: written so (サクラ), or read so as a common word (スキマ 隙間, ボク 僕).
+    enum class JapaneseWord { kNone, kWritten, kRead };
+    JapaneseWord JapaneseWordOf(std::u32string_view katakana) const;
 
     const DictionaryIndex& index_;
 };

@@ -207,6 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"オトナブルー", kTitle, "Otona Blue"},
                       TextCase{"タマシイレボリューション", kTitle, "Tamashii Revolution"},
                       TextCase{"キャッチ", kTitle, "Catch"},
+                      TextCase{"ボクノート", kTitle, "Boku Note"},
+                      TextCase{"カゲロウデイズ", kTitle, "Kagero Days"},
                       // A Japanese phrase written in katakana for style: its words
                       // and particles.
                       TextCase{"アイノカタチ", kTitle, "Ai no Katachi"},
