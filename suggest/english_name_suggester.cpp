@@ -415,7 +415,7 @@ std::optional<std::vector<RomajiWord>> EnglishNameSuggester::Words(
             points->size() <= PersonNames::kLongestKatakanaGivenName) {
             end = i;
         }
-        const auto english = end > i && points ? loanwords.English(*points) : std::nullopt;
+        const auto english = end > i && points ? loanwords.English(*points, kind) : std::nullopt;
         // A title's Japanese phrase in katakana, divided as it reads (アイノカタチ).
         const auto phrase = !english && end > i && points && kind == NameKind::kTitle
                                 ? KatakanaPhraseWords(*points, *index_)

@@ -36,6 +36,7 @@ constexpr KnownArtist kKnownArtists[] = {
     {"加藤ミリヤ", "Kato Miliyah"},
     {"木村カエラ", "Kimura Kaela"},
     {"きゃりーぱみゅぱみゅ", "Kyary Pamyu Pamyu"},
+    {"ウルフルズ", "Ulfuls"},
     {"テレサ・テン", "Teresa Teng"},
     {"久石譲", "Hisaishi Joe"},
     {"シャ乱Q", "Sharan Q"},

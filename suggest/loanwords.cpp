@@ -179,17 +179,19 @@ std::optional<Loanwords::Match> Loanwords::SoundingWord(std::u32string_view kata
     return best;
 }
 
-Loanwords::JapaneseWord Loanwords::JapaneseWordOf(std::u32string_view katakana) const {
+Loanwords::JapaneseWord Loanwords::JapaneseWordOf(std::u32string_view katakana,
+                                                  NameKind kind) const {
     const std::string text = Utf8FromCodePoints(katakana);
     if (katakana.size() >= kShortestUncommonPart && !index_.Loanwords(text).empty()) {
         return JapaneseWord::kWritten;
     }
-    return katakana.size() >= kShortestWord && index_.LookUpKanaWord(HiraganaOf(text)).common
+    const std::size_t shortest = kind == NameKind::kTitle ? kShortestWord : kShortestUncommonPart;
+    return katakana.size() >= shortest && index_.LookUpKanaWord(HiraganaOf(text)).common
                ? JapaneseWord::kRead
                : JapaneseWord::kNone;
 }
 
-std::optional<std::string> Loanwords::English(std::u32string_view katakana) const {
+std::optional<std::string> Loanwords::English(std::u32string_view katakana, NameKind kind) const {
     if (const auto whole = Word(katakana, false)) {
         return TitleCase(Joined({whole->english}), true);
     }
@@ -219,7 +221,7 @@ std::optional<std::string> Loanwords::English(std::u32string_view katakana) cons
             auto word = Word(piece, true);
             const bool loanword = word.has_value();
             const bool rare = loanword && !word->common && piece.size() < kLongUncommonPart;
-            const JapaneseWord japanese = word ? JapaneseWord::kNone : JapaneseWordOf(piece);
+            const JapaneseWord japanese = word ? JapaneseWord::kNone : JapaneseWordOf(piece, kind);
             const bool read = japanese == JapaneseWord::kRead;
             if (japanese != JapaneseWord::kNone) {
                 // A Japanese word written in katakana: its romaji (スキマスイッチ

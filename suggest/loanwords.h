@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "suggest/dictionary_index.h"
+#include "suggest/name_kind.h"
 
 namespace musictidy {
 
@@ -19,8 +20,11 @@ public:
     explicit Loanwords(const DictionaryIndex& index) : index_(index) {}
 
     // The English of a run of katakana, each word capitalised; nothing when it is not
-    // a loanword (カブトムシ, サヨナラ) or not one EDICT knows.
-    std::optional<std::string> English(std::u32string_view katakana) const;
+    // a loanword (カブトムシ, サヨナラ) or not one EDICT knows. In a title a Japanese
+    // word of two kana may stand beside a loanword (ボクノート "Boku Note"); in a
+    // band's name, made up as they are, it may not (ウルフルズ).
+    std::optional<std::string> English(std::u32string_view katakana,
+                                       NameKind kind = NameKind::kArtist) const;
 
 private:
     struct Match {
@@ -34,7 +38,7 @@ private:
     // How EDICT has the katakana as a Japanese word, a part of a compound that stays
     // romaji: written so (サクラ), or read so as a common word (スキマ 隙間, ボク 僕).
     enum class JapaneseWord { kNone, kWritten, kRead };
-    JapaneseWord JapaneseWordOf(std::u32string_view katakana) const;
+    JapaneseWord JapaneseWordOf(std::u32string_view katakana, NameKind kind) const;
 
     const DictionaryIndex& index_;
 };
