@@ -201,11 +201,12 @@ std::optional<std::string> Loanwords::English(std::u32string_view katakana, Name
     struct Split {
         std::size_t words = 0;
         std::size_t loanwords = 0;
-        // Japanese words only the readings give (スキマ), and short loanwords EDICT
-        // does not mark common (アイノ, an old spelling of "Ainu"): one of each is no
-        // compound.
+        // Japanese words only the readings give (スキマ), and weak loanwords, of two
+        // kana (オン "on") or short ones EDICT does not mark common (アイノ, an old
+        // spelling of "Ainu"): one of each is no compound (アクエリオン is not アク,
+        // エリ, "on").
         std::size_t read_words = 0;
-        std::size_t rare_loanwords = 0;
+        std::size_t weak_loanwords = 0;
         double score = 0;
         std::size_t from = 0;
         std::string english;
@@ -220,7 +221,8 @@ std::optional<std::string> Loanwords::English(std::u32string_view katakana, Name
             const std::u32string_view piece = katakana.substr(start, end - start);
             auto word = Word(piece, true);
             const bool loanword = word.has_value();
-            const bool rare = loanword && !word->common && piece.size() < kLongUncommonPart;
+            const bool weak = loanword && (piece.size() < kShortestUncommonPart ||
+                                           (!word->common && piece.size() < kLongUncommonPart));
             const JapaneseWord japanese = word ? JapaneseWord::kNone : JapaneseWordOf(piece, kind);
             const bool read = japanese == JapaneseWord::kRead;
             if (japanese != JapaneseWord::kNone) {
@@ -239,7 +241,7 @@ std::optional<std::string> Loanwords::English(std::u32string_view katakana, Name
             const Split candidate{parts[start]->words + 1,
                                   parts[start]->loanwords + (loanword ? 1 : 0),
                                   parts[start]->read_words + (read ? 1 : 0),
-                                  parts[start]->rare_loanwords + (rare ? 1 : 0),
+                                  parts[start]->weak_loanwords + (weak ? 1 : 0),
                                   parts[start]->score + word->score,
                                   start,
                                   word->english};
@@ -251,7 +253,7 @@ std::optional<std::string> Loanwords::English(std::u32string_view katakana, Name
         }
     }
     if (!parts.back() || parts.back()->words < 2 || parts.back()->loanwords == 0 ||
-        (parts.back()->read_words > 0 && parts.back()->rare_loanwords > 0)) {
+        (parts.back()->read_words > 0 && parts.back()->weak_loanwords > 0)) {
         return std::nullopt;
     }
     std::vector<std::string> words;

@@ -209,6 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"キャッチ", kTitle, "Catch"},
                       TextCase{"ボクノート", kTitle, "Boku Note"},
                       TextCase{"カゲロウデイズ", kTitle, "Kagero Days"},
+                      TextCase{"アクエリオン", kTitle, "Akuerion"},
                       // A Japanese phrase written in katakana for style: its words
                       // and particles.
                       TextCase{"アイノカタチ", kTitle, "Ai no Katachi"},
