@@ -128,14 +128,15 @@ void AddEnglishWord(std::string_view w, std::string& out) {
 }
 
 // Consonants that Japanese writes for one another: チュ for "tu" (tulip), ジ for
-// "d" (radio), voiced for voiceless.
+// "d" (radio), voiced for voiceless; and a g English spelling leaves soft or hard
+// ("giant", but "girl", "gift").
 double ChangeCost(char a, char b) {
     if (a == b) {
         return 0;
     }
     const auto pair = [a, b](char x, char y) { return (a == x && b == y) || (a == y && b == x); };
     return pair('t', 'c') || pair('d', 'j') || pair('k', 'g') || pair('p', 'b') || pair('t', 'd') ||
-                   pair('s', 'c') || pair('s', 'j')
+                   pair('s', 'c') || pair('s', 'j') || pair('g', 'j')
                ? 0.5
                : 1;
 }

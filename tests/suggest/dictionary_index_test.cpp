@@ -168,6 +168,7 @@ TEST(LoanwordSound, EnglishThatSoundsLikeTheKatakanaMatches) {
         {"awa", "hour", true},
         {"suitchi", "switch", true},
         {"matchi", "match", true},
+        {"garu", "girl", true},
         {"onesuto", "honest", true},
         {"hanii", "honey", true},
         {"kabutomushi", "beetle", false},
