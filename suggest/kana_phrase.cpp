@@ -182,7 +182,10 @@ std::optional<std::vector<Morpheme>> KatakanaPhraseWords(std::u32string_view kat
     }
     const std::vector<std::size_t> none(hiragana->size(), 0);
     const auto pieces = BestDivision(*hiragana, {}, none, index, true);
-    if (!pieces || pieces->size() < 3 ||
+    // A word, then a particle after it (not トトロ as ト, トロ); or the ノ alone that
+    // stands for の between kanji (天ノ弱, 風ノ唄).
+    const bool lone_no = katakana == U"ノ";
+    if (!pieces || (!lone_no && (pieces->size() < 2 || pieces->front().particle)) ||
         std::none_of(pieces->begin(), pieces->end(), [](const Piece& p) { return p.particle; })) {
         return std::nullopt;
     }

@@ -213,7 +213,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // A Japanese phrase written in katakana for style: its words
                       // and particles.
                       TextCase{"アイノカタチ", kTitle, "Ai no Katachi"},
-                      TextCase{"ユメノカケラ", kTitle, "Yume no Kakera"}));
+                      TextCase{"ユメノカケラ", kTitle, "Yume no Kakera"},
+                      TextCase{"ヒトリノ夜", kTitle, "Hitori no Yoru"},
+                      TextCase{"風ノ唄", kTitle, "Kaze no Uta"}));
 
 // Words EDICT has whole that MeCab reads in pieces: as EDICT reads them, as one word
 // where the reading is its own or a kanji alone is part of it; two words read as usual
