@@ -23,10 +23,6 @@ constexpr std::size_t kLongestWord = 10;
 constexpr double kRareWord = 0.6;
 constexpr double kParticle = 2.0;
 
-bool IsHiragana(char32_t c) {
-    return (c >= U'\u3041' && c <= U'\u3096') || c == U'ー';
-}
-
 // The particles that stand between words (の, を, に ...), with how each is spoken.
 std::optional<std::u32string_view> SpokenParticle(char32_t c) {
     static constexpr std::pair<char32_t, std::u32string_view> kParticles[] = {

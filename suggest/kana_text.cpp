@@ -28,6 +28,15 @@ bool IsKatakana(char32_t c) noexcept {
     return (c >= U'\u30A1' && c <= U'\u30FA') || c == U'ー';
 }
 
+bool IsHiragana(char32_t c) noexcept {
+    return (c >= U'\u3041' && c <= U'\u3096') || c == U'ー';
+}
+
+bool IsHiraganaWord(std::string_view text) {
+    const auto points = CodePointsFromUtf8(text);
+    return points && !points->empty() && std::all_of(points->begin(), points->end(), IsHiragana);
+}
+
 bool HasVowelO(char32_t katakana) noexcept {
     constexpr std::u32string_view kORow = U"オコゴソゾトドノホボポモヨョロヲォ";
     return kORow.find(katakana) != std::u32string_view::npos;

@@ -16,6 +16,12 @@ bool IsKatakanaWord(std::string_view text);
 // Whether the character is katakana or the prolonged sound mark.
 bool IsKatakana(char32_t c) noexcept;
 
+// Whether the character is hiragana or the prolonged sound mark.
+bool IsHiragana(char32_t c) noexcept;
+
+// Whether the UTF-8 text is hiragana and the prolonged sound mark only, at least one.
+bool IsHiraganaWord(std::string_view text);
+
 // Whether the katakana ends in the vowel o (コ, ョ, ォ ...): an ウ or オ after it
 // lengthens it.
 bool HasVowelO(char32_t katakana) noexcept;

@@ -13,16 +13,12 @@ namespace musictidy {
 namespace {
 
 bool IsKana(char32_t c) {
-    return (c >= U'\u3041' && c <= U'\u3096') || (c >= U'\u30A1' && c <= U'\u30FA') || c == U'ー';
+    return IsHiragana(c) || IsKatakana(c);
 }
 
 bool Inflects(const Morpheme& morpheme) {
     return morpheme.part_of_speech == "動詞" || morpheme.part_of_speech == "形容詞" ||
            morpheme.part_of_speech == "助動詞";
-}
-
-bool IsHiragana(char32_t c) {
-    return (c >= U'\u3041' && c <= U'\u3096') || c == U'ー';
 }
 
 bool IsWrittenInHiragana(const std::vector<Morpheme>& morphemes) {

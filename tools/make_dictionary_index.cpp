@@ -327,13 +327,6 @@ WordTable ReadWords(const std::vector<std::string>& lines) {
 // them is a common word.
 using KanaWordTable = std::map<std::string, bool>;
 
-bool IsHiraganaWord(std::string_view text) {
-    const auto points = CodePointsFromUtf8(text);
-    return points && !points->empty() &&
-           std::all_of(points->begin(), points->end(),
-                       [](char32_t c) { return (c >= U'\u3041' && c <= U'\u3096') || c == U'ー'; });
-}
-
 KanaWordTable ReadKanaWords(const std::vector<std::string>& lines) {
     KanaWordTable words;
     for (const std::string& text : lines) {
