@@ -13,20 +13,21 @@ struct Replacement {
     const char32_t* to;
 };
 
-// Signs that have an ASCII counterpart, or are read as a break between words.
+// Signs that have an ASCII counterpart, or are read as a break between words. Japanese
+// quotation marks have no space beside them: the ASCII ones get one outside.
 constexpr Replacement kReplacements[] = {
-    {U'\u00A0', U" "},  {U'\u00D7', U"x"},   {U'\u2010', U"-"},  {U'\u2011', U"-"},
-    {U'\u2012', U"-"},  {U'\u2013', U"-"},   {U'\u2014', U"-"},  {U'\u2015', U"-"},
-    {U'\u2018', U"'"},  {U'\u2019', U"'"},   {U'\u201C', U"\""}, {U'\u201D', U"\""},
-    {U'\u2025', U".."}, {U'\u2026', U"..."}, {U'\u2212', U"-"},  {U'\u2605', U" "},
-    {U'\u2606', U" "},  {U'\u2661', U" "},   {U'\u2665', U" "},  {U'\u266A', U" "},
-    {U'\u266B', U" "},  {U'\u3000', U" "},   {U'\u3001', U", "}, {U'\u3002', U". "},
-    {U'\u3008', U"<"},  {U'\u3009', U">"},   {U'\u300A', U"<<"}, {U'\u300B', U">>"},
-    {U'\u300C', U"\""}, {U'\u300D', U"\""},  {U'\u300E', U"\""}, {U'\u300F', U"\""},
-    {U'\u3010', U"["},  {U'\u3011', U"]"},   {U'\u3014', U"("},  {U'\u3015', U")"},
-    {U'\u301C', U"~"},  {U'\u301D', U"\""},  {U'\u301E', U"\""}, {U'\u301F', U"\""},
-    {U'\u30FB', U" "},  {U'\uFF61', U". "},  {U'\uFF62', U"\""}, {U'\uFF63', U"\""},
-    {U'\uFF64', U", "}, {U'\uFF65', U" "},
+    {U'\u00A0', U" "},   {U'\u00D7', U"x"},   {U'\u2010', U"-"},   {U'\u2011', U"-"},
+    {U'\u2012', U"-"},   {U'\u2013', U"-"},   {U'\u2014', U"-"},   {U'\u2015', U"-"},
+    {U'\u2018', U"'"},   {U'\u2019', U"'"},   {U'\u201C', U"\""},  {U'\u201D', U"\""},
+    {U'\u2025', U".."},  {U'\u2026', U"..."}, {U'\u2212', U"-"},   {U'\u2605', U" "},
+    {U'\u2606', U" "},   {U'\u2661', U" "},   {U'\u2665', U" "},   {U'\u266A', U" "},
+    {U'\u266B', U" "},   {U'\u3000', U" "},   {U'\u3001', U", "},  {U'\u3002', U". "},
+    {U'\u3008', U"<"},   {U'\u3009', U">"},   {U'\u300A', U"<<"},  {U'\u300B', U">>"},
+    {U'\u300C', U" \""}, {U'\u300D', U"\" "}, {U'\u300E', U" \""}, {U'\u300F', U"\" "},
+    {U'\u3010', U"["},   {U'\u3011', U"]"},   {U'\u3014', U"("},   {U'\u3015', U")"},
+    {U'\u301C', U"~"},   {U'\u301D', U"\""},  {U'\u301E', U"\""},  {U'\u301F', U"\""},
+    {U'\u30FB', U" "},   {U'\uFF61', U". "},  {U'\uFF62', U" \""}, {U'\uFF63', U"\" "},
+    {U'\uFF64', U", "},  {U'\uFF65', U" "},
 };
 
 // Half-width katakana U+FF66..U+FF9D as full-width ones.
@@ -102,6 +103,9 @@ std::optional<std::u32string> FoldToAsciiAndJapanese(std::u32string_view text) {
             folded.push_back(c);
         } else if (c >= U'\uFF01' && c <= U'\uFF5E') {
             folded.push_back(c - 0xFEE0);
+            if (c == U'\uFF1A') {
+                folded.push_back(U' ');  // a Japanese colon has its space in it
+            }
         } else if (c >= kFirstLatinLetter && c < kFirstLatinLetter + std::size(kLatinLetters) &&
                    *kLatinLetters[c - kFirstLatinLetter] != '\0') {
             for (const char* ascii = kLatinLetters[c - kFirstLatinLetter]; *ascii != '\0';

@@ -58,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"『花』", kTitle, "\"Hana\""},
                       TextCase{"愛～永遠～", kTitle, "Ai~Eien~"},
                       TextCase{"【Live】東京", kTitle, "[Live] Tokyo"},
+                      TextCase{"四季より「春」", kTitle, "Shiki yori \"Haru\""},
+                      TextCase{"ベートーヴェン：運命", kTitle, "Beethoven: Unmei"},
                       TextCase{"宇多田ヒカル; 椎名林檎", kArtist, "Utada Hikaru; Shiina Ringo"},
                       TextCase{"ﾊﾟﾝﾀﾞ", kTitle, "Panda"},
                       // Decomposed kana, as file names made on a Mac have them.
