@@ -163,7 +163,8 @@ std::vector<LoanwordEntry> DictionaryIndex::Loanwords(std::string_view katakana)
         if (fields.size() != 2) {
             continue;
         }
-        entries.push_back({fields[0] == "P", Fields(fields[1], '|')});
+        entries.push_back({fields[0] == "P", fields[1].empty() ? std::vector<std::string_view>()
+                                                               : Fields(fields[1], '|')});
     }
     return entries;
 }

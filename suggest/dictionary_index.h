@@ -25,7 +25,8 @@ struct NameReading {
 // One EDICT entry of a katakana word.
 struct LoanwordEntry {
     bool common = false;
-    std::vector<std::string_view> english;  // likeliest source word first
+    // Likeliest source word first; none for a Japanese word (ニャン, onomatopoeic).
+    std::vector<std::string_view> english;
 };
 
 // One EDICT reading of a word written with kanji (十六夜 いざよい).

@@ -21,7 +21,8 @@ namespace musictidy::dictionary_index {
 // romaji as ENAMDICT writes it, how many full names of persons in ENAMDICT read
 // this headword so (a measure of how usual the reading is).
 // Loanwords (EDICT katakana headwords): "P" for a common word or "-", then its
-// English words, likeliest source first, separated by '|'.
+// English words, likeliest source first, separated by '|'; none for an onomatopoeic
+// word (ニャン), which is Japanese.
 // Words (EDICT headwords with kanji): "P" for a common word or "-", then its
 // reading in hiragana; one record per reading, in EDICT's order.
 // Kanji (KANJIDIC): the kind of reading ("k" Japanese, "o" Chinese-derived, "n" in

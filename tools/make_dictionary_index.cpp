@@ -277,18 +277,23 @@ LoanwordTable ReadLoanwords(const std::vector<std::string>& lines) {
         if (!IsKatakanaWord(katakana)) {
             continue;
         }
+        // An onomatopoeic or mimetic word (ニャン, ドキドキ) is Japanese: kept as a word,
+        // without English, which is a translation of it, not its source.
+        const bool mimetic = std::any_of(
+            line->glosses.begin(), line->glosses.end(),
+            [](const std::string& gloss) { return gloss.find("(on-mim)") != std::string::npos; });
         bool common = false;
         std::vector<std::string> candidates;
         std::vector<std::string> sources;
         for (const std::string& gloss : line->glosses) {
             if (gloss == "(P)") {
                 common = true;
-            } else {
+            } else if (!mimetic) {
                 AddCandidates(gloss, candidates, sources);
             }
         }
         candidates.insert(candidates.end(), sources.begin(), sources.end());
-        if (candidates.empty()) {
+        if (candidates.empty() && !mimetic) {
             continue;
         }
         std::string record = common ? "P\t" : "-\t";

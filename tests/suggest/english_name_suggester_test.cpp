@@ -60,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"【Live】東京", kTitle, "[Live] Tokyo"},
                       TextCase{"四季より「春」", kTitle, "Shiki yori \"Haru\""},
                       TextCase{"ベートーヴェン：運命", kTitle, "Beethoven: Unmei"},
+                      TextCase{"℃-ute", kArtist, "C-ute"},
                       TextCase{"宇多田ヒカル; 椎名林檎", kArtist, "Utada Hikaru; Shiina Ringo"},
                       TextCase{"ﾊﾟﾝﾀﾞ", kTitle, "Panda"},
                       // Decomposed kana, as file names made on a Mac have them.
@@ -212,6 +213,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"ボクノート", kTitle, "Boku Note"},
                       TextCase{"カゲロウデイズ", kTitle, "Kagero Days"},
                       TextCase{"アクエリオン", kTitle, "Akuerion"},
+                      // An onomatopoeic word is Japanese, whatever EDICT's English for
+                      // it (ニャン "meow").
+                      TextCase{"おニャン子クラブ", kArtist, "Onyanko Club"},
+                      TextCase{"ドキドキラブ", kTitle, "Dokidoki Love"},
                       // A Japanese phrase written in katakana for style: its words
                       // and particles.
                       TextCase{"アイノカタチ", kTitle, "Ai no Katachi"},
