@@ -280,8 +280,7 @@ void CompoundSecondHalves(std::vector<Morpheme>& morphemes) {
         if (word.surface == "越え" && word.reading == "コエ" && before.part_of_speech == "名詞") {
             word = DictionaryWord(word.surface, "ごえ");
         } else if (word.surface == "色" && word.reading == "ショク" && IsNounSuffix(word) &&
-                   KanjiCount(before.surface) == 1 &&
-                   CodePointsFromUtf8(before.surface)->size() == 1) {
+                   EachOneKanji(morphemes, i - 1, i)) {
             word = DictionaryWord(word.surface, "いろ");
             word.subdivision = "接尾";
         }
