@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "suggest/dictionary_words.h"
 #include "suggest/kana_romaniser.h"
 #include "suggest/kana_text.h"
 #include "text/utf8.h"
@@ -66,7 +67,8 @@ bool EndsInO(std::u32string_view kana) {
 
 // The kana a morpheme is romanised from: its pronunciation, but with the ei that
 // the pronunciation writes as a long e (セー for セイ) kept. An unknown word written
-// in kana alone is read as written. Nothing for other unknown words.
+// in kana alone is read as written, its long vowels long. Nothing for other unknown
+// words.
 std::optional<std::u32string> SpokenKana(const Morpheme& morpheme) {
     if (morpheme.pronunciation.empty()) {
         auto surface = CodePointsFromUtf8(morpheme.surface);
@@ -74,7 +76,8 @@ std::optional<std::u32string> SpokenKana(const Morpheme& morpheme) {
             !std::all_of(surface->begin(), surface->end(), IsKana)) {
             return std::nullopt;
         }
-        return KatakanaFromKana(*surface);
+        // Spoken as a dictionary's word is, its long vowels long (ふきのとう フキノトー).
+        return CodePointsFromUtf8(DictionaryWord({}, HiraganaOf(morpheme.surface)).pronunciation);
     }
     auto spoken = CodePointsFromUtf8(morpheme.pronunciation);
     const auto reading = CodePointsFromUtf8(morpheme.reading);

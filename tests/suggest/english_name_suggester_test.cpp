@@ -84,6 +84,8 @@ INSTANTIATE_TEST_SUITE_P(LongVowels, SuggestionRules,
                                            TextCase{"先生", kTitle, "Sensei"},
                                            TextCase{"映画", kTitle, "Eiga"},
                                            TextCase{"ラーメン", kTitle, "Ramen"},
+                                           // A word MeCab does not know, in kana.
+                                           TextCase{"トウキョウ", kTitle, "Tokyo"},
                                            TextCase{"上を向いて歩こう", kTitle, "Ue o Muite Aruko"},
                                            // A verb's own ou is no long vowel.
                                            TextCase{"君を想う", kTitle, "Kimi o Omou"}));
