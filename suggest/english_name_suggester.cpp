@@ -418,7 +418,7 @@ std::optional<std::vector<RomajiWord>> EnglishNameSuggester::Words(
         const auto english = end > i && points ? loanwords.English(*points, kind) : std::nullopt;
         // A title's Japanese phrase in katakana, divided as it reads (アイノカタチ).
         const auto phrase = !english && end > i && points && kind == NameKind::kTitle
-                                ? KatakanaPhraseWords(*points, *index_)
+                                ? KatakanaPhraseWords(*points, *index_, i > 0)
                                 : std::nullopt;
         if (phrase) {
             japanese.insert(japanese.end(), phrase->begin(), phrase->end());

@@ -171,17 +171,21 @@ std::vector<Morpheme> KanaPhraseWords(const std::vector<Morpheme>& morphemes,
 }
 
 std::optional<std::vector<Morpheme>> KatakanaPhraseWords(std::u32string_view katakana,
-                                                         const DictionaryIndex& index) {
+                                                         const DictionaryIndex& index,
+                                                         bool after_words) {
     const auto hiragana = CodePointsFromUtf8(HiraganaOf(Utf8FromCodePoints(katakana)));
     if (!hiragana || hiragana->size() != katakana.size()) {
         return std::nullopt;
     }
     const std::vector<std::size_t> none(hiragana->size(), 0);
     const auto pieces = BestDivision(*hiragana, {}, none, index, true);
-    // A word, then a particle after it (not トトロ as ト, トロ); or the ノ alone that
-    // stands for の between kanji (天ノ弱, 風ノ唄).
+    // A word, then a particle after it (not トトロ as ト, トロ), or after other words
+    // the ノ that stands for の, then a word (夜空ノムコウ; not モトコ as モ, トコ); or
+    // that ノ alone between kanji (天ノ弱, 風ノ唄).
     const bool lone_no = katakana == U"ノ";
-    if (!pieces || (!lone_no && (pieces->size() < 2 || pieces->front().particle)) ||
+    const bool leading_no = after_words && katakana.front() == U'ノ';
+    if (!pieces ||
+        (!lone_no && (pieces->size() < 2 || (pieces->front().particle && !leading_no))) ||
         std::none_of(pieces->begin(), pieces->end(), [](const Piece& p) { return p.particle; })) {
         return std::nullopt;
     }

@@ -20,9 +20,11 @@ std::vector<Morpheme> KanaPhraseWords(const std::vector<Morpheme>& morphemes,
 
 // A run of katakana that is a Japanese phrase written in katakana for style, divided
 // into common words and the particles between them: アイノカタチ as アイ, ノ, カタチ
-// ("Ai no Katachi"), ヒトリノ as ヒトリ, ノ; a ノ alone is the particle. Nothing when it
-// is not such a phrase (a loanword, a name).
+// ("Ai no Katachi"), ヒトリノ as ヒトリ, ノ, and `after_words` (夜空ノムコウ) ノムコウ as ノ,
+// ムコウ; a ノ alone is the particle. Nothing when it is not such a phrase (a loanword,
+// a name).
 std::optional<std::vector<Morpheme>> KatakanaPhraseWords(std::u32string_view katakana,
-                                                         const DictionaryIndex& index);
+                                                         const DictionaryIndex& index,
+                                                         bool after_words);
 
 }  // namespace musictidy

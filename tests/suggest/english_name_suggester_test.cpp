@@ -224,7 +224,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"アイノカタチ", kTitle, "Ai no Katachi"},
                       TextCase{"ユメノカケラ", kTitle, "Yume no Kakera"},
                       TextCase{"ヒトリノ夜", kTitle, "Hitori no Yoru"},
-                      TextCase{"風ノ唄", kTitle, "Kaze no Uta"}));
+                      TextCase{"風ノ唄", kTitle, "Kaze no Uta"},
+                      TextCase{"夜空ノムコウ", kTitle, "Yozora no Muko"},
+                      // A name in katakana is no particle and a word.
+                      TextCase{"恋するモトコ", kTitle, "Koisuru Motoko"}));
 
 // Words EDICT has whole that MeCab reads in pieces: as EDICT reads them, as one word
 // where the reading is its own or a kanji alone is part of it; two words read as usual
