@@ -92,6 +92,11 @@ struct DictionaryLine {
     std::string headword;
     std::string reading;
     std::vector<std::string> glosses;
+
+    // Whether EDICT marks the entry a common word ("(P)" among its glosses).
+    bool Common() const {
+        return std::find(glosses.begin(), glosses.end(), "(P)") != glosses.end();
+    }
 };
 
 std::optional<DictionaryLine> ParseLine(std::string_view line) {
@@ -282,13 +287,10 @@ LoanwordTable ReadLoanwords(const std::vector<std::string>& lines) {
         const bool mimetic = std::any_of(
             line->glosses.begin(), line->glosses.end(),
             [](const std::string& gloss) { return gloss.find("(on-mim)") != std::string::npos; });
-        bool common = false;
         std::vector<std::string> candidates;
         std::vector<std::string> sources;
         for (const std::string& gloss : line->glosses) {
-            if (gloss == "(P)") {
-                common = true;
-            } else if (!mimetic) {
+            if (gloss != "(P)" && !mimetic) {
                 AddCandidates(gloss, candidates, sources);
             }
         }
@@ -296,7 +298,7 @@ LoanwordTable ReadLoanwords(const std::vector<std::string>& lines) {
         if (candidates.empty() && !mimetic) {
             continue;
         }
-        std::string record = common ? "P\t" : "-\t";
+        std::string record = line->Common() ? "P\t" : "-\t";
         for (std::size_t i = 0; i < candidates.size(); ++i) {
             record += (i == 0 ? "" : "|") + candidates[i];
         }
@@ -315,9 +317,7 @@ WordTable ReadWords(const std::vector<std::string>& lines) {
         if (!line || line->reading.empty() || !HasKanji(line->headword)) {
             continue;
         }
-        const bool common =
-            std::find(line->glosses.begin(), line->glosses.end(), "(P)") != line->glosses.end();
-        std::string record = common ? "P\t" : "-\t";
+        std::string record = line->Common() ? "P\t" : "-\t";
         record += HiraganaOf(line->reading);
         std::vector<std::string>& records = words[line->headword];
         if (std::find(records.begin(), records.end(), record) == records.end()) {
@@ -343,9 +343,7 @@ KanaWordTable ReadKanaWords(const std::vector<std::string>& lines) {
         if (!IsHiraganaWord(hiragana)) {
             continue;
         }
-        const bool common =
-            std::find(line->glosses.begin(), line->glosses.end(), "(P)") != line->glosses.end();
-        words[hiragana] = words[hiragana] || common;
+        words[hiragana] = words[hiragana] || line->Common();
     }
     return words;
 }
