@@ -84,22 +84,6 @@ std::string MecabReading(const std::vector<Morpheme>& morphemes, std::size_t beg
     return reading;
 }
 
-// The reading in katakana as it is spoken: a long o or u with ー (おおきな オーキナ,
-// ふうせん フーセン), the ei kept for the romanisation to write.
-std::string Spoken(std::u32string katakana) {
-    constexpr std::u32string_view kURow = U"ウクグスズツヅヌフブプムユュルゥ";
-    for (std::size_t i = 1; i < katakana.size(); ++i) {
-        const char32_t before = katakana[i - 1];
-        const bool o_before = HasVowelO(before);
-        const bool u_before = kURow.find(before) != std::u32string_view::npos;
-        if ((katakana[i] == U'ウ' && (o_before || u_before)) ||
-            (katakana[i] == U'オ' && o_before)) {
-            katakana[i] = U'ー';
-        }
-    }
-    return Utf8FromCodePoints(katakana);
-}
-
 // A reading chosen, and the next likeliest where the choice was not clear.
 struct Chosen {
     std::string reading;
@@ -327,11 +311,31 @@ UnknownWordsRead ReadUnknownWords(const DictionaryIndex& index, NameKind kind,
 
 }  // namespace
 
+std::u32string SpokenKatakana(std::u32string_view kana) {
+    constexpr std::u32string_view kURow = U"ウクグスズツヅヌフブプムユュルゥ";
+    std::u32string katakana = KatakanaFromKana(kana);
+    for (std::size_t i = 1; i < katakana.size(); ++i) {
+        const char32_t before = katakana[i - 1];
+        const bool o_before = HasVowelO(before);
+        const bool u_before = kURow.find(before) != std::u32string_view::npos;
+        if ((katakana[i] == U'ウ' && (o_before || u_before)) ||
+            (katakana[i] == U'オ' && o_before)) {
+            katakana[i] = U'ー';
+        }
+    }
+    return katakana;
+}
+
 Morpheme DictionaryWord(std::string surface, std::string_view hiragana) {
     const auto points = CodePointsFromUtf8(hiragana);
-    const std::u32string katakana = points ? KatakanaFromKana(*points) : std::u32string();
-    return {std::move(surface),           "名詞",          "一般", "*", {},
-            Utf8FromCodePoints(katakana), Spoken(katakana)};
+    const std::u32string_view kana = points ? std::u32string_view(*points) : std::u32string_view();
+    return {std::move(surface),
+            "名詞",
+            "一般",
+            "*",
+            {},
+            Utf8FromCodePoints(KatakanaFromKana(kana)),
+            Utf8FromCodePoints(SpokenKatakana(kana))};
 }
 
 MendedReading MendedWithDictionaries(const std::vector<Morpheme>& morphemes,

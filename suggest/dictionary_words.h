@@ -31,6 +31,10 @@ struct MendedReading {
 MendedReading MendedWithDictionaries(const std::vector<Morpheme>& morphemes,
                                      const DictionaryIndex& index, NameKind kind);
 
+// Kana as spoken, in katakana: a long o or u written ー (おおきな オーキナ, ふうせん
+// フーセン, カゲロウ カゲロー), the ei kept for the romanisation to write.
+std::u32string SpokenKatakana(std::u32string_view kana);
+
 // A noun read as a dictionary reads it (hiragana), spoken as MeCab would speak it:
 // おおきな is オーキナ.
 Morpheme DictionaryWord(std::string surface, std::string_view hiragana);

@@ -229,9 +229,7 @@ std::optional<std::string> Loanwords::English(std::u32string_view katakana, Name
                 // A Japanese word written in katakana: its romaji (スキマスイッチ
                 // "Sukima Switch", タマシイレボリューション "Tamashii Revolution").
                 // Its long vowels short, as the readings write them: カゲロウ "Kagero".
-                const auto spoken = CodePointsFromUtf8(
-                    DictionaryWord({}, HiraganaOf(Utf8FromCodePoints(piece))).pronunciation);
-                if (auto romaji = spoken ? RomaniseKana(*spoken) : std::nullopt) {
+                if (auto romaji = RomaniseKana(SpokenKatakana(piece))) {
                     word = Match{std::move(*romaji), 0.0};
                 }
             }

@@ -23,10 +23,8 @@ bool Inflects(const Morpheme& morpheme) {
 }
 
 bool IsWrittenInHiragana(const std::vector<Morpheme>& morphemes) {
-    return std::all_of(morphemes.begin(), morphemes.end(), [](const Morpheme& morpheme) {
-        const auto surface = CodePointsFromUtf8(morpheme.surface);
-        return surface && std::all_of(surface->begin(), surface->end(), IsHiragana);
-    });
+    return std::all_of(morphemes.begin(), morphemes.end(),
+                       [](const Morpheme& morpheme) { return IsHiraganaWord(morpheme.surface); });
 }
 
 // Whether a word is written together with the one before it.
@@ -76,8 +74,8 @@ std::optional<std::u32string> SpokenKana(const Morpheme& morpheme) {
             !std::all_of(surface->begin(), surface->end(), IsKana)) {
             return std::nullopt;
         }
-        // Spoken as a dictionary's word is, its long vowels long (ふきのとう フキノトー).
-        return CodePointsFromUtf8(DictionaryWord({}, HiraganaOf(morpheme.surface)).pronunciation);
+        // Its long vowels long, as a dictionary's word is spoken (トウキョウ トーキョー).
+        return SpokenKatakana(*surface);
     }
     auto spoken = CodePointsFromUtf8(morpheme.pronunciation);
     const auto reading = CodePointsFromUtf8(morpheme.reading);
