@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "model/music_list.h"
 
 namespace musictidy {
@@ -9,6 +11,7 @@ namespace musictidy {
 // flight, as the scan reads. Only rows a suggestion could use them for are read:
 // a Japanese name or artist with its English cell still empty, among the rows
 // first_row to last_row (the rows a suggestion is made for).
-void ReadListReadings(MusicList& list, int first_row = 1, int last_row = 0x7FFFFFFF);
+void ReadListReadings(MusicList& list, int first_row = 1,
+                      int last_row = std::numeric_limits<int>::max());
 
 }  // namespace musictidy
