@@ -64,16 +64,26 @@ TEST(IdentityLookAhead, FindsWhatALookFindsForThePathOfEachStep) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_NE(ahead.Found(100, paths[100]), nullptr);
-    int found = 0;
+    // A step the thread has not reached yet is looked up at once when the caller gets
+    // there, however slow the thread is on this machine.
+    int files = 0;
     for (std::size_t step = 0; step < paths.size(); ++step) {
         ahead.At(step);
         EXPECT_EQ(ahead.Found(step, "/elsewhere.mp3"), nullptr);
-        if (const auto* identity = ahead.Found(step, paths[step]); identity != nullptr) {
-            ++found;
-            EXPECT_EQ(*identity, RegularFileIdentity(paths[step])) << paths[step];
+        if (paths[step].empty()) {
+            EXPECT_EQ(ahead.Found(step, paths[step]), nullptr);
+            continue;
         }
+        const auto* identity = ahead.Found(step, paths[step]);
+        while (identity == nullptr && std::chrono::steady_clock::now() < give_up) {
+            std::this_thread::yield();
+            identity = ahead.Found(step, paths[step]);
+        }
+        ASSERT_NE(identity, nullptr) << paths[step];
+        EXPECT_EQ(*identity, RegularFileIdentity(paths[step])) << paths[step];
+        files += identity->has_value() ? 1 : 0;
     }
-    EXPECT_GT(found, 100);
+    EXPECT_EQ(files, 375);  // every fourth path, from 0
     EXPECT_EQ(ahead.Found(paths.size(), ""), nullptr);
 }
 
