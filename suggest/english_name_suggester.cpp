@@ -24,6 +24,17 @@ bool IsAsciiAlphanumeric(char32_t c) {
     return c < 0x80 && std::isalnum(static_cast<unsigned char>(c));
 }
 
+// Whether MeCab's words from `begin` to `end` are each of two kana at most: the sounds
+// of one word it does not know, not the words of a compound.
+bool IsCutIntoSounds(const std::vector<Morpheme>& morphemes, std::size_t begin, std::size_t end) {
+    return std::all_of(morphemes.begin() + static_cast<std::ptrdiff_t>(begin),
+                       morphemes.begin() + static_cast<std::ptrdiff_t>(end),
+                       [](const Morpheme& word) {
+                           const auto points = CodePointsFromUtf8(word.surface);
+                           return points && points->size() <= 2;
+                       });
+}
+
 // Spaces: none at the ends, one where there were several.
 std::string Tidy(std::string_view text) {
     std::string tidy;
@@ -426,7 +437,13 @@ std::optional<std::vector<RomajiWord>> EnglishNameSuggester::Words(
             continue;
         }
         if (!english) {
-            // Romaji for the whole run, not English for a part of it.
+            // Romaji for the whole run, not English for a part of it; as one word where
+            // MeCab cut a word it does not know into sounds (ナウシカ as ナウ, シカ).
+            if (end > i + 1 && IsCutIntoSounds(morphemes, i, end)) {
+                japanese.push_back(DictionaryWord(katakana, HiraganaOf(katakana)));
+                i = end;
+                continue;
+            }
             do {
                 japanese.push_back(morphemes[i++]);
             } while (i < end);

@@ -43,8 +43,23 @@ bool IsParticle(const Morpheme& word, char32_t first) {
            CodePointsFromUtf8(word.surface)->size() == 1;
 }
 
+// Whether a word may begin or end between text[at - 1] and text[at]: none begins with
+// a small kana, ん or the long-vowel mark, none ends with the small っ (さっちゃん is
+// one word, not さっ and ちゃん).
+bool WordsMayMeetAt(std::u32string_view text, std::size_t at) {
+    static constexpr std::u32string_view kNeverFirst = U"ぁぃぅぇぉゃゅょゎっんー";
+    return at == 0 || at >= text.size() ||
+           (kNeverFirst.find(text[at]) == std::u32string_view::npos && text[at - 1] != U'っ');
+}
+
+// Whether MeCab's word is part of a name (きの): in a title in hiragana, it is far more
+// often MeCab's guess for words it does not know.
+bool IsNamePart(const Morpheme& word) {
+    return !word.name_part.empty() || word.subdivision == "固有名詞";
+}
+
 // A piece of the text: one of MeCab's words (`mecab` its index), a word EDICT reads
-// so, or a particle.
+// so, a particle, or MeCab's words joined where they end where no word may.
 struct Piece {
     std::size_t begin = 0;
     std::size_t end = 0;
@@ -83,12 +98,13 @@ bool AcrossParticle(std::u32string_view text, std::size_t begin, std::size_t end
 }
 
 // The best division of the hiragana `text` into MeCab's words (mecab_at[i]: the index
-// of the one beginning at i, morphemes.size() for none), EDICT's words (only its
-// common ones with `common_only`) and particles; nothing when none covers it all.
+// of the one beginning at i, morphemes.size() for none), EDICT's words and particles;
+// nothing when none covers it all. For a run of katakana (`katakana`), only EDICT's
+// common words, and none of one kana: a name would fall apart into them.
 std::optional<std::vector<Piece>> BestDivision(std::u32string_view text,
                                                const std::vector<Morpheme>& morphemes,
                                                const std::vector<std::size_t>& mecab_at,
-                                               const DictionaryIndex& index, bool common_only) {
+                                               const DictionaryIndex& index, bool katakana) {
     // best[i]: the best division of the first i characters, by its score.
     struct Division {
         double score = -1;
@@ -103,20 +119,30 @@ std::optional<std::vector<Piece>> BestDivision(std::u32string_view text,
         }
     };
     for (std::size_t at = 0; at < text.size(); ++at) {
-        if (best[at].score < 0) {
+        if (best[at].score < 0 || !WordsMayMeetAt(text, at)) {
             continue;
         }
         if (const std::size_t m = mecab_at[at]; m < morphemes.size()) {
-            const std::size_t end = at + CodePointsFromUtf8(morphemes[m].surface)->size();
-            offer({at, end, m, false},
-                  IsParticle(morphemes[m], text[at]) ? kParticle : Length(at, end));
+            std::size_t end = at + CodePointsFromUtf8(morphemes[m].surface)->size();
+            if (WordsMayMeetAt(text, end)) {
+                const double weight = IsNamePart(morphemes[m]) ? kRareWord : 1.0;
+                offer({at, end, m, false},
+                      IsParticle(morphemes[m], text[at]) ? kParticle : weight * Length(at, end));
+            } else {
+                while (!WordsMayMeetAt(text, end) && mecab_at[end] < morphemes.size()) {
+                    end += CodePointsFromUtf8(morphemes[mecab_at[end]].surface)->size();
+                }
+                offer({at, end, std::nullopt, false}, Length(at, end));
+            }
         }
-        if (SpokenParticle(text[at])) {
+        if (SpokenParticle(text[at]) && WordsMayMeetAt(text, at + 1)) {
             offer({at, at + 1, std::nullopt, true}, kParticle);
         }
-        for (std::size_t end = at + 2; end <= std::min(text.size(), at + kLongestWord); ++end) {
+        for (std::size_t end = at + 1; end <= std::min(text.size(), at + kLongestWord); ++end) {
             const auto found = index.LookUpKanaWord(Utf8FromCodePoints(text.substr(at, end - at)));
-            if (found.found && (found.common || !common_only) &&
+            const bool allowed = katakana ? found.common && end > at + 1
+                                          : end > at + 1 || found.common;  // 木 き, 手 て
+            if (found.found && allowed && WordsMayMeetAt(text, end) &&
                 !AcrossParticle(text, at, end, found.common)) {
                 offer({at, end, std::nullopt, false},
                       (found.common ? 1.0 : kRareWord) * Length(at, end));

@@ -29,7 +29,6 @@ constexpr KnownArtist kKnownArtists[] = {
     {"スガシカオ", "Suga Shikao"},
     {"喜多郎", "Kitaro"},
     {"ゆらゆら帝国", "Yura Yura Teikoku"},
-    {"コブクロ", "Kobukuro"},
     {"くるり", "Quruli"},
     {"氣志團", "Kishidan"},
     // Spelled their own way: letters no reading gives (Miliyah, Kaela, Joe, Teng).

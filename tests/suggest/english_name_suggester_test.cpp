@@ -148,18 +148,21 @@ INSTANTIATE_TEST_SUITE_P(
 // Titles in hiragana alone, divided into the words EDICT reads so where MeCab's
 // dictionary, which writes them with kanji, cuts them elsewhere; set phrases and
 // words beginning with a particle are not taken for one word; an artist's name in
-// hiragana stays one word.
-INSTANTIATE_TEST_SUITE_P(KanaOnlyTitles, SuggestionRules,
-                         ::testing::Values(TextCase{"やさしいきもち", kTitle, "Yasashii Kimochi"},
-                                           TextCase{"ちいさなてのひら", kTitle,
-                                                    "Chiisana Tenohira"},
-                                           TextCase{"ひだまりのうた", kTitle, "Hidamari no Uta"},
-                                           TextCase{"こいのうた", kTitle, "Koi no Uta"},
-                                           TextCase{"ゆめのなか", kTitle, "Yume no Naka"},
-                                           TextCase{"てをつなごう", kTitle, "Te o Tsunago"},
-                                           TextCase{"もも", kTitle, "Momo"},
-                                           TextCase{"にんじゃりばんばん", kTitle, "Ninjaribanban"},
-                                           TextCase{"ひだまりのうた", kArtist, "Hidamarinouta"}));
+// hiragana stays one word. No word begins with a small kana or ends with っ; a word
+// of one kana (木 き) is a word, a name MeCab guesses seldom one.
+INSTANTIATE_TEST_SUITE_P(
+    KanaOnlyTitles, SuggestionRules,
+    ::testing::Values(TextCase{"やさしいきもち", kTitle, "Yasashii Kimochi"},
+                      TextCase{"ちいさなてのひら", kTitle, "Chiisana Tenohira"},
+                      TextCase{"ひだまりのうた", kTitle, "Hidamari no Uta"},
+                      TextCase{"こいのうた", kTitle, "Koi no Uta"},
+                      TextCase{"ゆめのなか", kTitle, "Yume no Naka"},
+                      TextCase{"てをつなごう", kTitle, "Te o Tsunago"},
+                      TextCase{"もも", kTitle, "Momo"},
+                      TextCase{"にんじゃりばんばん", kTitle, "Ninjaribanban"},
+                      TextCase{"さっちゃん", kTitle, "Satchan"},
+                      TextCase{"おおきなくりのきのしたで", kTitle, "Okina Kuri no Ki no Shita de"},
+                      TextCase{"ひだまりのうた", kArtist, "Hidamarinouta"}));
 
 // English loanwords in katakana in English, where EDICT's English sounds like them;
 // Japanese words in katakana and names it does not know in romaji.
@@ -227,7 +230,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"風ノ唄", kTitle, "Kaze no Uta"},
                       TextCase{"夜空ノムコウ", kTitle, "Yozora no Muko"},
                       // A name in katakana is no particle and a word.
-                      TextCase{"恋するモトコ", kTitle, "Koisuru Motoko"}));
+                      TextCase{"恋するモトコ", kTitle, "Koisuru Motoko"},
+                      // A word MeCab does not know, which it cuts into sounds, is one.
+                      TextCase{"風の谷のナウシカ", kTitle, "Kaze no Tani no Naushika"},
+                      TextCase{"カオナシ", kTitle, "Kaonashi"}));
 
 // Words EDICT has whole that MeCab reads in pieces: as EDICT reads them, as one word
 // where the reading is its own or a kanji alone is part of it; two words read as usual
