@@ -22,6 +22,9 @@ constexpr std::size_t kLongestWord = 10;
 // particle for twice a letter, for a phrase has them between its words.
 constexpr double kRareWord = 0.6;
 constexpr double kParticle = 2.0;
+// Between divisions that score the same, MeCab's is taken (どんな, とき, も; not どんな,
+// と, きも): a little more for each character its own words cover.
+constexpr double kMecabsOwn = 0.01;
 
 // The particles that stand between words (の, を, に ...), with how each is spoken.
 std::optional<std::u32string_view> SpokenParticle(char32_t c) {
@@ -127,7 +130,8 @@ std::optional<std::vector<Piece>> BestDivision(std::u32string_view text,
             if (WordsMayMeetAt(text, end)) {
                 const double weight = IsNamePart(morphemes[m]) ? kRareWord : 1.0;
                 offer({at, end, m, false},
-                      IsParticle(morphemes[m], text[at]) ? kParticle : weight * Length(at, end));
+                      (IsParticle(morphemes[m], text[at]) ? kParticle : weight * Length(at, end)) +
+                          kMecabsOwn * static_cast<double>(end - at));
             } else {
                 while (!WordsMayMeetAt(text, end) && mecab_at[end] < morphemes.size()) {
                     end += CodePointsFromUtf8(morphemes[mecab_at[end]].surface)->size();
