@@ -161,6 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"もも", kTitle, "Momo"},
                       TextCase{"にんじゃりばんばん", kTitle, "Ninjaribanban"},
                       TextCase{"さっちゃん", kTitle, "Satchan"},
+                      TextCase{"どんなときも。", kTitle, "Donna Toki mo."},
                       TextCase{"おおきなくりのきのしたで", kTitle, "Okina Kuri no Ki no Shita de"},
                       TextCase{"ひだまりのうた", kArtist, "Hidamarinouta"}));
 
