@@ -55,10 +55,10 @@ bool WordsMayMeetAt(std::u32string_view text, std::size_t at) {
            (kNeverFirst.find(text[at]) == std::u32string_view::npos && text[at - 1] != U'っ');
 }
 
-// Whether MeCab's word is part of a name (きの): in a title in hiragana, it is far more
-// often MeCab's guess for words it does not know.
-bool IsNamePart(const Morpheme& word) {
-    return !word.name_part.empty() || word.subdivision == "固有名詞";
+// Whether MeCab's word is one it does not know (ざんかの), or part of a name (きの): in
+// hiragana, the latter too is far more often MeCab's guess for words it does not know.
+bool IsGuessed(const Morpheme& word) {
+    return word.reading.empty() || !word.name_part.empty() || word.subdivision == "固有名詞";
 }
 
 // A piece of the text: one of MeCab's words (`mecab` its index), a word EDICT reads
@@ -128,7 +128,7 @@ std::optional<std::vector<Piece>> BestDivision(std::u32string_view text,
         if (const std::size_t m = mecab_at[at]; m < morphemes.size()) {
             std::size_t end = at + CodePointsFromUtf8(morphemes[m].surface)->size();
             if (WordsMayMeetAt(text, end)) {
-                const double weight = IsNamePart(morphemes[m]) ? kRareWord : 1.0;
+                const double weight = IsGuessed(morphemes[m]) ? kRareWord : 1.0;
                 offer({at, end, m, false},
                       (IsParticle(morphemes[m], text[at]) ? kParticle : weight * Length(at, end)) +
                           kMecabsOwn * static_cast<double>(end - at));
@@ -169,33 +169,75 @@ std::optional<std::vector<Piece>> BestDivision(std::u32string_view text,
 
 }  // namespace
 
-std::vector<Morpheme> KanaPhraseWords(const std::vector<Morpheme>& morphemes,
-                                      const DictionaryIndex& index) {
+namespace {
+
+bool IsHiraganaMorpheme(const Morpheme& word) {
+    const auto surface = CodePointsFromUtf8(word.surface);
+    return surface && !surface->empty() &&
+           std::all_of(surface->begin(), surface->end(), IsHiragana);
+}
+
+// MeCab's words from `begin` to `end`, all in hiragana, divided anew; nothing where
+// MeCab's own division does as well.
+std::optional<std::vector<Morpheme>> Divided(const std::vector<Morpheme>& morphemes,
+                                             std::size_t begin, std::size_t end,
+                                             const DictionaryIndex& index) {
+    const std::vector<Morpheme> run(morphemes.begin() + static_cast<std::ptrdiff_t>(begin),
+                                    morphemes.begin() + static_cast<std::ptrdiff_t>(end));
     std::u32string text;
     std::vector<std::size_t> mecab_at;  // the index of MeCab's word beginning at each character
-    for (std::size_t i = 0; i < morphemes.size(); ++i) {
-        const auto surface = CodePointsFromUtf8(morphemes[i].surface);
-        if (!surface || surface->empty() ||
-            !std::all_of(surface->begin(), surface->end(), IsHiragana)) {
-            return morphemes;
-        }
-        mecab_at.resize(text.size() + surface->size(), morphemes.size());
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        const auto surface = CodePointsFromUtf8(run[i].surface);
+        mecab_at.resize(text.size() + surface->size(), run.size());
         mecab_at[text.size()] = i;
         text += *surface;
     }
     if (text.size() < 3) {
-        return morphemes;
+        return std::nullopt;
     }
-    const auto pieces = BestDivision(text, morphemes, mecab_at, index, false);
+    const auto pieces = BestDivision(text, run, mecab_at, index, false);
     if (!pieces || std::all_of(pieces->begin(), pieces->end(),
                                [](const Piece& p) { return p.mecab.has_value(); })) {
-        return morphemes;
+        return std::nullopt;
     }
     std::vector<Morpheme> words;
     for (const Piece& piece : *pieces) {
         const std::u32string_view hiragana =
             std::u32string_view(text).substr(piece.begin, piece.end - piece.begin);
-        words.push_back(piece.mecab ? morphemes[*piece.mecab] : Word(hiragana, hiragana, piece));
+        words.push_back(piece.mecab ? run[*piece.mecab] : Word(hiragana, hiragana, piece));
+    }
+    return words;
+}
+
+}  // namespace
+
+std::vector<Morpheme> KanaPhraseWords(const std::vector<Morpheme>& morphemes,
+                                      const DictionaryIndex& index) {
+    if (std::all_of(morphemes.begin(), morphemes.end(), IsHiraganaMorpheme)) {
+        return Divided(morphemes, 0, morphemes.size(), index).value_or(morphemes);
+    }
+    // Among other text, hiragana is mostly endings and particles MeCab reads well; a run
+    // of it is divided anew only where MeCab does not know a word in it (さざんかの宿),
+    // or where it begins the text, so ends nothing (ほたるの光, not ほた, る, の).
+    std::vector<Morpheme> words;
+    for (std::size_t i = 0; i < morphemes.size();) {
+        std::size_t end = i;
+        while (end < morphemes.size() && IsHiraganaMorpheme(morphemes[end])) {
+            ++end;
+        }
+        const bool unknown =
+            i == 0 || std::any_of(morphemes.begin() + static_cast<std::ptrdiff_t>(i),
+                                  morphemes.begin() + static_cast<std::ptrdiff_t>(end),
+                                  [](const Morpheme& m) { return m.reading.empty(); });
+        if (const auto divided =
+                unknown && end > i ? Divided(morphemes, i, end, index) : std::nullopt) {
+            words.insert(words.end(), divided->begin(), divided->end());
+            i = end;
+            continue;
+        }
+        do {
+            words.push_back(morphemes[i++]);
+        } while (i < end);
     }
     return words;
 }

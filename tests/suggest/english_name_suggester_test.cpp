@@ -165,6 +165,16 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"おおきなくりのきのしたで", kTitle, "Okina Kuri no Ki no Shita de"},
                       TextCase{"ひだまりのうた", kArtist, "Hidamarinouta"}));
 
+// Hiragana among other text is divided so too where it begins the title or MeCab does
+// not know a word in it; endings after kanji stay as MeCab reads them.
+INSTANTIATE_TEST_SUITE_P(
+    HiraganaAmongOtherText, SuggestionRules,
+    ::testing::Values(TextCase{"さざんかの宿", kTitle, "Sazanka no Yado"},
+                      TextCase{"ほたるの光", kTitle, "Hotaru no Hikari"},
+                      TextCase{"みずいろの雨", kTitle, "Mizuiro no Ame"},
+                      TextCase{"夢をあきらめないで", kTitle, "Yume o Akiramenaide"},
+                      TextCase{"あなたに会えてよかった", kTitle, "Anata ni Aete Yokatta"}));
+
 // English loanwords in katakana in English, where EDICT's English sounds like them;
 // Japanese words in katakana and names it does not know in romaji.
 INSTANTIATE_TEST_SUITE_P(
