@@ -255,8 +255,8 @@ void JoinCompounds(const std::vector<Morpheme>& morphemes, const DictionaryIndex
 
 // Second halves of compounds MeCab reads as they are read alone or in Chinese-derived
 // words: 越え after a noun is voiced (天城越え amagi goe, 峠越え touge goe), and 色
-// after a one-kanji word is iro, the colour (夏色 natsuiro, 恋色 koiiro), not the
-// shoku of 特色.
+// after a one-kanji word or a word in hiragana is iro, the colour (夏色 natsuiro, 恋色
+// koiiro, さくら色 sakurairo), not the shoku of 特色.
 void CompoundSecondHalves(std::vector<Morpheme>& morphemes) {
     for (std::size_t i = 1; i < morphemes.size(); ++i) {
         Morpheme& word = morphemes[i];
@@ -264,7 +264,7 @@ void CompoundSecondHalves(std::vector<Morpheme>& morphemes) {
         if (word.surface == "越え" && word.reading == "コエ" && before.part_of_speech == "名詞") {
             word = DictionaryWord(word.surface, "ごえ");
         } else if (word.surface == "色" && word.reading == "ショク" && IsNounSuffix(word) &&
-                   EachOneKanji(morphemes, i - 1, i)) {
+                   (EachOneKanji(morphemes, i - 1, i) || IsHiraganaWord(before.surface))) {
             word = DictionaryWord(word.surface, "いろ");
             word.subdivision = "接尾";
         }
