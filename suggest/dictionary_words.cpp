@@ -207,6 +207,18 @@ bool WrittenAsOne(const std::vector<Morpheme>& morphemes, std::size_t begin, std
                                 KanjiCount(morphemes[begin + 1].surface) == 1);
 }
 
+// Whether morphemes[end] may end the kanji [begin, end) as one word: MeCab reads a word
+// it does not know kanji by kanji, and the kana after them, no particle, may be its
+// ending (素, 晴, しい: 素晴しい, an older spelling of 素晴らしい).
+bool EndsKanjiPieces(const std::vector<Morpheme>& morphemes, std::size_t begin, std::size_t end) {
+    std::size_t kana = end;
+    while (kana > begin && IsHiraganaWord(morphemes[kana].surface) &&
+           morphemes[kana].part_of_speech != "助詞") {
+        --kana;
+    }
+    return kana < end && kana >= begin + 1 && EachOneKanji(morphemes, begin, kana + 1);
+}
+
 // The words MeCab reads in pieces that EDICT has whole, read as EDICT reads them;
 // `mended.other` is MeCab's own reading where EDICT had several.
 void JoinCompounds(const std::vector<Morpheme>& morphemes, const DictionaryIndex& index,
@@ -217,8 +229,9 @@ void JoinCompounds(const std::vector<Morpheme>& morphemes, const DictionaryIndex
         std::string best_surface;
         std::optional<Chosen> best;
         std::size_t best_end = i + 1;
-        for (std::size_t j = i + 1; Joinable(morphemes[i], kind) && j < morphemes.size() &&
-                                    j < i + kLongestCompound && Joinable(morphemes[j], kind);
+        for (std::size_t j = i + 1;
+             Joinable(morphemes[i], kind) && j < morphemes.size() && j < i + kLongestCompound &&
+             (Joinable(morphemes[j], kind) || EndsKanjiPieces(morphemes, i, j));
              ++j) {
             surface += morphemes[j].surface;
             const auto found = index.LookUpWord(surface);
@@ -247,6 +260,13 @@ void JoinCompounds(const std::vector<Morpheme>& morphemes, const DictionaryIndex
         unclear = unclear || !best->other.empty();
         mended.morphemes.push_back(DictionaryWord(best_surface, best->reading));
         i = best_end;
+        // A word with its ending takes no suffix: MeCab took the noun after it for one
+        // only as it misread the word (素晴しい愛: 愛 is a word of its own).
+        if (i < morphemes.size() && IsNounSuffix(morphemes[i]) &&
+            IsHiraganaWord(morphemes[i - 1].surface)) {
+            mended.morphemes.push_back(morphemes[i++]);
+            mended.morphemes.back().subdivision = "一般";
+        }
     }
     if (unclear) {
         mended.other = morphemes;

@@ -248,9 +248,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Words EDICT has whole that MeCab reads in pieces: as EDICT reads them, as one word
 // where the reading is its own or a kanji alone is part of it; two words read as usual
-// stay two.
+// stay two. A word with its kana ending that MeCab reads kanji by kanji is one too.
 INSTANTIATE_TEST_SUITE_P(DictionaryWords, SuggestionRules,
                          ::testing::Values(TextCase{"十六夜", kTitle, "Izayoi"},
+                                           TextCase{"あの素晴しい愛をもう一度", kTitle,
+                                                    "Ano Subarashii Ai o Mo Ichido"},
                                            TextCase{"大きな古時計", kTitle, "Okina Furudokei"},
                                            TextCase{"三日月の夜", kTitle, "Mikazuki no Yoru"},
                                            TextCase{"冬景色", kTitle, "Fuyugeshiki"},
