@@ -57,13 +57,15 @@ bool HasAlphanumeric(std::string_view text) {
 }
 
 // Whether a word next to romanised Japanese needs a space between them: letters and
-// digits do ("01 Arigato"), an opening bracket before a word and a closing one after it.
+// digits do ("01 Arigato"), an opening bracket before a word and a closing one, an
+// exclamation or a question mark after it ("Oyoge! Taiyakikun").
 bool NeedsSpaceBefore(char32_t next) {
     return IsAsciiAlphanumeric(next) || next == U'(' || next == U'[';
 }
 
 bool NeedsSpaceAfter(char32_t previous) {
-    return IsAsciiAlphanumeric(previous) || previous == U')' || previous == U']';
+    return IsAsciiAlphanumeric(previous) || previous == U')' || previous == U']' ||
+           previous == U'!' || previous == U'?';
 }
 
 // A filler (え, あの) after other words is the dictionary making do with a word it

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,7 +87,14 @@ Morpheme Word(std::u32string_view written, std::u32string_view hiragana, const P
                 Utf8FromCodePoints(katakana),
                 Utf8FromCodePoints(*SpokenParticle(hiragana[0]))};
     }
-    return DictionaryWord(Utf8FromCodePoints(written), Utf8FromCodePoints(hiragana));
+    Morpheme word = DictionaryWord(Utf8FromCodePoints(written), Utf8FromCodePoints(hiragana));
+    // An honorific after a word is written with it (たいやきくん Taiyakikun).
+    static constexpr std::u32string_view kHonorifics[] = {U"さん", U"くん", U"ちゃん", U"さま"};
+    if (piece.begin > 0 && std::find(std::begin(kHonorifics), std::end(kHonorifics), hiragana) !=
+                               std::end(kHonorifics)) {
+        word.subdivision = "接尾";
+    }
+    return word;
 }
 
 // EDICT reads set phrases as one (恋の歌 こいのうた) and words that begin with the
@@ -136,7 +144,7 @@ std::optional<std::vector<Piece>> BestDivision(std::u32string_view text,
                 while (!WordsMayMeetAt(text, end) && mecab_at[end] < morphemes.size()) {
                     end += CodePointsFromUtf8(morphemes[mecab_at[end]].surface)->size();
                 }
-                offer({at, end, std::nullopt, false}, Length(at, end));
+                offer({at, end, std::nullopt, false}, kRareWord * Length(at, end));
             }
         }
         if (SpokenParticle(text[at]) && WordsMayMeetAt(text, at + 1)) {
@@ -144,8 +152,11 @@ std::optional<std::vector<Piece>> BestDivision(std::u32string_view text,
         }
         for (std::size_t end = at + 1; end <= std::min(text.size(), at + kLongestWord); ++end) {
             const auto found = index.LookUpKanaWord(Utf8FromCodePoints(text.substr(at, end - at)));
-            const bool allowed = katakana ? found.common && end > at + 1
-                                          : end > at + 1 || found.common;  // 木 き, 手 て
+            // A word of one kana is a common noun a particle follows (木の, 手を).
+            const bool one_kana_noun =
+                found.common && end < text.size() && SpokenParticle(text[end]).has_value();
+            const bool allowed =
+                katakana ? found.common && end > at + 1 : end > at + 1 || one_kana_noun;
             if (found.found && allowed && WordsMayMeetAt(text, end) &&
                 !AcrossParticle(text, at, end, found.common)) {
                 offer({at, end, std::nullopt, false},

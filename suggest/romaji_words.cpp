@@ -30,7 +30,8 @@ bool IsWrittenInHiragana(const std::vector<Morpheme>& morphemes) {
 // Whether a word is written together with the one before it.
 bool JoinsPrevious(const Morpheme& previous, const Morpheme& morpheme, NameKind kind) {
     if (previous.part_of_speech == "接頭詞") {
-        return true;
+        // No particle follows a prefix: MeCab took a word for one (悪ノ娘: 悪 aku).
+        return morpheme.part_of_speech != "助詞";
     }
     const std::string& pos = morpheme.part_of_speech;
     const std::string& sub = morpheme.subdivision;

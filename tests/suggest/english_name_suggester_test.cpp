@@ -172,6 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TextCase{"さざんかの宿", kTitle, "Sazanka no Yado"},
                       TextCase{"ほたるの光", kTitle, "Hotaru no Hikari"},
                       TextCase{"みずいろの雨", kTitle, "Mizuiro no Ame"},
+                      // After an exclamation, a phrase of its own; an honorific written
+                      // with its word.
+                      TextCase{"およげ!たいやきくん", kTitle, "Oyoge! Taiyakikun"},
                       TextCase{"夢をあきらめないで", kTitle, "Yume o Akiramenaide"},
                       TextCase{"あなたに会えてよかった", kTitle, "Anata ni Aete Yokatta"}));
 
@@ -239,6 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"ユメノカケラ", kTitle, "Yume no Kakera"},
                       TextCase{"ヒトリノ夜", kTitle, "Hitori no Yoru"},
                       TextCase{"風ノ唄", kTitle, "Kaze no Uta"},
+                      TextCase{"悪ノ娘", kTitle, "Aku no Musume"},
                       TextCase{"夜空ノムコウ", kTitle, "Yozora no Muko"},
                       // A name in katakana is no particle and a word.
                       TextCase{"恋するモトコ", kTitle, "Koisuru Motoko"},
