@@ -93,6 +93,9 @@ void AddEnglishWord(std::string_view w, std::string& out) {
         } else if (i == 0 && (rest.starts_with("hour") || rest.starts_with("our"))) {
             Push(out, 'w');  // "hour" and "our" are awaa, as "power" is pawaa
             i += c == 'h' ? 4 : 3;
+        } else if (i == 0 && c == 'u' && !vowel_at(1) && vowel_at(2)) {
+            Push(out, 'y');  // "unicorn" is yunikoon, "use" yuusu; "under" is andaa
+            ++i;
         } else if (c == 'x') {
             Push(out, 'k');
             Push(out, 's');

@@ -28,6 +28,25 @@ constexpr std::size_t kShortestUncommonPart = 3;
 // レボリューション "Tamashii Revolution").
 constexpr std::size_t kLongUncommonPart = 5;
 
+// English words that link a compound's others, too short or too rare in EDICT to be
+// parts of their own: between two words, ストーリーオブマイライフ "Story of My Life",
+// ワールドイズマイン "World Is Mine".
+std::optional<std::string_view> LinkWord(std::u32string_view katakana) {
+    static constexpr std::pair<std::u32string_view, std::string_view> kLinkWords[] = {
+        {U"オブ", "of"}, {U"イズ", "is"},    {U"アンド", "and"}, {U"イン", "in"},
+        {U"オン", "on"}, {U"フォー", "for"}, {U"トゥ", "to"},    {U"ウィズ", "with"},
+        {U"マイ", "my"}, {U"ユア", "your"},  {U"アット", "at"},  {U"フロム", "from"},
+        {U"オア", "or"}, {U"ザ", "the"},     {U"ユー", "you"},   {U"ミー", "me"},
+        {U"アイ", "I"},  {U"ウィー", "we"},  {U"イット", "it"},  {U"ノット", "not"},
+    };
+    for (const auto& [written, english] : kLinkWords) {
+        if (written == katakana) {
+            return english;
+        }
+    }
+    return std::nullopt;
+}
+
 // The forms of one of EDICT's English words that may be the source word: itself,
 // without a plural's s ("clubs"), its last word ("golf club").
 std::vector<std::pair<std::string, double>> Forms(std::string_view english) {
@@ -213,12 +232,29 @@ std::optional<std::string> Loanwords::English(std::u32string_view katakana, Name
     };
     std::vector<std::optional<Split>> parts(katakana.size() + 1);
     parts[0] = Split{};
-    for (std::size_t end = kShortestWord; end <= katakana.size(); ++end) {
-        for (std::size_t start = 0; start + kShortestWord <= end; ++start) {
+    const auto offer = [&parts](std::size_t end, Split candidate) {
+        auto& current = parts[end];
+        if (!current || candidate.words < current->words ||
+            (candidate.words == current->words && candidate.score > current->score)) {
+            current = std::move(candidate);
+        }
+    };
+    for (std::size_t end = 1; end <= katakana.size(); ++end) {
+        for (std::size_t start = 0; start < end; ++start) {
             if (!parts[start]) {
                 continue;
             }
             const std::u32string_view piece = katakana.substr(start, end - start);
+            const auto link = start > 0 && end < katakana.size() ? LinkWord(piece) : std::nullopt;
+            if (link) {
+                const Split& before = *parts[start];
+                offer(end, {before.words + 1, before.loanwords, before.read_words,
+                            before.weak_loanwords, before.score, start, std::string(*link)});
+                continue;
+            }
+            if (piece.size() < kShortestWord) {
+                continue;
+            }
             auto word = Word(piece, true);
             const bool loanword = word.has_value();
             const bool weak = loanword && (piece.size() < kShortestUncommonPart ||
@@ -236,18 +272,10 @@ std::optional<std::string> Loanwords::English(std::u32string_view katakana, Name
             if (!word) {
                 continue;
             }
-            const Split candidate{parts[start]->words + 1,
-                                  parts[start]->loanwords + (loanword ? 1 : 0),
-                                  parts[start]->read_words + (read ? 1 : 0),
-                                  parts[start]->weak_loanwords + (weak ? 1 : 0),
-                                  parts[start]->score + word->score,
-                                  start,
-                                  word->english};
-            auto& current = parts[end];
-            if (!current || candidate.words < current->words ||
-                (candidate.words == current->words && candidate.score > current->score)) {
-                current = candidate;
-            }
+            offer(end, {parts[start]->words + 1, parts[start]->loanwords + (loanword ? 1 : 0),
+                        parts[start]->read_words + (read ? 1 : 0),
+                        parts[start]->weak_loanwords + (weak ? 1 : 0),
+                        parts[start]->score + word->score, start, word->english});
         }
     }
     if (!parts.back() || parts.back()->words < 2 || parts.back()->loanwords == 0 ||

@@ -190,6 +190,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"カブトムシ", kTitle, "Kabutomushi"},
                       TextCase{"サヨナラ", kTitle, "Sayonara"},
                       TextCase{"ラーメン", kTitle, "Ramen"}, TextCase{"スピッツ", kArtist, "Spitz"},
+                      // An English u spoken yu; small English words between others.
+                      TextCase{"ユニコーン", kArtist, "Unicorn"},
+                      TextCase{"ワールドイズマイン", kTitle, "World Is Mine"},
+                      TextCase{"ストーリーオブマイライフ", kTitle, "Story of My Life"},
                       TextCase{"ヒカルの碁", kTitle, "Hikaru no Go"}));
 
 // With neither ENAMDICT nor EDICT: MeCab's readings alone, and a given name it has
