@@ -57,7 +57,8 @@ bool JoinsPrevious(const Morpheme& previous, const Morpheme& morpheme, NameKind 
 bool IsParticleOrCopula(const Morpheme& morpheme) {
     return morpheme.part_of_speech == "助詞" ||
            (morpheme.part_of_speech == "助動詞" &&
-            (morpheme.conjugation_type == "特殊・ダ" || morpheme.conjugation_type == "特殊・デス"));
+            (morpheme.conjugation_type == "特殊・ダ" || morpheme.conjugation_type == "特殊・デス" ||
+             morpheme.conjugation_type == "特殊・ヤ"));
 }
 
 bool EndsInO(std::u32string_view kana) {
