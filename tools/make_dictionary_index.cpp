@@ -4,6 +4,7 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -167,6 +168,27 @@ bool IsGivenName(std::string_view types) {
 
 using NameTable = std::map<std::string, std::vector<NameRecord>>;
 
+// ENAMDICT writes some long vowels written ー with a hyphen ("Taifu-n" for たいふーん):
+// where the reading has one, a hyphen after a vowel is that long vowel, which our
+// romaji writes as the vowel alone.
+std::string WithoutLongVowelHyphens(std::string romaji, std::string_view reading) {
+    if (reading.find("ー") == std::string_view::npos) {
+        return romaji;
+    }
+    std::string plain;
+    for (const char c : romaji) {
+        const char before =
+            plain.empty()
+                ? '\0'
+                : static_cast<char>(std::tolower(static_cast<unsigned char>(plain.back())));
+        if (c == '-' && std::string_view("aeiou").find(before) != std::string_view::npos) {
+            continue;
+        }
+        plain.push_back(c);
+    }
+    return plain;
+}
+
 NameTable ReadNames(const std::vector<std::string>& lines) {
     NameTable names;
     for (const std::string& text : lines) {
@@ -186,7 +208,8 @@ NameTable ReadNames(const std::vector<std::string>& lines) {
         }
         const std::string reading =
             HiraganaOf(line->reading.empty() ? line->headword : line->reading);
-        names[line->headword].push_back({types, reading, romaji, 0});
+        names[line->headword].push_back(
+            {types, reading, WithoutLongVowelHyphens(romaji, reading), 0});
     }
     return names;
 }
