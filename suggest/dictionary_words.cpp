@@ -291,6 +291,18 @@ void CompoundSecondHalves(std::vector<Morpheme>& morphemes) {
     }
 }
 
+// In a song's title, 詩 as a word of its own is the song, uta, about as often as the
+// poem, shi (名もなき詩, 鳥の詩): uta, with shi the other reading beside it.
+void SongWordReadings(MendedReading& mended) {
+    for (Morpheme& word : mended.morphemes) {
+        if (word.surface != "詩" || word.reading != "シ" || mended.other) {
+            continue;
+        }
+        mended.other = mended.morphemes;
+        word = DictionaryWord(word.surface, "うた");
+    }
+}
+
 // Words MeCab has no reading for given the dictionaries'. Where one was read one of
 // several ways nearly as likely, `other` is the words read the next likeliest way.
 struct UnknownWordsRead {
@@ -367,6 +379,9 @@ MendedReading MendedWithDictionaries(const std::vector<Morpheme>& morphemes,
                                                               : morphemes),
                   index, kind, mended);
     CompoundSecondHalves(mended.morphemes);
+    if (kind == NameKind::kTitle) {
+        SongWordReadings(mended);
+    }
     auto read = ReadUnknownWords(index, kind, mended.morphemes);
     mended.kanji_alone = read.kanji_alone;
     if (mended.other) {

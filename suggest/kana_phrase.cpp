@@ -123,6 +123,17 @@ std::optional<std::vector<Piece>> BestDivision(std::u32string_view text,
     };
     std::vector<Division> best(text.size() + 1);
     best[0].score = 0;
+    // A particle MeCab finds ending the text after an inflected word (なんでもないや)
+    // ends it: no word of EDICT's takes it in (ないや, the infield).
+    const auto inflects = [](const Morpheme& word) {
+        return word.part_of_speech == "動詞" || word.part_of_speech == "形容詞" ||
+               word.part_of_speech == "助動詞";
+    };
+    const std::size_t final_particle =
+        morphemes.size() >= 2 && morphemes.back().subdivision == "終助詞" &&
+                inflects(morphemes[morphemes.size() - 2])
+            ? text.size() - CodePointsFromUtf8(morphemes.back().surface)->size()
+            : text.size();
     const auto offer = [&best](const Piece& piece, double score) {
         const double total = best[piece.begin].score + score;
         if (total > best[piece.end].score + 1e-9) {
@@ -158,6 +169,7 @@ std::optional<std::vector<Piece>> BestDivision(std::u32string_view text,
             const bool allowed =
                 katakana ? found.common && end > at + 1 : end > at + 1 || one_kana_noun;
             if (found.found && allowed && WordsMayMeetAt(text, end) &&
+                !(at < final_particle && end > final_particle) &&
                 !AcrossParticle(text, at, end, found.common)) {
                 offer({at, end, std::nullopt, false},
                       (found.common ? 1.0 : kRareWord) * Length(at, end));

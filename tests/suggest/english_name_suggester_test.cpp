@@ -165,6 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"にんじゃりばんばん", kTitle, "Ninjaribanban"},
                       TextCase{"さっちゃん", kTitle, "Satchan"},
                       TextCase{"どんなときも。", kTitle, "Donna Toki mo."},
+                      TextCase{"なんでもないや", kTitle, "Nandemonai ya"},
+                      TextCase{"あばよ", kTitle, "Abayo"},
                       TextCase{"おおきなくりのきのしたで", kTitle, "Okina Kuri no Ki no Shita de"},
                       TextCase{"ひだまりのうた", kArtist, "Hidamarinouta"}));
 
@@ -307,6 +309,18 @@ TEST(SuggestionsOfPlaces, AreGuessesBesideMecabsReading) {
     EXPECT_EQ(title->text, "Yagiri no Watashi");
     EXPECT_TRUE(title->mark.IsGuess());
     EXPECT_EQ(title->mark.alternative, "Ya Setsu no Watashi");
+}
+
+// 詩 on its own in a title is the song, uta, a guess beside the poem, shi; in a word of
+// its own it is read as that word is.
+TEST(SuggestionsOfSongWords, AreGuessesBesideTheOtherReading) {
+    EnglishNameSuggester suggester(testing::TestPlaces());
+    const auto title = suggester.SuggestWithSource("名もなき詩", kTitle);
+    ASSERT_TRUE(title.has_value());
+    EXPECT_EQ(title->text, "Na mo Naki Uta");
+    EXPECT_TRUE(title->mark.IsGuess());
+    EXPECT_EQ(title->mark.alternative, "Na mo Naki Shi");
+    EXPECT_EQ(suggester.Suggest("詩人の恋", kTitle), "Shijin no Koi");
 }
 
 // Old and variant kanji the dictionaries lack are read in their standard forms.
