@@ -2,10 +2,14 @@
 
 #include <array>
 #include <cctype>
+#include <utility>
 
 namespace musictidy {
 
 namespace {
+
+// Numbers up to a trillion less one are read.
+constexpr unsigned long long kLargestNumber = 999999999999ULL;
 
 constexpr std::array<std::string_view, 10> kDigits = {"zero", "ichi", "ni",   "san",   "yon",
                                                       "go",   "roku", "nana", "hachi", "kyu"};
@@ -58,29 +62,46 @@ std::optional<unsigned long long> KanjiUnit(char32_t c) {
             return 1000;
         case U'万':
             return 10000;
+        case U'億':
+            return 100000000;
         default:
             return std::nullopt;
     }
 }
 
-// Kanji numerals from `at`: 十七 17, 二十 20, 千 1000, 二〇二〇 2020. Sets `end`.
+std::optional<int> AnyDigit(char32_t c) {
+    if (c >= U'0' && c <= U'9') {
+        return static_cast<int>(c - U'0');
+    }
+    return KanjiDigit(c);
+}
+
+// Kanji numerals from `at`: 十七 17, 二十 20, 千 1000, 二〇二〇 2020, and digits with
+// kanji units (100万 1,000,000, 2億4千万 240,000,000). Sets `end`.
 std::optional<unsigned long long> KanjiNumber(std::u32string_view text, std::size_t at,
                                               std::size_t& end) {
-    unsigned long long total = 0;
+    unsigned long long oku = 0;      // the hundreds of millions
+    unsigned long long total = 0;    // below 100,000,000
     unsigned long long section = 0;  // below 10,000
     unsigned long long digit = 0;
     bool digit_seen = false;
     bool any = false;
     std::size_t i = at;
-    for (; i < text.size() && i - at < 12; ++i) {
-        if (const auto d = KanjiDigit(text[i])) {
-            // Digits one after another (二〇二〇) are written positionally.
+    for (; i < text.size() && i - at < 16; ++i) {
+        if (const auto d = AnyDigit(text[i])) {
+            // Digits one after another (二〇二〇, 100) are written positionally.
             digit = digit_seen ? digit * 10 + static_cast<unsigned long long>(*d)
                                : static_cast<unsigned long long>(*d);
             digit_seen = true;
         } else if (const auto unit = KanjiUnit(text[i])) {
-            if (*unit == 10000) {
-                total += (section + (digit_seen ? digit : 0)) * 10000;
+            // 万 and 億 multiply what is before them; alone, they are one of each.
+            const unsigned long long before = section + (digit_seen ? digit : 0);
+            if (*unit == 100000000) {
+                oku += (total + before == 0 ? 1 : total + before) * *unit;
+                total = 0;
+                section = 0;
+            } else if (*unit == 10000) {
+                total += (before == 0 ? 1 : before) * *unit;
                 section = 0;
             } else {
                 section += (digit_seen ? digit : 1) * *unit;
@@ -96,7 +117,7 @@ std::optional<unsigned long long> KanjiNumber(std::u32string_view text, std::siz
         return std::nullopt;
     }
     end = i;
-    return total + section + (digit_seen ? digit : 0);
+    return oku + total + section + (digit_seen ? digit : 0);
 }
 
 std::optional<unsigned long long> DigitNumber(std::u32string_view text, std::size_t at,
@@ -202,8 +223,12 @@ std::string NumberRomaji(unsigned long long number) {
         return "zero";
     }
     std::string romaji;
+    if (number >= 100000000) {
+        romaji = SmallNumber(number / 100000000 % 10000) + "oku";
+        number %= 100000000;
+    }
     if (number >= 10000) {
-        romaji = SmallNumber(number / 10000 % 10000) + "man";
+        romaji += SmallNumber(number / 10000 % 10000) + "man";
         number %= 10000;
     }
     return romaji + SmallNumber(number);
@@ -213,11 +238,13 @@ std::optional<NumberWithCounter> NumberWithCounterAt(std::u32string_view text, s
     std::size_t end = at;
     bool kanji = false;
     std::optional<unsigned long long> number = DigitNumber(text, at, end);
-    if (!number) {
+    // Digits with kanji units (100万, 2億4千万) are one number.
+    const bool with_units = number && end < text.size() && KanjiUnit(text[end]).has_value();
+    if (!number || with_units) {
         number = KanjiNumber(text, at, end);
-        kanji = true;
+        kanji = !with_units;
     }
-    if (!number || end >= text.size() || *number > 99999999) {
+    if (!number || *number > kLargestNumber || (end >= text.size() && !with_units)) {
         return std::nullopt;
     }
     // Months counted with a small ke or ka before 月 (3ヶ月, 3か月).
@@ -231,8 +258,13 @@ std::optional<NumberWithCounter> NumberWithCounterAt(std::u32string_view text, s
             counter_end = end + months.size();
         }
     }
-    if (!romaji) {
+    if (!romaji && end < text.size()) {
         romaji = Counted(*number, text[end]);
+    }
+    if (!romaji && with_units) {
+        // Such a number is read whole, counter or not: 2億4千万の瞳 Nioku Yonsenman.
+        romaji = NumberRomaji(*number);
+        counter_end = end;
     }
     if (!romaji) {
         return std::nullopt;
@@ -247,6 +279,21 @@ std::optional<NumberWithCounter> NumberWithCounterAt(std::u32string_view text, s
         }
         romaji->append("kan");
         ++counter_end;
+    }
+    // The ordinal, after and before: 3年目 sannenme, 100年後 hyakunengo, 10年前 junenmae.
+    if (counter_end > end && counter_end < text.size()) {
+        static constexpr std::pair<char32_t, std::string_view> kAfterCounters[] = {
+            {U'目', "me"}, {U'後', "go"}, {U'前', "mae"}};
+        for (const auto& [written, read] : kAfterCounters) {
+            if (text[counter_end] == written) {
+                if (text[end] == U'日' && *number == 1) {
+                    romaji = "ichinichi";  // one day, not the first of a month
+                }
+                romaji->append(read);
+                ++counter_end;
+                break;
+            }
+        }
     }
     (*romaji)[0] = static_cast<char>(std::toupper(static_cast<unsigned char>((*romaji)[0])));
     return NumberWithCounter{counter_end, std::move(*romaji), kanji};

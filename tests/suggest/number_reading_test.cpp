@@ -1,5 +1,6 @@
 // Numbers with their counters, read as Japanese reads them: special readings of days
-// and months, sound changes before k, s and p, kanji numerals as well as digits.
+// and months, sound changes before k, s and p, kanji numerals as well as digits, and
+// digits with kanji units.
 #include "suggest/number_reading.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,15 @@ TEST(NumberReading, ReadsCountersWithTheirSpecialReadingsAndSoundChanges) {
         {"3ヶ月", "Sankagetsu"},
         {"6か月", "Rokkagetsu"},
         {"10ヵ月", "Jukkagetsu"},
+        // Digits with kanji units are one number, counted or not.
+        {"100万回", "Hyakumankai"},
+        {"2億4千万", "Niokuyonsenman"},
+        {"万", std::nullopt},
+        // The ordinal, after and before.
+        {"3年目", "Sannenme"},
+        {"1日目", "Ichinichime"},
+        {"100年後", "Hyakunengo"},
+        {"十年前", "Junenmae"},
         {"夜", std::nullopt},
         {"3つ", std::nullopt},
         {"十六夜", std::nullopt},
