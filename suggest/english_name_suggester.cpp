@@ -35,6 +35,19 @@ bool IsCutIntoSounds(const std::vector<Morpheme>& morphemes, std::size_t begin, 
                        });
 }
 
+// The romaji of a particle that stands alone between other words.
+std::optional<std::string_view> LoneParticle(std::u32string_view run) {
+    static constexpr std::pair<std::u32string_view, std::string_view> kParticles[] = {
+        {U"の", "no"}, {U"と", "to"}, {U"に", "ni"}, {U"を", "o"},  {U"は", "wa"},
+        {U"が", "ga"}, {U"で", "de"}, {U"も", "mo"}, {U"や", "ya"}, {U"へ", "e"}};
+    for (const auto& [written, romaji] : kParticles) {
+        if (run == written) {
+            return romaji;
+        }
+    }
+    return std::nullopt;
+}
+
 // Spaces: none at the ends, one where there were several.
 std::string Tidy(std::string_view text) {
     std::string tidy;
@@ -532,8 +545,16 @@ std::optional<std::string> EnglishNameSuggester::Romanise(std::string_view text,
             mark.Add(SuggestionSource::kGuessNumber);
         }
         SuggestionMark run_mark;
-        const auto romaji = RomaniseJapanese(Utf8FromCodePoints(run), kind,
-                                             !HasAlphanumeric(suggestion), known_names, run_mark);
+        // A particle alone between numbers read whole (一万年と二千年): MeCab, given it
+        // alone, takes it for a filler.
+        const auto particle = HasAlphanumeric(suggestion) ? LoneParticle(run) : std::nullopt;
+        if (particle) {
+            run_mark.Add(SuggestionSource::kReading);
+        }
+        const auto romaji =
+            particle ? std::optional<std::string>(*particle)
+                     : RomaniseJapanese(Utf8FromCodePoints(run), kind, !HasAlphanumeric(suggestion),
+                                        known_names, run_mark);
         if (!romaji) {
             return std::nullopt;
         }

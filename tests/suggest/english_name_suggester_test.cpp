@@ -221,7 +221,10 @@ INSTANTIATE_TEST_SUITE_P(Counters, SuggestionRules,
                                            // A date in kanji numerals: two words, the
                                            // day read as a day of the month.
                                            TextCase{"一月一日", kTitle, "Ichigatsu Tsuitachi"},
-                                           TextCase{"七月七日", kTitle, "Shichigatsu Nanoka"}));
+                                           TextCase{"七月七日", kTitle, "Shichigatsu Nanoka"},
+                                           TextCase{"100万回の「I love you」", kTitle,
+                                                    "Hyakumankai no \"I love you\""},
+                                           TextCase{"3人と4人", kTitle, "Sannin to Yonin"}));
 
 // Loanwords written with エイ for the long e are found as EDICT writes them; a rare
 // English gloss of what is a proper name is no source word: the romaji is what
