@@ -12,6 +12,7 @@
 #include "suggest/number_reading.h"
 #include "suggest/person_names.h"
 #include "suggest/reading_guess.h"
+#include "suggest/romaji_spacing.h"
 #include "suggest/text_folding.h"
 #include "text/ascii_text.h"
 #include "text/utf8.h"
@@ -19,10 +20,6 @@
 namespace musictidy {
 
 namespace {
-
-bool IsAsciiAlphanumeric(char32_t c) {
-    return c < 0x80 && std::isalnum(static_cast<unsigned char>(c));
-}
 
 // Whether MeCab's words from `begin` to `end` are each of two kana at most: the sounds
 // of one word it does not know, not the words of a compound.
@@ -33,52 +30,6 @@ bool IsCutIntoSounds(const std::vector<Morpheme>& morphemes, std::size_t begin, 
                            const auto points = CodePointsFromUtf8(word.surface);
                            return points && points->size() <= 2;
                        });
-}
-
-// The romaji of a particle that stands alone between other words.
-std::optional<std::string_view> LoneParticle(std::u32string_view run) {
-    static constexpr std::pair<std::u32string_view, std::string_view> kParticles[] = {
-        {U"の", "no"}, {U"と", "to"}, {U"に", "ni"}, {U"を", "o"},  {U"は", "wa"},
-        {U"が", "ga"}, {U"で", "de"}, {U"も", "mo"}, {U"や", "ya"}, {U"へ", "e"}};
-    for (const auto& [written, romaji] : kParticles) {
-        if (run == written) {
-            return romaji;
-        }
-    }
-    return std::nullopt;
-}
-
-// Spaces: none at the ends, one where there were several.
-std::string Tidy(std::string_view text) {
-    std::string tidy;
-    tidy.reserve(text.size());
-    for (const char c : text) {
-        if (c == ' ' && (tidy.empty() || tidy.back() == ' ')) {
-            continue;
-        }
-        tidy.push_back(c);
-    }
-    if (!tidy.empty() && tidy.back() == ' ') {
-        tidy.pop_back();
-    }
-    return tidy;
-}
-
-bool HasAlphanumeric(std::string_view text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
-}
-
-// Whether a word next to romanised Japanese needs a space between them: letters and
-// digits do ("01 Arigato"), an opening bracket before a word and a closing one, an
-// exclamation or a question mark after it ("Oyoge! Taiyakikun").
-bool NeedsSpaceBefore(char32_t next) {
-    return IsAsciiAlphanumeric(next) || next == U'(' || next == U'[';
-}
-
-bool NeedsSpaceAfter(char32_t previous) {
-    return IsAsciiAlphanumeric(previous) || previous == U')' || previous == U']' ||
-           previous == U'!' || previous == U'?';
 }
 
 // A filler (え, あの) after other words is the dictionary making do with a word it
