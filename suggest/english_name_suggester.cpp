@@ -496,16 +496,14 @@ std::optional<std::string> EnglishNameSuggester::Romanise(std::string_view text,
             mark.Add(SuggestionSource::kGuessNumber);
         }
         SuggestionMark run_mark;
-        // A particle alone between numbers read whole (一万年と二千年): MeCab, given it
-        // alone, takes it for a filler.
-        const auto particle = HasAlphanumeric(suggestion) ? LoneParticle(run) : std::nullopt;
-        if (particle) {
-            run_mark.Add(SuggestionSource::kReading);
+        const auto lone = LoneWord(*folded, start, end, HasAlphanumeric(suggestion));
+        if (lone) {
+            run_mark.Add(lone->source);
         }
         const auto romaji =
-            particle ? std::optional<std::string>(*particle)
-                     : RomaniseJapanese(Utf8FromCodePoints(run), kind, !HasAlphanumeric(suggestion),
-                                        known_names, run_mark);
+            lone ? std::optional<std::string>(lone->romaji)
+                 : RomaniseJapanese(Utf8FromCodePoints(run), kind, !HasAlphanumeric(suggestion),
+                                    known_names, run_mark);
         if (!romaji) {
             return std::nullopt;
         }

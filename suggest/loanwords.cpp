@@ -157,10 +157,16 @@ std::optional<Loanwords::Match> Loanwords::Word(std::u32string_view katakana, bo
             return word;
         }
     }
-    // A plural EDICT has only in the singular: メモリーズ, memories.
-    if (katakana.size() > kShortestWord && (katakana.back() == U'ズ' || katakana.back() == U'ス')) {
-        if (auto singular = SoundingWord(katakana.substr(0, katakana.size() - 1), part)) {
-            return Match{Plural(singular->english), singular->score - 0.02, singular->common};
+    // A plural EDICT has only in the singular: メモリーズ, memories; ハーツ (ハート), hearts.
+    if (katakana.size() > kShortestWord) {
+        std::u32string singular(katakana.substr(0, katakana.size() - 1));
+        if (katakana.back() == U'ツ') {
+            singular.push_back(U'ト');
+        }
+        if (katakana.back() == U'ズ' || katakana.back() == U'ス' || katakana.back() == U'ツ') {
+            if (auto word = SoundingWord(singular, part)) {
+                return Match{Plural(word->english), word->score - 0.02, word->common};
+            }
         }
     }
     return std::nullopt;

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <utility>
 
+#include "suggest/kana_text.h"
+
 namespace musictidy {
 
 namespace {
@@ -23,14 +25,23 @@ bool NeedsSpaceAfter(char32_t previous) {
            previous == U'!' || previous == U'?';
 }
 
-std::optional<std::string_view> LoneParticle(std::u32string_view run) {
+std::optional<LoneKana> LoneWord(std::u32string_view text, std::size_t begin, std::size_t end,
+                                 bool after_words) {
+    const std::u32string_view run = text.substr(begin, end - begin);
     static constexpr std::pair<std::u32string_view, std::string_view> kParticles[] = {
         {U"の", "no"}, {U"と", "to"}, {U"に", "ni"}, {U"を", "o"},  {U"は", "wa"},
         {U"が", "ga"}, {U"で", "de"}, {U"も", "mo"}, {U"や", "ya"}, {U"へ", "e"}};
     for (const auto& [written, romaji] : kParticles) {
-        if (run == written) {
-            return romaji;
+        if (after_words && run == written) {
+            return LoneKana{romaji, SuggestionSource::kReading};
         }
+    }
+    std::size_t next = end;
+    while (next < text.size() && (text[next] == U' ' || text[next] == U'.')) {
+        ++next;
+    }
+    if (run == U"ザ" && next > end && next < text.size() && IsKatakana(text[next])) {
+        return LoneKana{"The", SuggestionSource::kDictionaryWord};
     }
     return std::nullopt;
 }

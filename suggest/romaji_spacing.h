@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/suggestion_source.h"
+
 namespace musictidy {
 
 // How romanised Japanese sits beside the other text of a name: the spaces between
@@ -17,9 +19,15 @@ bool NeedsSpaceBefore(char32_t next);
 // digits do, a closing bracket, an exclamation or a question mark ("Oyoge! Taiyakikun").
 bool NeedsSpaceAfter(char32_t previous);
 
-// The romaji of a particle that stands alone between other words (の "no", は "wa");
-// nothing for anything else.
-std::optional<std::string_view> LoneParticle(std::u32string_view run);
+// A word of one kana that stands alone in `text` from `begin` to `end`, which MeCab
+// given it alone misreads: a particle after other words (一万年と二千年: と "to", not
+// MeCab's filler), the English article before katakana (ザ・ブルーハーツ: ザ "The").
+struct LoneKana {
+    std::string_view romaji;
+    SuggestionSource source;
+};
+std::optional<LoneKana> LoneWord(std::u32string_view text, std::size_t begin, std::size_t end,
+                                 bool after_words);
 
 // The text with no spaces at its ends and one where there were several.
 std::string Tidy(std::string_view text);

@@ -4,6 +4,8 @@
 #include <array>
 #include <iterator>
 
+#include "suggest/kana_text.h"
+
 namespace musictidy {
 
 namespace {
@@ -99,8 +101,11 @@ std::optional<std::u32string> FoldToAsciiAndJapanese(std::u32string_view text) {
     std::u32string folded;
     folded.reserve(text.size());
     for (const char32_t c : text) {
+        const bool after_katakana = !folded.empty() && IsKatakana(folded.back());
         if (c < 0x80 || IsJapaneseLetter(c)) {
             folded.push_back(c);
+        } else if ((c == U'\uFF5E' || c == U'\u301C') && after_katakana) {
+            folded.push_back(U'ー');  // a wave dash after katakana draws its vowel out: ピ～ス
         } else if (c >= U'\uFF01' && c <= U'\uFF5E') {
             folded.push_back(c - 0xFEE0);
             if (c == U'\uFF1A') {

@@ -195,6 +195,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"カブトムシ", kTitle, "Kabutomushi"},
                       TextCase{"サヨナラ", kTitle, "Sayonara"},
                       TextCase{"ラーメン", kTitle, "Ramen"}, TextCase{"スピッツ", kArtist, "Spitz"},
+                      // The article before a loanword, a plural after t, a wave dash
+                      // for a long vowel.
+                      TextCase{"ザ・ブルーハーツ", kTitle, "The Blue Hearts"},
+                      TextCase{"ザ☆ピ～ス!", kTitle, "The Peace!"},
+                      TextCase{"夜明け～朝", kTitle, "Yoake~Asa"},
                       // An English u spoken yu; small English words between others.
                       TextCase{"ユニコーン", kArtist, "Unicorn"},
                       TextCase{"ワールドイズマイン", kTitle, "World Is Mine"},
