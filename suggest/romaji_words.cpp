@@ -35,6 +35,9 @@ bool JoinsPrevious(const Morpheme& previous, const Morpheme& morpheme, NameKind 
     }
     const std::string& pos = morpheme.part_of_speech;
     const std::string& sub = morpheme.subdivision;
+    if (morpheme.surface == "ん" && pos == "名詞" && sub == "非自立") {
+        return true;  // the の of explanation, spoken ん: 呼ぶんだ yobun da, 好きなんだ suki nan da
+    }
     if (pos == "助動詞") {
         // A name has no auxiliary verbs: one found there is the end of a given name
         // the dictionary reads apart (竹内まりや).

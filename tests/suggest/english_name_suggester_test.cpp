@@ -101,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"君が好きだと叫びたい", kTitle, "Kimi ga Suki da to Sakebitai"},
         TextCase{"飾りじゃないのよ涙は", kTitle, "Kazari ja Nai no yo Namida wa"},
         TextCase{"悲しい色やね", kTitle, "Kanashii Iro ya ne"},  // Kansai's copula
+        TextCase{"世界はそれを愛と呼ぶんだぜ", kTitle, "Sekai wa Sore o Ai to Yobun da ze"},
         TextCase{"宇多田ヒカル", kArtist, "Utada Hikaru"},
         TextCase{"いきものがかり", kArtist, "Ikimonogakari"},
         TextCase{"竹内まりや", kArtist, "Takeuchi Mariya"},
