@@ -39,9 +39,9 @@ bool JoinsPrevious(const Morpheme& previous, const Morpheme& morpheme, NameKind 
         return true;  // the の of explanation, spoken ん: 呼ぶんだ yobun da, 好きなんだ suki nan da
     }
     if (pos == "助動詞") {
-        // A name has no auxiliary verbs: one found there is the end of a given name
-        // the dictionary reads apart (竹内まりや).
-        return kind == NameKind::kArtist || Inflects(previous);
+        // A name has no auxiliary verbs: one found after a part of it is the end of a
+        // given name the dictionary reads apart (竹内まりや).
+        return (kind == NameKind::kArtist && !previous.name_part.empty()) || Inflects(previous);
     }
     if (pos == "助詞" && sub == "接続助詞") {
         // The te-form and the conditional: 向いて, 負けないで, 会えば.
