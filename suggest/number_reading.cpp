@@ -202,6 +202,16 @@ std::optional<std::string> Counted(unsigned long long n, char32_t counter) {
             return number + "do";
         case U'番':
             return number + "ban";
+        case U'曲':
+            return Geminated(number, 'k').value_or(number) + "kyoku";
+        case U'章':
+            return Geminated(number, 's').value_or(number) + "sho";
+        case U'話':
+            return number + "wa";
+        case U'枚':
+            return number + "mai";
+        case U'幕':
+            return number + "maku";
         case U'時':
             return LastDigitAs(n, number, {"yo", "shichi", "ku"}) + "ji";
         case U'週':
@@ -257,6 +267,10 @@ std::optional<NumberWithCounter> NumberWithCounterAt(std::u32string_view text, s
             romaji = Months(NumberRomaji(*number));
             counter_end = end + months.size();
         }
+    }
+    if (!romaji && rest.starts_with(U"楽章")) {
+        romaji = NumberRomaji(*number) + "gakusho";  // a symphony's movement
+        counter_end = end + 2;
     }
     if (!romaji && end < text.size()) {
         romaji = Counted(*number, text[end]);

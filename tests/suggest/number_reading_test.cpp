@@ -61,6 +61,10 @@ TEST(NumberReading, ReadsCountersWithTheirSpecialReadingsAndSoundChanges) {
         {"3ヶ月", "Sankagetsu"},
         {"6か月", "Rokkagetsu"},
         {"10ヵ月", "Jukkagetsu"},
+        {"1曲", "Ikkyoku"},
+        {"8章", "Hassho"},
+        {"第4楽章", std::nullopt},
+        {"4楽章", "Yongakusho"},
         // Digits with kanji units are one number, counted or not.
         {"100万回", "Hyakumankai"},
         {"2億4千万", "Niokuyonsenman"},
