@@ -47,6 +47,11 @@ bool IsParticle(const Morpheme& word, char32_t first) {
            CodePointsFromUtf8(word.surface)->size() == 1;
 }
 
+bool Inflects(const Morpheme& word) {
+    return word.part_of_speech == "動詞" || word.part_of_speech == "形容詞" ||
+           word.part_of_speech == "助動詞";
+}
+
 // Whether a word may begin or end between text[at - 1] and text[at]: none begins with
 // a small kana, ん or the long-vowel mark, none ends with the small っ (さっちゃん is
 // one word, not さっ and ちゃん).
@@ -124,14 +129,12 @@ std::optional<std::vector<Piece>> BestDivision(std::u32string_view text,
     std::vector<Division> best(text.size() + 1);
     best[0].score = 0;
     // A particle MeCab finds ending the text after an inflected word (なんでもないや)
-    // ends it: no word of EDICT's takes it in (ないや, the infield).
-    const auto inflects = [](const Morpheme& word) {
-        return word.part_of_speech == "動詞" || word.part_of_speech == "形容詞" ||
-               word.part_of_speech == "助動詞";
-    };
+    // ends it: no word of EDICT's takes it in (ないや, the infield). An inflected word
+    // of one kana there is more often MeCab's misreading (ゆうやけこやけ: や, け).
     const std::size_t final_particle =
         morphemes.size() >= 2 && morphemes.back().subdivision == "終助詞" &&
-                inflects(morphemes[morphemes.size() - 2])
+                Inflects(morphemes[morphemes.size() - 2]) &&
+                CodePointsFromUtf8(morphemes[morphemes.size() - 2].surface)->size() > 1
             ? text.size() - CodePointsFromUtf8(morphemes.back().surface)->size()
             : text.size();
     const auto offer = [&best](const Piece& piece, double score) {
@@ -202,6 +205,22 @@ bool IsHiraganaMorpheme(const Morpheme& word) {
 
 // MeCab's words from `begin` to `end`, all in hiragana, divided anew; nothing where
 // MeCab's own division does as well.
+// MeCab's dependent verb of one kana after a word that does not inflect is a prefix it
+// misread of the word after it: ゆうやけこやけ's こ and やけ are one word, こやけ.
+void JoinStrayDependents(std::vector<Morpheme>& words) {
+    for (std::size_t i = 1; i + 1 < words.size(); ++i) {
+        const Morpheme& stray = words[i];
+        if (stray.subdivision != "非自立" || !Inflects(stray) || Inflects(words[i - 1]) ||
+            CodePointsFromUtf8(stray.surface)->size() != 1 ||
+            words[i + 1].part_of_speech == "助詞") {
+            continue;
+        }
+        const std::string surface = stray.surface + words[i + 1].surface;
+        words[i] = DictionaryWord(surface, surface);
+        words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    }
+}
+
 std::optional<std::vector<Morpheme>> Divided(const std::vector<Morpheme>& morphemes,
                                              std::size_t begin, std::size_t end,
                                              const DictionaryIndex& index) {
@@ -229,6 +248,7 @@ std::optional<std::vector<Morpheme>> Divided(const std::vector<Morpheme>& morphe
             std::u32string_view(text).substr(piece.begin, piece.end - piece.begin);
         words.push_back(piece.mecab ? run[*piece.mecab] : Word(hiragana, hiragana, piece));
     }
+    JoinStrayDependents(words);
     return words;
 }
 

@@ -168,6 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"どんなときも。", kTitle, "Donna Toki mo."},
                       TextCase{"なんでもないや", kTitle, "Nandemonai ya"},
                       TextCase{"あばよ", kTitle, "Abayo"},
+                      TextCase{"ゆうやけこやけ", kTitle, "Yuyake Koyake"},
                       TextCase{"おおきなくりのきのしたで", kTitle, "Okina Kuri no Ki no Shita de"},
                       TextCase{"ひだまりのうた", kArtist, "Hidamarinouta"}));
 
