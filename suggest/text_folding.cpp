@@ -100,12 +100,15 @@ bool IsJapaneseLetter(char32_t c) noexcept {
 std::optional<std::u32string> FoldToAsciiAndJapanese(std::u32string_view text) {
     std::u32string folded;
     folded.reserve(text.size());
-    for (const char32_t c : text) {
-        const bool after_katakana = !folded.empty() && IsKatakana(folded.back());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
+        // A wave dash inside katakana draws its vowel out (ピ～ス); elsewhere it is one.
+        const bool inside_katakana = !folded.empty() && IsKatakana(folded.back()) &&
+                                     i + 1 < text.size() && IsKatakana(text[i + 1]);
         if (c < 0x80 || IsJapaneseLetter(c)) {
             folded.push_back(c);
-        } else if ((c == U'\uFF5E' || c == U'\u301C') && after_katakana) {
-            folded.push_back(U'ー');  // a wave dash after katakana draws its vowel out: ピ～ス
+        } else if ((c == U'\uFF5E' || c == U'\u301C') && inside_katakana) {
+            folded.push_back(U'ー');
         } else if (c >= U'\uFF01' && c <= U'\uFF5E') {
             folded.push_back(c - 0xFEE0);
             if (c == U'\uFF1A') {

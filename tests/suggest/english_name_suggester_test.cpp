@@ -202,6 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"ザ・ブルーハーツ", kTitle, "The Blue Hearts"},
                       TextCase{"ザ☆ピ～ス!", kTitle, "The Peace!"},
                       TextCase{"夜明け～朝", kTitle, "Yoake~Asa"},
+                      TextCase{"世界に一つだけの花 〜シングル・ヴァージョン〜", kTitle,
+                               "Sekai ni Hitotsu dake no Hana ~Single Version~"},
                       // An English u spoken yu; small English words between others.
                       TextCase{"ユニコーン", kArtist, "Unicorn"},
                       TextCase{"ワールドイズマイン", kTitle, "World Is Mine"},
