@@ -500,9 +500,10 @@ std::optional<std::string> EnglishNameSuggester::Romanise(std::string_view text,
         if (lone) {
             run_mark.Add(lone->source);
         }
+        const NameKind run_kind = CreditsANameAfter(suggestion) ? NameKind::kArtist : kind;
         const auto romaji =
             lone ? std::optional<std::string>(lone->romaji)
-                 : RomaniseJapanese(Utf8FromCodePoints(run), kind, !HasAlphanumeric(suggestion),
+                 : RomaniseJapanese(Utf8FromCodePoints(run), run_kind, !HasAlphanumeric(suggestion),
                                     known_names, run_mark);
         if (!romaji) {
             return std::nullopt;

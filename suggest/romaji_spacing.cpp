@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <utility>
 
 #include "suggest/kana_text.h"
@@ -44,6 +45,26 @@ std::optional<LoneKana> LoneWord(std::u32string_view text, std::size_t begin, st
         return LoneKana{"The", SuggestionSource::kDictionaryWord};
     }
     return std::nullopt;
+}
+
+bool CreditsANameAfter(std::string_view before) {
+    std::string lower;
+    for (const char c : before) {
+        lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    }
+    while (!lower.empty() && lower.back() == ' ') {
+        lower.pop_back();
+    }
+    const auto space = lower.find_last_of(" ([");
+    const std::string_view last =
+        std::string_view(lower).substr(space == std::string::npos ? 0 : space + 1);
+    static constexpr std::string_view kCredits[] = {"feat.", "feat", "ft.",   "featuring",
+                                                    "vs.",   "vs",   "prod.", "prod"};
+    if (std::find(std::begin(kCredits), std::end(kCredits), last) != std::end(kCredits)) {
+        return true;
+    }
+    return last == "&" &&
+           (lower.find("feat") != std::string::npos || lower.find("ft.") != std::string::npos);
 }
 
 std::string Tidy(std::string_view text) {

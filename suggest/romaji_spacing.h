@@ -29,6 +29,11 @@ struct LoneKana {
 std::optional<LoneKana> LoneWord(std::u32string_view text, std::size_t begin, std::size_t end,
                                  bool after_words);
 
+// Whether the Japanese after `before` names a person or a band the title credits:
+// after "feat.", "ft.", "featuring", "vs." or "prod." (Lemon (feat. 米津玄師)), and
+// after "&" once one is credited so.
+bool CreditsANameAfter(std::string_view before);
+
 // The text with no spaces at its ends and one where there were several.
 std::string Tidy(std::string_view text);
 

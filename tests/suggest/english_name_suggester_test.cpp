@@ -210,6 +210,15 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"ストーリーオブマイライフ", kTitle, "Story of My Life"},
                       TextCase{"ヒカルの碁", kTitle, "Hikaru no Go"}));
 
+// A name a title credits is read as an artist's.
+INSTANTIATE_TEST_SUITE_P(CreditedNames, SuggestionRules,
+                         ::testing::Values(TextCase{"Lemon (feat. 米津玄師)", kTitle,
+                                                    "Lemon (feat. Yonezu Kenshi)"},
+                                           TextCase{"Soup feat. 椎名林檎 & 宇多田ヒカル", kTitle,
+                                                    "Soup feat. Shiina Ringo & Utada Hikaru"},
+                                           TextCase{"打上花火 (DAOKO × 米津玄師)", kTitle,
+                                                    "Uchiagehanabi (DAOKO x Yonezu Kenshi)"}));
+
 // With neither ENAMDICT nor EDICT: MeCab's readings alone, and a given name it has
 // only in pieces is a guess that leaves the cell empty.
 TEST(SuggestionsWithoutDictionaries, ComeFromTheReadingsAlone) {
