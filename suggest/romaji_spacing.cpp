@@ -58,8 +58,8 @@ bool CreditsANameAfter(std::string_view before) {
     const auto space = lower.find_last_of(" ([");
     const std::string_view last =
         std::string_view(lower).substr(space == std::string::npos ? 0 : space + 1);
-    static constexpr std::string_view kCredits[] = {"feat.", "feat", "ft.",   "featuring",
-                                                    "vs.",   "vs",   "prod.", "prod"};
+    static constexpr std::string_view kCredits[] = {"feat.", "feat",  "ft.",  "featuring", "vs.",
+                                                    "vs",    "prod.", "prod", "x"};
     if (std::find(std::begin(kCredits), std::end(kCredits), last) != std::end(kCredits)) {
         return true;
     }

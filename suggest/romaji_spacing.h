@@ -30,8 +30,8 @@ std::optional<LoneKana> LoneWord(std::u32string_view text, std::size_t begin, st
                                  bool after_words);
 
 // Whether the Japanese after `before` names a person or a band the title credits:
-// after "feat.", "ft.", "featuring", "vs." or "prod." (Lemon (feat. 米津玄師)), and
-// after "&" once one is credited so.
+// after "feat.", "ft.", "featuring", "vs.", "prod." or a collaboration's × (Lemon
+// (feat. 米津玄師), DAOKO × 米津玄師), and after "&" once one is credited so.
 bool CreditsANameAfter(std::string_view before);
 
 // The text with no spaces at its ends and one where there were several.
