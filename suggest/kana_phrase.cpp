@@ -193,18 +193,12 @@ std::optional<std::vector<Piece>> BestDivision(std::u32string_view text,
     return pieces;
 }
 
-}  // namespace
-
-namespace {
-
 bool IsHiraganaMorpheme(const Morpheme& word) {
     const auto surface = CodePointsFromUtf8(word.surface);
     return surface && !surface->empty() &&
            std::all_of(surface->begin(), surface->end(), IsHiragana);
 }
 
-// MeCab's words from `begin` to `end`, all in hiragana, divided anew; nothing where
-// MeCab's own division does as well.
 // MeCab's dependent verb of one kana after a word that does not inflect is a prefix it
 // misread of the word after it: ゆうやけこやけ's こ and やけ are one word, こやけ.
 void JoinStrayDependents(std::vector<Morpheme>& words) {
@@ -221,6 +215,8 @@ void JoinStrayDependents(std::vector<Morpheme>& words) {
     }
 }
 
+// MeCab's words from `begin` to `end`, all in hiragana, divided anew; nothing where
+// MeCab's own division does as well.
 std::optional<std::vector<Morpheme>> Divided(const std::vector<Morpheme>& morphemes,
                                              std::size_t begin, std::size_t end,
                                              const DictionaryIndex& index) {
@@ -268,12 +264,12 @@ std::vector<Morpheme> KanaPhraseWords(const std::vector<Morpheme>& morphemes,
         while (end < morphemes.size() && IsHiraganaMorpheme(morphemes[end])) {
             ++end;
         }
-        const bool unknown =
+        const bool divide =
             i == 0 || std::any_of(morphemes.begin() + static_cast<std::ptrdiff_t>(i),
                                   morphemes.begin() + static_cast<std::ptrdiff_t>(end),
                                   [](const Morpheme& m) { return m.reading.empty(); });
         if (const auto divided =
-                unknown && end > i ? Divided(morphemes, i, end, index) : std::nullopt) {
+                divide && end > i ? Divided(morphemes, i, end, index) : std::nullopt) {
             words.insert(words.end(), divided->begin(), divided->end());
             i = end;
             continue;

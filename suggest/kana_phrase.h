@@ -13,8 +13,9 @@ namespace musictidy {
 // MeCab, whose dictionary writes most words with kanji, divides it worse: ほんとの
 // きもち as ほんと, の, きもち, not ほんと, のき, もち. The longest words win, common ones
 // before rare ones; MeCab's own words are kept wherever they do as well (its
-// inflected verbs and endings EDICT does not list). Any other text comes back as it
-// was.
+// inflected verbs and endings EDICT does not list). Among other text, a run of
+// hiragana that begins the text or holds a word MeCab does not know is divided so
+// too (ほたるの光, さざんかの宿); the rest comes back as it was.
 std::vector<Morpheme> KanaPhraseWords(const std::vector<Morpheme>& morphemes,
                                       const DictionaryIndex& index);
 
