@@ -66,11 +66,6 @@ std::size_t KanjiCount(std::string_view text) {
                   : 0;
 }
 
-bool IsAllKanji(std::string_view text) {
-    const auto points = CodePointsFromUtf8(text);
-    return points && !points->empty() && std::all_of(points->begin(), points->end(), IsKanji);
-}
-
 // MeCab's reading of the words [begin, end) in hiragana; empty when it lacks one.
 std::string MecabReading(const std::vector<Morpheme>& morphemes, std::size_t begin,
                          std::size_t end) {

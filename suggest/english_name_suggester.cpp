@@ -319,6 +319,9 @@ std::optional<std::string> EnglishNameSuggester::Written(const std::vector<Morph
     if (!dictionaries) {
         mark.Add(SuggestionSource::kReading);
     }
+    if (kind == NameKind::kArtist && GivenNameReadAsAWord(morphemes)) {
+        mark.Add(SuggestionSource::kGuessNameSplit);
+    }
     if (const auto guess = ReadingGuess(morphemes)) {
         mark.Add(*guess);
     }

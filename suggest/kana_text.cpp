@@ -53,4 +53,9 @@ bool HasKanji(std::string_view text) {
     return points && std::any_of(points->begin(), points->end(), IsKanji);
 }
 
+bool IsAllKanji(std::string_view text) {
+    const auto points = CodePointsFromUtf8(text);
+    return points && !points->empty() && std::all_of(points->begin(), points->end(), IsKanji);
+}
+
 }  // namespace musictidy

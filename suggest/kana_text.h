@@ -32,4 +32,7 @@ bool IsKanji(char32_t c) noexcept;
 // Whether the UTF-8 text holds at least one kanji.
 bool HasKanji(std::string_view text);
 
+// Whether the UTF-8 text is kanji alone, and not empty.
+bool IsAllKanji(std::string_view text);
+
 }  // namespace musictidy

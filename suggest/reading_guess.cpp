@@ -35,4 +35,10 @@ std::optional<SuggestionSource> ReadingGuess(const std::vector<Morpheme>& morphe
     return std::nullopt;
 }
 
+bool GivenNameReadAsAWord(const std::vector<Morpheme>& morphemes) {
+    return morphemes.size() == 2 && morphemes[0].name_part == "姓" &&
+           morphemes[1].name_part.empty() && morphemes[1].part_of_speech == "名詞" &&
+           IsAllKanji(morphemes[1].surface);
+}
+
 }  // namespace musictidy

@@ -13,4 +13,9 @@ namespace musictidy {
 // of their own. Nothing when the words are ones it knows.
 std::optional<SuggestionSource> ReadingGuess(const std::vector<Morpheme>& morphemes);
 
+// Whether MeCab reads a person's name as a surname and then a word in kanji it does not
+// take for a given name: the word's reading is a guess, for a given name is seldom read
+// as the word (七尾旅人 Tabito, not the traveller tabibito).
+bool GivenNameReadAsAWord(const std::vector<Morpheme>& morphemes);
+
 }  // namespace musictidy

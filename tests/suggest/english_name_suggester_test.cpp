@@ -332,6 +332,18 @@ TEST(SuggestionsOfPlaces, AreGuessesBesideMecabsReading) {
     EXPECT_EQ(title->mark.alternative, "Ya Setsu no Watashi");
 }
 
+// A surname and then a word MeCab reads as a common word, not a given name: the word's
+// reading is a guess (七尾旅人 is Tabito, not the traveller).
+TEST(SuggestionsOfNames, AGivenNameReadAsAWordIsAGuess) {
+    EnglishNameSuggester suggester(testing::TestPlaces());
+    const auto artist = suggester.SuggestWithSource("七尾旅人", kArtist);
+    ASSERT_TRUE(artist.has_value());
+    EXPECT_EQ(artist->mark.source, SuggestionSource::kGuessNameSplit);
+    const auto known = suggester.SuggestWithSource("山下達郎", kArtist);
+    ASSERT_TRUE(known.has_value());
+    EXPECT_FALSE(known->mark.IsGuess());
+}
+
 // 詩 on its own in a title is the song, uta, a guess beside the poem, shi; in a word of
 // its own it is read as that word is.
 TEST(SuggestionsOfSongWords, AreGuessesBesideTheOtherReading) {
