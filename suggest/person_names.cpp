@@ -140,6 +140,18 @@ std::optional<PersonNames::Choice> PersonNames::FullName(
     if (!chosen) {
         return std::nullopt;
     }
+    // Where ENAMDICT has the person twice, read two ways, and only MeCab's reading
+    // tells them apart, the other is nearly as likely (山崎ハコ Yamazaki or Yamasaki).
+    if (!as_likely && !chosen->Is("f") && !chosen->Is("m")) {
+        for (const NameReading& reading : index_.Names(name)) {
+            if (reading.Is("h") && IsAsciiText(reading.romaji) &&
+                weight(reading) + 1 >= weight(*chosen) &&
+                NameRomaji(reading.romaji) != NameRomaji(chosen->romaji)) {
+                as_likely = reading;
+                break;
+            }
+        }
+    }
     return Choice{WithEnglishGivenName(name, FamilyNameFirst(name, NameRomaji(chosen->romaji))),
                   as_likely ? FamilyNameFirst(name, NameRomaji(as_likely->romaji)) : ""};
 }

@@ -344,6 +344,17 @@ TEST(SuggestionsOfNames, AGivenNameReadAsAWordIsAGuess) {
     EXPECT_FALSE(known->mark.IsGuess());
 }
 
+// A person ENAMDICT has twice, read two ways that only MeCab's reading tells apart: the
+// other reading is offered beside it.
+TEST(SuggestionsOfNames, APersonReadTwoWaysIsAGuessWithTheOtherBesideIt) {
+    EnglishNameSuggester suggester(testing::TestPlaces());
+    const auto artist = suggester.SuggestWithSource("山崎ハコ", kArtist);
+    ASSERT_TRUE(artist.has_value());
+    EXPECT_TRUE(artist->mark.IsGuess());
+    EXPECT_EQ(artist->text == "Yamazaki Hako" ? artist->mark.alternative : artist->text,
+              "Yamasaki Hako");
+}
+
 // 詩 on its own in a title is the song, uta, a guess beside the poem, shi; in a word of
 // its own it is read as that word is.
 TEST(SuggestionsOfSongWords, AreGuessesBesideTheOtherReading) {
