@@ -47,11 +47,6 @@ bool IsParticle(const Morpheme& word, char32_t first) {
            CodePointsFromUtf8(word.surface)->size() == 1;
 }
 
-bool Inflects(const Morpheme& word) {
-    return word.part_of_speech == "動詞" || word.part_of_speech == "形容詞" ||
-           word.part_of_speech == "助動詞";
-}
-
 // Whether a word may begin or end between text[at - 1] and text[at]: none begins with
 // a small kana, ん or the long-vowel mark, none ends with the small っ (さっちゃん is
 // one word, not さっ and ちゃん).
@@ -194,9 +189,7 @@ std::optional<std::vector<Piece>> BestDivision(std::u32string_view text,
 }
 
 bool IsHiraganaMorpheme(const Morpheme& word) {
-    const auto surface = CodePointsFromUtf8(word.surface);
-    return surface && !surface->empty() &&
-           std::all_of(surface->begin(), surface->end(), IsHiragana);
+    return IsHiraganaWord(word.surface);
 }
 
 // MeCab's dependent verb of one kana after a word that does not inflect is a prefix it

@@ -21,6 +21,12 @@ struct Morpheme {
     std::string pronunciation;
 };
 
+// Whether the word inflects: a verb, an adjective or an auxiliary verb.
+inline bool Inflects(const Morpheme& morpheme) {
+    return morpheme.part_of_speech == "動詞" || morpheme.part_of_speech == "形容詞" ||
+           morpheme.part_of_speech == "助動詞";
+}
+
 // Whether the word is a noun suffix (様, 風, さん): it belongs to the word before it.
 inline bool IsNounSuffix(const Morpheme& morpheme) {
     return morpheme.part_of_speech == "名詞" && morpheme.subdivision == "接尾";

@@ -17,11 +17,6 @@ bool IsKana(char32_t c) {
     return IsHiragana(c) || IsKatakana(c);
 }
 
-bool Inflects(const Morpheme& morpheme) {
-    return morpheme.part_of_speech == "動詞" || morpheme.part_of_speech == "形容詞" ||
-           morpheme.part_of_speech == "助動詞";
-}
-
 bool IsWrittenInHiragana(const std::vector<Morpheme>& morphemes) {
     return std::all_of(morphemes.begin(), morphemes.end(),
                        [](const Morpheme& morpheme) { return IsHiraganaWord(morpheme.surface); });
