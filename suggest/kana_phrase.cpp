@@ -27,20 +27,6 @@ constexpr double kParticle = 2.0;
 // と, きも): a little more for each character its own words cover.
 constexpr double kMecabsOwn = 0.01;
 
-// The particles that stand between words (の, を, に ...), with how each is spoken.
-std::optional<std::u32string_view> SpokenParticle(char32_t c) {
-    static constexpr std::pair<char32_t, std::u32string_view> kParticles[] = {
-        {U'は', U"ワ"}, {U'へ', U"エ"}, {U'を', U"オ"}, {U'の', U"ノ"}, {U'が', U"ガ"},
-        {U'に', U"ニ"}, {U'と', U"ト"}, {U'も', U"モ"}, {U'で', U"デ"}, {U'や', U"ヤ"},
-    };
-    for (const auto& [particle, spoken] : kParticles) {
-        if (particle == c) {
-            return spoken;
-        }
-    }
-    return std::nullopt;
-}
-
 // Whether MeCab's word, beginning with `first`, is one of those particles.
 bool IsParticle(const Morpheme& word, char32_t first) {
     return word.part_of_speech == "助詞" && SpokenParticle(first).has_value() &&

@@ -1,6 +1,7 @@
 #include "suggest/kana_text.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "text/utf8.h"
 
@@ -35,6 +36,19 @@ bool IsHiragana(char32_t c) noexcept {
 bool IsHiraganaWord(std::string_view text) {
     const auto points = CodePointsFromUtf8(text);
     return points && !points->empty() && std::all_of(points->begin(), points->end(), IsHiragana);
+}
+
+std::optional<std::u32string_view> SpokenParticle(char32_t c) {
+    static constexpr std::pair<char32_t, std::u32string_view> kParticles[] = {
+        {U'は', U"ワ"}, {U'へ', U"エ"}, {U'を', U"オ"}, {U'の', U"ノ"}, {U'が', U"ガ"},
+        {U'に', U"ニ"}, {U'と', U"ト"}, {U'も', U"モ"}, {U'で', U"デ"}, {U'や', U"ヤ"},
+    };
+    for (const auto& [particle, spoken] : kParticles) {
+        if (particle == c) {
+            return spoken;
+        }
+    }
+    return std::nullopt;
 }
 
 bool HasVowelO(char32_t katakana) noexcept {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ bool IsHiragana(char32_t c) noexcept;
 
 // Whether the UTF-8 text is hiragana and the prolonged sound mark only, at least one.
 bool IsHiraganaWord(std::string_view text);
+
+// How a particle that stands between words (の, を, に ...) is spoken, in katakana (は
+// ワ, を オ, へ エ); nothing for any other character.
+std::optional<std::u32string_view> SpokenParticle(char32_t c);
 
 // Whether the katakana ends in the vowel o (コ, ョ, ォ ...): an ウ or オ after it
 // lengthens it.

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <utility>
 
+#include "suggest/kana_romaniser.h"
 #include "suggest/kana_text.h"
 
 namespace musictidy {
@@ -29,12 +30,10 @@ bool NeedsSpaceAfter(char32_t previous) {
 std::optional<LoneKana> LoneWord(std::u32string_view text, std::size_t begin, std::size_t end,
                                  bool after_words) {
     const std::u32string_view run = text.substr(begin, end - begin);
-    static constexpr std::pair<std::u32string_view, std::string_view> kParticles[] = {
-        {U"の", "no"}, {U"と", "to"}, {U"に", "ni"}, {U"を", "o"},  {U"は", "wa"},
-        {U"が", "ga"}, {U"で", "de"}, {U"も", "mo"}, {U"や", "ya"}, {U"へ", "e"}};
-    for (const auto& [written, romaji] : kParticles) {
-        if (after_words && run == written) {
-            return LoneKana{romaji, SuggestionSource::kReading};
+    if (const auto spoken =
+            run.size() == 1 && after_words ? SpokenParticle(run[0]) : std::nullopt) {
+        if (auto romaji = RomaniseKana(*spoken)) {
+            return LoneKana{std::move(*romaji), SuggestionSource::kReading};
         }
     }
     std::size_t next = end;

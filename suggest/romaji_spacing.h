@@ -23,7 +23,7 @@ bool NeedsSpaceAfter(char32_t previous);
 // given it alone misreads: a particle after other words (一万年と二千年: と "to", not
 // MeCab's filler), the English article before katakana (ザ・ブルーハーツ: ザ "The").
 struct LoneKana {
-    std::string_view romaji;
+    std::string romaji;
     SuggestionSource source;
 };
 std::optional<LoneKana> LoneWord(std::u32string_view text, std::size_t begin, std::size_t end,
