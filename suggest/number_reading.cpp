@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <string_view>
 #include <utility>
 
 namespace musictidy {
@@ -169,8 +170,30 @@ std::string Months(const std::string& number) {
     return Geminated(number, 'k').value_or(number) + "kagetsu";
 }
 
+// Counters read as the number and the counter, the number's last sound doubled before
+// those that begin with k or s (一回 ikkai, 八章 hassho).
+struct PlainCounter {
+    char32_t counter;
+    std::string_view romaji;
+    char doubled_before;  // the consonant that doubles the number's last sound, or none
+};
+constexpr PlainCounter kPlainCounters[] = {
+    {U'回', "kai", 'k'},   {U'度', "do", '\0'},   {U'番', "ban", '\0'},
+    {U'曲', "kyoku", 'k'}, {U'章', "sho", 's'},   {U'話', "wa", '\0'},
+    {U'枚', "mai", '\0'},  {U'幕', "maku", '\0'}, {U'週', "shu", 's'},
+};
+
 std::optional<std::string> Counted(unsigned long long n, char32_t counter) {
     const std::string number = NumberRomaji(n);
+    for (const PlainCounter& plain : kPlainCounters) {
+        if (plain.counter == counter) {
+            const std::string before =
+                plain.doubled_before == '\0'
+                    ? number
+                    : Geminated(number, plain.doubled_before).value_or(number);
+            return before + std::string(plain.romaji);
+        }
+    }
     switch (counter) {
         case U'月':
             return n == 4   ? "shigatsu"
@@ -196,26 +219,8 @@ std::optional<std::string> Counted(unsigned long long n, char32_t counter) {
             return n == 20 ? "hatachi" : Geminated(number, 's').value_or(number) + "sai";
         case U'人':
             return n == 1 ? "hitori" : n == 2 ? "futari" : n == 4 ? "yonin" : number + "nin";
-        case U'回':
-            return Geminated(number, 'k').value_or(number) + "kai";
-        case U'度':
-            return number + "do";
-        case U'番':
-            return number + "ban";
-        case U'曲':
-            return Geminated(number, 'k').value_or(number) + "kyoku";
-        case U'章':
-            return Geminated(number, 's').value_or(number) + "sho";
-        case U'話':
-            return number + "wa";
-        case U'枚':
-            return number + "mai";
-        case U'幕':
-            return number + "maku";
         case U'時':
             return LastDigitAs(n, number, {"yo", "shichi", "ku"}) + "ji";
-        case U'週':
-            return Geminated(number, 's').value_or(number) + "shu";
         case U'分':
             if (const auto doubled = Geminated(number, 'p')) {
                 return *doubled + "pun";
