@@ -125,7 +125,8 @@ std::optional<PersonNames::Choice> PersonNames::FullName(
     };
     std::optional<NameReading> chosen;
     std::optional<NameReading> as_likely;  // another reading of the same weight
-    for (const NameReading& reading : index_.Names(name)) {
+    const auto readings = index_.Names(name);
+    for (const NameReading& reading : readings) {
         if (!reading.Is("h") || !IsAsciiText(reading.romaji)) {
             continue;
         }
@@ -143,7 +144,7 @@ std::optional<PersonNames::Choice> PersonNames::FullName(
     // Where ENAMDICT has the person twice, read two ways, and only MeCab's reading
     // tells them apart, the other is nearly as likely (山崎ハコ Yamazaki or Yamasaki).
     if (!as_likely && !chosen->Is("f") && !chosen->Is("m")) {
-        for (const NameReading& reading : index_.Names(name)) {
+        for (const NameReading& reading : readings) {
             if (reading.Is("h") && IsAsciiText(reading.romaji) &&
                 weight(reading) + 1 >= weight(*chosen) &&
                 NameRomaji(reading.romaji) != NameRomaji(chosen->romaji)) {
