@@ -499,15 +499,15 @@ std::optional<std::string> EnglishNameSuggester::Romanise(std::string_view text,
             mark.Add(SuggestionSource::kGuessNumber);
         }
         SuggestionMark run_mark;
-        const auto lone = LoneWord(*folded, start, end, HasAlphanumeric(suggestion));
+        const bool after_words = HasAlphanumeric(suggestion);
+        const auto lone = LoneWord(*folded, start, end, after_words);
         if (lone) {
             run_mark.Add(lone->source);
         }
         const NameKind run_kind = CreditsANameAfter(suggestion) ? NameKind::kArtist : kind;
-        const auto romaji =
-            lone ? std::optional<std::string>(lone->romaji)
-                 : RomaniseJapanese(Utf8FromCodePoints(run), run_kind, !HasAlphanumeric(suggestion),
-                                    known_names, run_mark);
+        const auto romaji = lone ? std::optional<std::string>(lone->romaji)
+                                 : RomaniseJapanese(Utf8FromCodePoints(run), run_kind, !after_words,
+                                                    known_names, run_mark);
         if (!romaji) {
             return std::nullopt;
         }

@@ -9,7 +9,8 @@
 namespace musictidy {
 
 // How romanised Japanese sits beside the other text of a name: the spaces between
-// them, and a particle that stands alone between them.
+// them, a word of one kana that stands alone between them, and a name the text before
+// it credits.
 
 // Whether a word after romanised Japanese needs a space between them: letters and
 // digits do ("01 Arigato"), and an opening bracket.
