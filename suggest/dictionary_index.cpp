@@ -169,6 +169,14 @@ std::vector<LoanwordEntry> DictionaryIndex::Loanwords(std::string_view katakana)
     return entries;
 }
 
+std::vector<std::string_view> DictionaryIndex::ForeignNames(std::string_view katakana) const {
+    std::string_view records = Records(format::kForeignNamesTable, katakana);
+    if (records.ends_with('\n')) {
+        records.remove_suffix(1);
+    }
+    return records.empty() ? std::vector<std::string_view>() : Fields(records, '|');
+}
+
 DictionaryIndex::WordsFound DictionaryIndex::LookUpWord(std::string_view headword) const {
     WordsFound found;
     for (const std::string_view line :

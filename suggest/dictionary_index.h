@@ -72,6 +72,9 @@ public:
         bool longer_words = false;
     };
     KanaWordFound LookUpKanaWord(std::string_view hiragana) const;
+    // The names in Latin letters ENAMDICT gives a foreign name written in katakana
+    // (マイケル "Michael"), likeliest first; none when it has no such name.
+    std::vector<std::string_view> ForeignNames(std::string_view katakana) const;
     // KANJIDIC's readings of one kanji, in KANJIDIC's order.
     std::vector<KanjiReading> Kanji(std::string_view kanji) const;
 

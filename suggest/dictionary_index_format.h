@@ -30,13 +30,16 @@ namespace musictidy::dictionary_index {
 // KANJIDIC's order.
 // Kana words (EDICT's readings, and its headwords written in hiragana, as hiragana):
 // "P" when one of the words read so is a common word, else "-".
-inline constexpr std::string_view kMagic = "musictidy dictionary index 3\n";
+// Foreign names (ENAMDICT headwords in katakana, マイケル): their names in Latin
+// letters, likeliest first, separated by '|'.
+inline constexpr std::string_view kMagic = "musictidy dictionary index 4\n";
 inline constexpr std::size_t kMagicSize = 32;
-inline constexpr std::uint32_t kTableCount = 5;
+inline constexpr std::uint32_t kTableCount = 6;
 inline constexpr std::uint32_t kNamesTable = 0;
 inline constexpr std::uint32_t kLoanwordsTable = 1;
 inline constexpr std::uint32_t kWordsTable = 2;
 inline constexpr std::uint32_t kKanjiTable = 3;
 inline constexpr std::uint32_t kKanaWordsTable = 4;
+inline constexpr std::uint32_t kForeignNamesTable = 5;
 
 }  // namespace musictidy::dictionary_index

@@ -57,7 +57,6 @@ constexpr KnownArtist kKnownArtists[] = {
     {"ザ・ピーナッツ", "The Peanuts"},
     {"はっぴいえんど", "Happy End"},
     {"オフコース", "Off Course"},
-    {"レベッカ", "Rebecca"},
     {"ジュディ・アンド・マリー", "Judy and Mary"},
     {"アジアン・カンフー・ジェネレーション", "Asian Kung-Fu Generation"},
     {"サカナクション", "Sakanaction"},

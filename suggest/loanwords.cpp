@@ -8,6 +8,7 @@
 #include "suggest/kana_romaniser.h"
 #include "suggest/kana_text.h"
 #include "suggest/loanword_sound.h"
+#include "suggest/person_names.h"
 #include "text/utf8.h"
 
 namespace musictidy {
@@ -16,6 +17,8 @@ namespace {
 
 // Below this, an English word does not sound like the katakana.
 constexpr double kLeastMatch = 0.7;
+// ENAMDICT's first spelling of a foreign name may sound further off (マイケル Michael).
+constexpr double kLeastFirstNameMatch = 0.6;
 // An English word of a katakana word EDICT does not mark as common must sound closer:
 // a rare gloss for what is a proper name (ハルジオン "fleabane") is no source word,
 // and the romaji is what listeners know.
@@ -204,6 +207,35 @@ std::optional<Loanwords::Match> Loanwords::SoundingWord(std::u32string_view kata
     return best;
 }
 
+std::optional<std::string> Loanwords::ForeignName(std::u32string_view katakana) const {
+    const auto romaji = RomaniseKana(katakana);
+    if (!romaji) {
+        return std::nullopt;
+    }
+    const auto letters = [](std::string_view text) {
+        std::string plain;
+        for (const char c : NameRomaji(text)) {
+            if (std::isalpha(static_cast<unsigned char>(c))) {
+                plain.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+            }
+        }
+        return plain;
+    };
+    const auto names = index_.ForeignNames(Utf8FromCodePoints(katakana));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string_view name = names[i];
+        // ENAMDICT's first spelling is the usual one, though English may spell the
+        // sound otherwise (マイケル Michael); the others must sound like it.
+        if (LoanwordSoundMatch(*romaji, name) < (i == 0 ? kLeastFirstNameMatch : kLeastMatch)) {
+            continue;
+        }
+        // A name that is its own romaji (ミク "Miku", ジョン "Jon") in ours: long
+        // vowels short ("Yuuki" is Yuki).
+        return letters(name) == letters(*romaji) ? NameRomaji(name) : std::string(name);
+    }
+    return std::nullopt;
+}
+
 Loanwords::JapaneseWord Loanwords::JapaneseWordOf(std::u32string_view katakana,
                                                   NameKind kind) const {
     const std::string text = Utf8FromCodePoints(katakana);
@@ -217,9 +249,31 @@ Loanwords::JapaneseWord Loanwords::JapaneseWordOf(std::u32string_view katakana,
 }
 
 std::optional<std::string> Loanwords::English(std::u32string_view katakana, NameKind kind) const {
-    if (const auto whole = Word(katakana, false)) {
+    // A common word as EDICT has it, and in a title any word EDICT has. An artist's
+    // name is often a foreign person's: the name as ENAMDICT writes it, rather than a
+    // rare word of EDICT's (ジョン John, not the Korean Jeon; ディオン Dion, not DION)
+    // or a compound (ヒューストン Houston, not Hugh Stone). A title's katakana is more
+    // often a compound of loanwords (メルト, ルフラン), and the name only when none
+    // is found.
+    const auto whole = Word(katakana, false);
+    if (whole && (whole->common || kind == NameKind::kTitle)) {
         return TitleCase(Joined({whole->english}), true);
     }
+    if (kind == NameKind::kArtist) {
+        if (auto name = ForeignName(katakana)) {
+            return name;
+        }
+    }
+    if (whole) {
+        return TitleCase(Joined({whole->english}), true);
+    }
+    if (auto compound = Compound(katakana, kind)) {
+        return compound;
+    }
+    return kind == NameKind::kTitle ? ForeignName(katakana) : std::nullopt;
+}
+
+std::optional<std::string> Loanwords::Compound(std::u32string_view katakana, NameKind kind) const {
     // Split into words EDICT has, at least one of them a loanword (ギザギザハート:
     // Gizagiza Heart). Fewest words, then the best sounding: parts[i] is the best
     // split of the first i letters.

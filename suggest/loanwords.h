@@ -14,7 +14,8 @@ namespace musictidy {
 // of EDICT's English words for it sounds like it (loanword_sound.h); the best
 // sounding is taken (アイドル "Idol", not "idle"). A compound EDICT lacks is split
 // into words it has (ワンダフルワールド "Wonderful World"), Japanese words among
-// them in romaji (オトナブルー "Otona Blue").
+// them in romaji (オトナブルー "Otona Blue"). A foreign name EDICT lacks is written
+// as ENAMDICT writes it (ホイットニー "Whitney", ハリウッド "Hollywood").
 class Loanwords {
 public:
     explicit Loanwords(const DictionaryIndex& index) : index_(index) {}
@@ -35,6 +36,11 @@ private:
     // part: a word within a compound. A plural EDICT has in the singular too.
     std::optional<Match> Word(std::u32string_view katakana, bool part) const;
     std::optional<Match> SoundingWord(std::u32string_view katakana, bool part) const;
+    // The katakana split into words EDICT has, at least one of them a loanword.
+    std::optional<std::string> Compound(std::u32string_view katakana, NameKind kind) const;
+    // The first of the foreign names ENAMDICT gives the whole katakana (マイケル
+    // "Michael") that sounds like it; nothing for none.
+    std::optional<std::string> ForeignName(std::u32string_view katakana) const;
     // How EDICT has the katakana as a Japanese word, a part of a compound that stays
     // romaji: written so (サクラ), or read so as a common word (スキマ 隙間, ボク 僕).
     enum class JapaneseWord { kNone, kWritten, kRead };

@@ -254,6 +254,12 @@ std::optional<PersonNames::Choice> PersonNames::SurnameAndGivenName(
         double score = 0;
         std::string romaji;
     };
+    // A foreign name ENAMDICT has whole (ヒューストン Houston) is no surname and given
+    // name of its own (ヒュー, ストン).
+    if (const std::string whole = Utf8FromCodePoints(name);
+        IsKatakanaWord(whole) && !index_.ForeignNames(whole).empty()) {
+        return std::nullopt;
+    }
     std::optional<Scored> best;
     std::optional<Scored> runner_up;  // the best of the other romaji
     std::size_t split_byte = 0;

@@ -290,6 +290,50 @@ void AddCandidates(std::string_view gloss, std::vector<std::string>& candidates,
     }
 }
 
+// Foreign names ENAMDICT writes in katakana (マイケル Michael, ハリウッド Hollywood):
+// each headword's glosses without their notes, a gloss written with none first (シャ
+// ングリラ "Shangri-La" before "Shangri La (from Lost Horizon...)"), then in
+// ENAMDICT's order. The type marks that begin a gloss, "(p)" or "(f)", are no note.
+using ForeignNameTable = std::map<std::string, std::vector<std::string>>;
+
+ForeignNameTable ReadForeignNames(const std::vector<std::string>& lines) {
+    ForeignNameTable foreign;
+    for (const std::string& text : lines) {
+        const auto line = ParseLine(text);
+        if (!line || !line->reading.empty() || !IsKatakanaWord(line->headword)) {
+            continue;
+        }
+        std::vector<std::string> plain;
+        std::vector<std::string> noted;
+        for (std::string_view gloss : line->glosses) {
+            if (gloss.starts_with('(') && gloss.find(')') != std::string_view::npos) {
+                const auto close = gloss.find(')');
+                const std::string_view types = gloss.substr(1, close - 1);
+                if (std::all_of(types.begin(), types.end(),
+                                [](char c) { return (c >= 'a' && c <= 'z') || c == ','; })) {
+                    gloss.remove_prefix(close + 1);
+                }
+            }
+            std::string name = WithoutNotes(gloss);
+            if (IsEnglishWords(name)) {
+                (gloss.find('(') == std::string_view::npos ? plain : noted)
+                    .push_back(std::move(name));
+            }
+        }
+        plain.insert(plain.end(), noted.begin(), noted.end());
+        auto& glosses = foreign[line->headword];  // a headword may have several lines
+        for (std::string& name : plain) {
+            if (std::find(glosses.begin(), glosses.end(), name) == glosses.end()) {
+                glosses.push_back(std::move(name));
+            }
+        }
+        if (glosses.empty()) {
+            foreign.erase(line->headword);
+        }
+    }
+    return foreign;
+}
+
 using LoanwordTable = std::map<std::string, std::vector<std::string>>;
 
 LoanwordTable ReadLoanwords(const std::vector<std::string>& lines) {
@@ -478,15 +522,17 @@ int Main(int argc, char** argv) {
         }
         files.push_back(std::move(*file));
     }
-    NameTable names = ReadNames(Utf8Lines(files[0]));
+    const std::vector<std::string> enamdict = Utf8Lines(files[0]);
+    NameTable names = ReadNames(enamdict);
     CountPersons(names);
     const std::vector<std::string> edict = Utf8Lines(files[1]);
     const LoanwordTable loanwords = ReadLoanwords(edict);
     const WordTable words = ReadWords(edict);
     const KanaWordTable kana_words = ReadKanaWords(edict);
     const KanjiTable kanji = ReadKanji(Utf8Lines(files[2]));
+    const ForeignNameTable foreign_names = ReadForeignNames(enamdict);
     if (names.empty() || loanwords.empty() || words.empty() || kana_words.empty() ||
-        kanji.empty()) {
+        kanji.empty() || foreign_names.empty()) {
         std::cerr << "make-dictionary-index: no entries read\n";
         return 1;
     }
@@ -519,6 +565,13 @@ int Main(int argc, char** argv) {
     for (const auto& [hiragana, common] : kana_words) {
         tables[format::kKanaWordsTable].Add(hiragana, common ? "P\n" : "-\n");
     }
+    for (const auto& [katakana, glosses] : foreign_names) {
+        std::string text;
+        for (const std::string& gloss : glosses) {
+            text += (text.empty() ? "" : "|") + gloss;
+        }
+        tables[format::kForeignNamesTable].Add(katakana, text + "\n");
+    }
     const std::string bytes = IndexBytes(tables);
     const std::string temporary = std::string(argv[4]) + ".part";
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
@@ -531,7 +584,8 @@ int Main(int argc, char** argv) {
     }
     std::cout << "make-dictionary-index: " << names.size() << " names, " << loanwords.size()
               << " loanwords, " << words.size() << " words, " << kana_words.size()
-              << " read in kana, " << kanji.size() << " kanji, " << bytes.size() / 1024 << " KiB\n";
+              << " read in kana, " << kanji.size() << " kanji, " << foreign_names.size()
+              << " foreign names, " << bytes.size() / 1024 << " KiB\n";
     return 0;
 }
 

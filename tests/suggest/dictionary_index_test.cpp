@@ -32,11 +32,13 @@ std::string SmallIndex() {
     const std::string words = std::string("粉雪") + '\0' + "-\tこなゆき\nP\tこゆき\n";
     const std::string kanji = std::string("颯") + '\0' + "o\tさつ\nk\tさっと\nn\tはやて\n";
     const std::string kana_words = std::string("きもち") + '\0' + "P\n";
+    const std::string foreign_names = std::string("ジョン") + '\0' + "Jon|John\n";
     std::string bytes(format::kMagic);
     bytes.resize(format::kMagicSize, '\0');
     std::uint32_t at = static_cast<std::uint32_t>(bytes.size()) + format::kTableCount * 16;
     std::string bodies;
-    for (const std::string* text : {&names, &loanwords, &words, &kanji, &kana_words}) {
+    for (const std::string* text :
+         {&names, &loanwords, &words, &kanji, &kana_words, &foreign_names}) {
         PutNumber(bytes, 1);
         PutNumber(bytes, at);
         PutNumber(bytes, at + 8);
@@ -80,6 +82,8 @@ TEST(DictionaryIndex, ASmallIndexIsReadAsWritten) {
     EXPECT_TRUE(kimochi.found && kimochi.common && !kimochi.longer_words);
     const auto ki = index->LookUpKanaWord("き");
     EXPECT_TRUE(!ki.found && ki.longer_words);
+    EXPECT_EQ(index->ForeignNames("ジョン"), (std::vector<std::string_view>{"Jon", "John"}));
+    EXPECT_TRUE(index->ForeignNames("ジョ").empty());
 }
 
 TEST(DictionaryIndex, DamagedFilesAreNoneOrHoldNothing) {

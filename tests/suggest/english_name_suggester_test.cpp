@@ -210,6 +210,22 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"ストーリーオブマイライフ", kTitle, "Story of My Life"},
                       TextCase{"ヒカルの碁", kTitle, "Hikaru no Go"}));
 
+// Foreign names in katakana as ENAMDICT writes them: in an artist's name before a rare
+// EDICT word or a compound, whole (not a surname and a given name of its own); in a
+// title after the loanwords. A Japanese name ENAMDICT has in katakana stays romaji
+// with short long vowels.
+INSTANTIATE_TEST_SUITE_P(
+    ForeignNames, SuggestionRules,
+    ::testing::Values(TextCase{"ホイットニー・ヒューストン", kArtist, "Whitney Houston"},
+                      TextCase{"ヒューストン", kArtist, "Houston"},
+                      TextCase{"セリーヌ・ディオン", kArtist, "Celine Dion"},
+                      TextCase{"マイケル・ジャクソン", kArtist, "Michael Jackson"},
+                      TextCase{"ハリウッド", kTitle, "Hollywood"},
+                      TextCase{"シャングリラ", kTitle, "Shangri-La"},
+                      TextCase{"メルト", kTitle, "Melt"}, TextCase{"ルフラン", kTitle, "Refrain"},
+                      TextCase{"ガラスの少年", kTitle, "Glass no Shonen"},
+                      TextCase{"ユウキ", kArtist, "Yuki"}));
+
 // A name a title credits is read as an artist's.
 INSTANTIATE_TEST_SUITE_P(CreditedNames, SuggestionRules,
                          ::testing::Values(TextCase{"Lemon (feat. 米津玄師)", kTitle,

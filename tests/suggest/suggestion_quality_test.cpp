@@ -342,8 +342,64 @@ const KnownName kUnusualReadings[] = {
     {"Björk", kArtist, "Bjork"},
     {"Jóga", kTitle, "Joga"},
 };
+// Foreign artists and places as Japanese releases and CD databases write them, in
+// katakana, with the names English writes.
+const KnownName kForeignNamesInKatakana[] = {
+    {"マイケル・ジャクソン", kArtist, "Michael Jackson"},
+    {"マドンナ", kArtist, "Madonna"},
+    {"ホイットニー・ヒューストン", kArtist, "Whitney Houston"},
+    {"セリーヌ・ディオン", kArtist, "Celine Dion"},
+    {"エルトン・ジョン", kArtist, "Elton John"},
+    {"ビリー・ジョエル", kArtist, "Billy Joel"},
+    {"ポール・マッカートニー", kArtist, "Paul McCartney"},
+    {"ジョン・レノン", kArtist, "John Lennon"},
+    {"ボブ・ディラン", kArtist, "Bob Dylan"},
+    {"エリック・クラプトン", kArtist, "Eric Clapton"},
+    {"デヴィッド・ボウイ", kArtist, "David Bowie"},
+    {"スティング", kArtist, "Sting"},
+    {"マライア・キャリー", kArtist, "Mariah Carey"},
+    {"ブリトニー・スピアーズ", kArtist, "Britney Spears"},
+    {"テイラー・スウィフト", kArtist, "Taylor Swift"},
+    {"アデル", kArtist, "Adele"},
+    {"ビヨンセ", kArtist, "Beyonce"},
+    {"ジャスティン・ビーバー", kArtist, "Justin Bieber"},
+    {"レディー・ガガ", kArtist, "Lady Gaga"},
+    {"エド・シーラン", kArtist, "Ed Sheeran"},
+    {"ブルーノ・マーズ", kArtist, "Bruno Mars"},
+    {"アヴリル・ラヴィーン", kArtist, "Avril Lavigne"},
+    {"ノラ・ジョーンズ", kArtist, "Norah Jones"},
+    {"カーペンターズ", kArtist, "Carpenters"},
+    {"クイーン", kArtist, "Queen"},
+    {"ボン・ジョヴィ", kArtist, "Bon Jovi"},
+    {"エアロスミス", kArtist, "Aerosmith"},
+    {"オアシス", kArtist, "Oasis"},
+    {"コールドプレイ", kArtist, "Coldplay"},
+    {"フランク・シナトラ", kArtist, "Frank Sinatra"},
+    {"エルヴィス・プレスリー", kArtist, "Elvis Presley"},
+    {"スティーヴィー・ワンダー", kArtist, "Stevie Wonder"},
+    {"ダイアナ・ロス", kArtist, "Diana Ross"},
+    {"シンディ・ローパー", kArtist, "Cyndi Lauper"},
+    {"ケイティ・ペリー", kArtist, "Katy Perry"},
+    {"アリアナ・グランデ", kArtist, "Ariana Grande"},
+    {"ジャネット・ジャクソン", kArtist, "Janet Jackson"},
+    {"プリンス", kArtist, "Prince"},
+    {"ロッド・スチュワート", kArtist, "Rod Stewart"},
+    {"ジョージ・マイケル", kArtist, "George Michael"},
+    {"ジョージ・ハリスン", kArtist, "George Harrison"},
+    {"リンゴ・スター", kArtist, "Ringo Starr"},
+    {"ビョーク", kArtist, "Bjork"},
+    {"カサブランカ", kTitle, "Casablanca"},
+    {"ハリウッド", kTitle, "Hollywood"},
+    {"シャングリラ", kTitle, "Shangri-La"},
+    {"アトランティス", kTitle, "Atlantis"},
+    {"サンタモニカ", kTitle, "Santa Monica"},
+    {"モナリザ", kTitle, "Mona Lisa"},
+    {"カリフォルニア", kTitle, "California"},
+};
 // What the table gets right now: less is a step back.
 constexpr double kLeastPercentUnusual = 80.0;
+// Of foreign names in katakana: ENAMDICT's spelling of each part, where it has one.
+constexpr double kLeastPercentForeignNames = 50.0;
 
 // The suggestions as the user gets them: all three tables, the outside artists, the
 // loanwords; a little under what they get now, so that a step back shows.
@@ -470,9 +526,13 @@ TEST(SuggestionQuality, MostNamesComeOutAsTheirEstablishedRomajiAndLoanwordsInEn
         unusual.right, unusual.count, unusual.Percent(), unusual.marked, unusual.unmarked_wrong,
         unusual.count - unusual.marked, unusual.PercentUnmarkedWrong(), unusual.misses.c_str());
     EXPECT_GE(unusual.Percent(), kLeastPercentUnusual);
+    const Score foreign = ScoreTable(kForeignNamesInKatakana, suggest);
+    std::printf("foreign names in katakana: %d of %d right (%.1f%%)\n%s", foreign.right,
+                foreign.count, foreign.Percent(), foreign.misses.c_str());
+    EXPECT_GE(foreign.Percent(), kLeastPercentForeignNames);
     // The misses: readings ENAMDICT has several of (花菜 Hana or Kana, 寛 Hiroshi or
-    // Kan), words MeCab divides otherwise (Erimomisaki), English EDICT lacks
-    // (Shangri-La).
+    // Kan), words MeCab divides otherwise (Erimomisaki), English made of English
+    // (Mixed Nuts).
     EXPECT_GE(overall.Percent(), kLeastPercentRight);
     EXPECT_GE(outside.Percent(), kLeastPercentOutsideArtists);
     EXPECT_GE(loanwords.Percent(), kLeastPercentLoanwords);
