@@ -44,8 +44,20 @@ char Heard(char c) {
     }
 }
 
+// English th, which Japanese writes as s (スリル thrill), or as t where the word came
+// through German (テーマ Thema, theme; カトリック Catholic).
+constexpr char kTh = 'T';
+
 void Push(std::string& consonants, char c) {
-    if (consonants.empty() || consonants.back() != c) {
+    if (consonants.empty()) {
+        consonants.push_back(c);
+        return;
+    }
+    // th beside s or t is heard as that one (southpaw, synthesizer).
+    char& last = consonants.back();
+    if (last == kTh && (c == 's' || c == 't')) {
+        last = c;
+    } else if (last != c && !(c == kTh && (last == 's' || last == 't'))) {
         consonants.push_back(c);
     }
 }
@@ -70,8 +82,11 @@ void AddEnglishWord(std::string_view w, std::string& out) {
         } else if (rest.starts_with("ch")) {
             Push(out, 'c');
             i += 2;
-        } else if (rest.starts_with("sh") || rest.starts_with("th")) {
+        } else if (rest.starts_with("sh")) {
             Push(out, 's');
+            i += 2;
+        } else if (rest.starts_with("th")) {
+            Push(out, kTh);
             i += 2;
         } else if (rest.starts_with("wh")) {
             Push(out, 'h');  // "white" is howaito
@@ -131,13 +146,16 @@ void AddEnglishWord(std::string_view w, std::string& out) {
 }
 
 // Consonants that Japanese writes for one another: チュ for "tu" (tulip), ジ for
-// "d" (radio), voiced for voiceless; and a g English spelling leaves soft or hard
-// ("giant", but "girl", "gift").
+// "d" (radio), voiced for voiceless, s or t for th; and a g English spelling leaves
+// soft or hard ("giant", but "girl", "gift").
 double ChangeCost(char a, char b) {
     if (a == b) {
         return 0;
     }
     const auto pair = [a, b](char x, char y) { return (a == x && b == y) || (a == y && b == x); };
+    if (pair(kTh, 's') || pair(kTh, 't')) {
+        return 0;
+    }
     return pair('t', 'c') || pair('d', 'j') || pair('k', 'g') || pair('p', 'b') || pair('t', 'd') ||
                    pair('s', 'c') || pair('s', 'j') || pair('g', 'j')
                ? 0.5
