@@ -500,7 +500,7 @@ std::optional<std::string> EnglishNameSuggester::Romanise(std::string_view text,
         }
         SuggestionMark run_mark;
         const bool after_words = HasAlphanumeric(suggestion);
-        const auto lone = LoneWord(*folded, start, end, after_words);
+        const auto lone = LoneWord(*folded, start, end, after_words, kind);
         if (lone) {
             run_mark.Add(lone->source);
         }

@@ -248,6 +248,11 @@ Loanwords::JapaneseWord Loanwords::JapaneseWordOf(std::u32string_view katakana,
                : JapaneseWord::kNone;
 }
 
+std::optional<std::string> Loanwords::SmallWord(std::u32string_view katakana, bool first) {
+    const auto link = LinkWord(katakana);
+    return link ? std::optional(TitleCase(std::string(*link), first)) : std::nullopt;
+}
+
 std::optional<std::string> Loanwords::English(std::u32string_view katakana, NameKind kind) const {
     // A common word as EDICT has it, and in a title any word EDICT has. An artist's
     // name is often a foreign person's: the name as ENAMDICT writes it, rather than a

@@ -27,6 +27,10 @@ public:
     std::optional<std::string> English(std::u32string_view katakana,
                                        NameKind kind = NameKind::kArtist) const;
 
+    // A small English word that joins others (ユア "Your", オブ "of"), capitalised as in
+    // a title (`first`: the title's first word); nothing for any other katakana.
+    static std::optional<std::string> SmallWord(std::u32string_view katakana, bool first);
+
 private:
     struct Match {
         std::string english;

@@ -7,6 +7,7 @@
 
 #include "suggest/kana_romaniser.h"
 #include "suggest/kana_text.h"
+#include "suggest/loanwords.h"
 
 namespace musictidy {
 
@@ -28,7 +29,7 @@ bool NeedsSpaceAfter(char32_t previous) {
 }
 
 std::optional<LoneKana> LoneWord(std::u32string_view text, std::size_t begin, std::size_t end,
-                                 bool after_words) {
+                                 bool after_words, NameKind kind) {
     const std::u32string_view run = text.substr(begin, end - begin);
     if (const auto spoken =
             run.size() == 1 && after_words ? SpokenParticle(run[0]) : std::nullopt) {
@@ -40,8 +41,22 @@ std::optional<LoneKana> LoneWord(std::u32string_view text, std::size_t begin, st
     while (next < text.size() && (text[next] == U' ' || text[next] == U'.')) {
         ++next;
     }
-    if (run == U"ザ" && next > end && next < text.size() && IsKatakana(text[next])) {
-        return LoneKana{"The", SuggestionSource::kDictionaryWord};
+    const bool katakana_after = next > end && next < text.size() && IsKatakana(text[next]);
+    if (run == U"ザ" && katakana_after) {
+        return LoneKana{begin == 0 ? "The" : "the", SuggestionSource::kDictionaryWord};
+    }
+    // In a title, a small English word apart between katakana words (ユア・ソング "Your
+    // Song", フライ・ミー・トゥ・ザ・ムーン "Fly Me to the Moon"); an artist's may be a
+    // name (アイ・ジョージ).
+    std::size_t before = begin;
+    while (before > 0 && text[before - 1] == U' ') {
+        --before;
+    }
+    const bool katakana_before = before < begin && before > 0 && IsKatakana(text[before - 1]);
+    if (kind == NameKind::kTitle && (katakana_after || katakana_before)) {
+        if (auto small = Loanwords::SmallWord(run, begin == 0)) {
+            return LoneKana{std::move(*small), SuggestionSource::kDictionaryWord};
+        }
     }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/suggestion_source.h"
+#include "suggest/name_kind.h"
 
 namespace musictidy {
 
@@ -20,15 +21,16 @@ bool NeedsSpaceBefore(char32_t next);
 // digits do, a closing bracket, an exclamation or a question mark ("Oyoge! Taiyakikun").
 bool NeedsSpaceAfter(char32_t previous);
 
-// A word of one kana that stands alone in `text` from `begin` to `end`, which MeCab
-// given it alone misreads: a particle after other words (一万年と二千年: と "to", not
-// MeCab's filler), the English article before katakana (ザ・ブルーハーツ: ザ "The").
+// A short word that stands alone in `text` from `begin` to `end`, which MeCab given it
+// alone misreads: a particle after other words (一万年と二千年: と "to", not MeCab's
+// filler), the English article before katakana (ザ・ブルーハーツ: ザ "The"), in a title
+// a small English word between katakana words (ユア・ソング: ユア "Your").
 struct LoneKana {
     std::string romaji;
     SuggestionSource source;
 };
 std::optional<LoneKana> LoneWord(std::u32string_view text, std::size_t begin, std::size_t end,
-                                 bool after_words);
+                                 bool after_words, NameKind kind);
 
 // Whether the Japanese after `before` names a person or a band the title credits:
 // after "feat.", "ft.", "featuring", "vs.", "prod." or a collaboration's × (Lemon

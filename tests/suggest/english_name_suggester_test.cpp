@@ -210,10 +210,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"ストーリーオブマイライフ", kTitle, "Story of My Life"},
                       TextCase{"ヒカルの碁", kTitle, "Hikaru no Go"}));
 
-// Foreign names in katakana as ENAMDICT writes them: in an artist's name before a rare
-// EDICT word or a compound, whole (not a surname and a given name of its own); in a
-// title after the loanwords. A Japanese name ENAMDICT has in katakana stays romaji
-// with short long vowels.
+// Foreign names and songs in katakana: names as ENAMDICT writes them, in an artist's
+// name before a rare EDICT word or a compound, whole (not a surname and a given name of
+// its own); in a title after the loanwords. A Japanese name ENAMDICT has in katakana
+// stays romaji with short long vowels.
 INSTANTIATE_TEST_SUITE_P(
     ForeignNames, SuggestionRules,
     ::testing::Values(TextCase{"ホイットニー・ヒューストン", kArtist, "Whitney Houston"},
@@ -224,7 +224,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"シャングリラ", kTitle, "Shangri-La"},
                       TextCase{"メルト", kTitle, "Melt"}, TextCase{"ルフラン", kTitle, "Refrain"},
                       TextCase{"ガラスの少年", kTitle, "Glass no Shonen"},
-                      TextCase{"ユウキ", kArtist, "Yuki"}));
+                      TextCase{"ユウキ", kArtist, "Yuki"},
+                      // Small English words apart between others in a title; in an
+                      // artist's name it may be a name.
+                      TextCase{"ユア・ソング", kTitle, "Your Song"},
+                      TextCase{"フライ・ミー・トゥ・ザ・ムーン", kTitle, "Fly Me to the Moon"},
+                      TextCase{"アイ・ジョージ", kArtist, "Ai George"}));
 
 // A name a title credits is read as an artist's.
 INSTANTIATE_TEST_SUITE_P(CreditedNames, SuggestionRules,
