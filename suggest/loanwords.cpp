@@ -36,11 +36,13 @@ constexpr std::size_t kLongUncommonPart = 5;
 // ワールドイズマイン "World Is Mine".
 std::optional<std::string_view> LinkWord(std::u32string_view katakana) {
     static constexpr std::pair<std::u32string_view, std::string_view> kLinkWords[] = {
-        {U"オブ", "of"}, {U"イズ", "is"},    {U"アンド", "and"}, {U"イン", "in"},
-        {U"オン", "on"}, {U"フォー", "for"}, {U"トゥ", "to"},    {U"ウィズ", "with"},
-        {U"マイ", "my"}, {U"ユア", "your"},  {U"アット", "at"},  {U"フロム", "from"},
-        {U"オア", "or"}, {U"ザ", "the"},     {U"ユー", "you"},   {U"ミー", "me"},
-        {U"アイ", "I"},  {U"ウィー", "we"},  {U"イット", "it"},  {U"ノット", "not"},
+        {U"オブ", "of"},     {U"イズ", "is"},    {U"アンド", "and"}, {U"イン", "in"},
+        {U"オン", "on"},     {U"フォー", "for"}, {U"トゥ", "to"},    {U"ウィズ", "with"},
+        {U"マイ", "my"},     {U"ユア", "your"},  {U"アット", "at"},  {U"フロム", "from"},
+        {U"オア", "or"},     {U"ザ", "the"},     {U"ユー", "you"},   {U"ミー", "me"},
+        {U"アイ", "I"},      {U"ウィー", "we"},  {U"イット", "it"},  {U"ノット", "not"},
+        {U"ウィ", "we"},     {U"アー", "are"},   {U"ア", "a"},       {U"ザット", "that"},
+        {U"ディス", "this"},
     };
     for (const auto& [written, english] : kLinkWords) {
         if (written == katakana) {
@@ -157,6 +159,14 @@ std::optional<Loanwords::Match> Loanwords::Word(std::u32string_view katakana, bo
     // The long e written as エイ, as artists like to (チョコレイト): EDICT writes ー.
     if (const std::u32string usual = LongEWithBar(katakana); usual != katakana) {
         if (auto word = SoundingWord(usual, part)) {
+            return word;
+        }
+    }
+    // The long vowel at the end left out, as is often done (ラプソディ, コンピュータ):
+    // EDICT writes it.
+    if (!part && katakana.size() > kShortestWord && katakana.back() != U'ー' &&
+        IsKatakana(katakana.back())) {
+        if (auto word = SoundingWord(std::u32string(katakana) + U'ー', part)) {
             return word;
         }
     }

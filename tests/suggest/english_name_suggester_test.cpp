@@ -229,6 +229,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // artist's name it may be a name.
                       TextCase{"ユア・ソング", kTitle, "Your Song"},
                       TextCase{"フライ・ミー・トゥ・ザ・ムーン", kTitle, "Fly Me to the Moon"},
+                      TextCase{"ウィ・アー・ザ・ワールド", kTitle, "We Are the World"},
+                      TextCase{"ライク・ア・ヴァージン", kTitle, "Like a Virgin"},
+                      // The long vowel at the end left out.
+                      TextCase{"ボヘミアン・ラプソディ", kTitle, "Bohemian Rhapsody"},
                       TextCase{"アイ・ジョージ", kArtist, "Ai George"}));
 
 // A name a title credits is read as an artist's.
