@@ -42,6 +42,10 @@ std::string Digraph(char32_t kana, char32_t small) {
     const std::string base = kSyllables[kana - kFirstKatakana];
     const char vowel = kSyllables[small - kFirstKatakana][IsSmallY(small) ? 1 : 0];
     if (IsSmallY(small)) {
+        // Loanwords' フュ, テュ, デュ (フューチャー future, デュエット duet).
+        if (small == U'ュ' && (kana == U'フ' || kana == U'テ' || kana == U'デ')) {
+            return std::string(1, kana == U'フ' ? 'f' : base[0]) + "yu";
+        }
         if (base.size() < 2 || base.back() != 'i' || kana == U'イ') {
             return "";
         }

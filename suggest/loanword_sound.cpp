@@ -73,6 +73,9 @@ void AddEnglishWord(std::string_view w, std::string& out) {
             Push(out, 's');
             Push(out, 'n');
             i += 4;
+        } else if (i > 0 && (rest == "ture" || rest == "tures")) {
+            Push(out, 'c');  // "culture" is karuchaa, "picture" pikuchaa
+            i += 4;
         } else if (rest.starts_with("tch") || rest.starts_with("dge")) {
             Push(out, rest[0] == 't' ? 'c' : 'j');
             i += 3;
@@ -134,8 +137,9 @@ void AddEnglishWord(std::string_view w, std::string& out) {
                 Push(out, c);
             }
             ++i;
-        } else if (c == 'r' && i > 0 && vowel_at(i - 1) && !vowel_at(i + 1)) {
-            ++i;  // unheard: "flower" is furawa, "world" waarudo
+        } else if (c == 'r' && i > 0 && vowel_at(i - 1) &&
+                   (!vowel_at(i + 1) || rest == "re" || rest == "res")) {
+            ++i;  // unheard: "flower" is furawa, "world" waarudo, "fire" faia
         } else if (IsVowel(c)) {
             ++i;
         } else {

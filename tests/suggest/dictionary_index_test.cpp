@@ -178,6 +178,8 @@ TEST(LoanwordSound, EnglishThatSoundsLikeTheKatakanaMatches) {
         {"tema", "theme", true},
         {"katorikku", "Catholic", true},
         {"suriru", "thrill", true},
+        {"karucha", "culture", true},
+        {"faia", "fire", true},
         {"kabutomushi", "beetle", false},
         {"sayonara", "goodbye", false},
         {"sakura", "cherry blossom", false},

@@ -27,6 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
         KanaCase{U"キャキュキョ", "kyakyukyo"}, KanaCase{U"シャチャジャ", "shachaja"},
         KanaCase{U"ニャリョビュ", "nyaryobyu"}, KanaCase{U"ヲ", "o"},
         KanaCase{U"ファフィフェフォ", "fafifefo"}, KanaCase{U"ティディトゥ", "tiditu"},
+        KanaCase{U"フューチャー", "fyucha"}, KanaCase{U"デュエット", "dyuetto"},
         KanaCase{U"ウィウェウォ", "wiwewo"}, KanaCase{U"ヴァヴ", "vavu"},
         KanaCase{U"シェジェチェ", "shejeche"},
         // ッ doubles the next consonant, before ch as t; where none follows it is dropped.
