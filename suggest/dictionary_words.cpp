@@ -286,6 +286,41 @@ void CompoundSecondHalves(std::vector<Morpheme>& morphemes) {
     }
 }
 
+// Whether MeCab read the word as a kanji of its own that a coined word of a title may
+// be made of: a noun or a verb's stem, no number, pronoun, suffix or name.
+bool IsKanjiOfACoinedWord(const Morpheme& word) {
+    return (word.part_of_speech == "名詞" || word.part_of_speech == "動詞") &&
+           word.subdivision != "数" && word.subdivision != "代名詞" && word.subdivision != "接尾" &&
+           word.subdivision != "非自立" && word.name_part.empty() &&
+           KanjiCount(word.surface) == 1 && CodePointsFromUtf8(word.surface)->size() == 1;
+}
+
+// Kanji MeCab reads one by one, each as a word of its own, where neither it nor EDICT
+// has the word they make: a title's coined word (創聖, 散歌), read as such words are,
+// in the Chinese-derived readings (sosei, sanka). True when one was so read: a guess.
+bool ReadCoinedWords(std::vector<Morpheme>& morphemes, const DictionaryIndex& index) {
+    bool coined = false;
+    for (std::size_t i = 0; i < morphemes.size(); ++i) {
+        std::size_t end = i;
+        std::string surface;
+        while (end < morphemes.size() && IsKanjiOfACoinedWord(morphemes[end])) {
+            surface += morphemes[end++].surface;
+        }
+        if (end - i < 2 || !index.LookUpWord(surface).readings.empty()) {
+            continue;
+        }
+        const std::string reading = KanjiByKanji(surface, index);
+        if (reading.empty()) {
+            continue;
+        }
+        morphemes[i] = DictionaryWord(surface, reading);
+        morphemes.erase(morphemes.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                        morphemes.begin() + static_cast<std::ptrdiff_t>(end));
+        coined = true;
+    }
+    return coined;
+}
+
 // In a song's title, 詩 as a word of its own is the song, uta, about as often as the
 // poem, shi (名もなき詩, 鳥の詩): uta, with shi the other reading beside it.
 void SongWordReadings(MendedReading& mended) {
@@ -374,11 +409,12 @@ MendedReading MendedWithDictionaries(const std::vector<Morpheme>& morphemes,
                                                               : morphemes),
                   index, kind, mended);
     CompoundSecondHalves(mended.morphemes);
+    const bool coined = kind == NameKind::kTitle && ReadCoinedWords(mended.morphemes, index);
     if (kind == NameKind::kTitle) {
         SongWordReadings(mended);
     }
     auto read = ReadUnknownWords(index, kind, mended.morphemes);
-    mended.kanji_alone = read.kanji_alone;
+    mended.kanji_alone = read.kanji_alone || coined;
     if (mended.other) {
         ReadUnknownWords(index, kind, *mended.other);
     } else {

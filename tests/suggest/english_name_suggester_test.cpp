@@ -235,6 +235,15 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"ボヘミアン・ラプソディ", kTitle, "Bohemian Rhapsody"},
                       TextCase{"アイ・ジョージ", kArtist, "Ai George"}));
 
+// A title's coined word, kanji MeCab reads one by one as words of their own, is read
+// as such words are, in the kanji's Chinese-derived readings; pronouns stay words.
+INSTANTIATE_TEST_SUITE_P(CoinedWords, SuggestionRules,
+                         ::testing::Values(TextCase{"廻廻奇譚", kTitle, "Kaikai Kitan"},
+                                           TextCase{"残響散歌", kTitle, "Zankyo Sanka"},
+                                           TextCase{"創聖のアクエリオン", kTitle,
+                                                    "Sosei no Akuerion"},
+                                           TextCase{"君僕", kTitle, "Kimi Boku"}));
+
 // A name a title credits is read as an artist's.
 INSTANTIATE_TEST_SUITE_P(CreditedNames, SuggestionRules,
                          ::testing::Values(TextCase{"Lemon (feat. 米津玄師)", kTitle,
@@ -332,6 +341,9 @@ TEST(SuggestionsOfUnreadKanji, AreMarkedGuesses) {
     ASSERT_TRUE(title.has_value());
     EXPECT_EQ(title->text, "Satto no Uta");
     EXPECT_EQ(title->mark.source, SuggestionSource::kGuessKanjiAlone);
+    const auto coined = suggester.SuggestWithSource("残響散歌", kTitle);
+    ASSERT_TRUE(coined.has_value());
+    EXPECT_EQ(coined->mark.source, SuggestionSource::kGuessKanjiAlone);
 }
 
 // という is the particle と and the verb いう, written as read, not as pronounced.
