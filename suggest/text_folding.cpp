@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <string>
 
 #include "suggest/kana_text.h"
 
@@ -31,6 +32,26 @@ constexpr Replacement kReplacements[] = {
     {U'\u301F', U"\""},  {U'\u30FB', U" "},   {U'\uFF61', U". "},  {U'\uFF62', U" \""},
     {U'\uFF63', U"\" "}, {U'\uFF64', U", "},  {U'\uFF65', U" "},
 };
+
+// Arrows, mathematical and technical signs, shapes, symbols, dingbats and emoji
+// (つんく♂, ♠, ✿, →): read as a break between words, as ★ and ♪ are.
+constexpr bool IsDecorativeSign(char32_t c) {
+    return (c >= U'\u2190' && c <= U'\u2BFF') || (c >= U'\U0001F000' && c <= U'\U0001FAFF');
+}
+
+// Variation selectors and zero-width joiners, which only change how the sign before
+// them is drawn.
+constexpr bool IsInvisible(char32_t c) {
+    return (c >= U'\uFE00' && c <= U'\uFE0F') || (c >= U'\u200B' && c <= U'\u200D');
+}
+
+std::u32string DigitsOf(char32_t number) {
+    std::u32string digits;
+    for (const char digit : std::to_string(number)) {
+        digits.push_back(static_cast<char32_t>(digit));
+    }
+    return digits;
+}
 
 // Half-width katakana U+FF66..U+FF9D as full-width ones.
 constexpr char32_t kHalfWidthKatakana[] =
@@ -134,10 +155,15 @@ std::optional<std::u32string> FoldToAsciiAndJapanese(std::u32string_view text) {
             const auto* replacement =
                 std::find_if(std::begin(kReplacements), std::end(kReplacements),
                              [c](const Replacement& r) { return r.from == c; });
-            if (replacement == std::end(kReplacements)) {
+            if (replacement != std::end(kReplacements)) {
+                folded += replacement->to;
+            } else if (c >= U'\u2460' && c <= U'\u2473') {
+                folded += U" " + DigitsOf(c - U'\u2460' + 1) + U" ";  // ① to ⑳
+            } else if (IsDecorativeSign(c)) {
+                folded.push_back(U' ');
+            } else if (!IsInvisible(c)) {
                 return std::nullopt;
             }
-            folded += replacement->to;
         }
     }
     return folded;

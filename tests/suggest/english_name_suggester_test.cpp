@@ -425,13 +425,19 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"Sigur Rós; Motörhead", kArtist, "Sigur Ros; Motorhead"},
                       TextCase{"Straße の歌", kTitle, "Strasse no Uta"}));
 
-// Never half a name: a word without a reading, or a character without an ASCII form,
-// leaves the cell empty.
+// Never half a name: a word without a reading, or a letter without an ASCII form,
+// leaves the cell empty. Signs and emoji are decoration, a break between words as ★
+// is; circled numbers are numbers.
 INSTANTIATE_TEST_SUITE_P(NotRomanised, SuggestionRules,
                          ::testing::Values(TextCase{"\xF0\xA0\xAE\xB7田", kArtist, std::nullopt},
-                                           TextCase{"ラーメン🍜", kTitle, std::nullopt},
                                            TextCase{"Ωの歌", kTitle, std::nullopt},
+                                           TextCase{"아이유", kArtist, std::nullopt},
                                            TextCase{"\xFF\xFE broken", kTitle, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Decoration, SuggestionRules,
+                         ::testing::Values(TextCase{"ラーメン🍜", kTitle, "Ramen"},
+                                           TextCase{"つんく♂", kArtist, "Tsunku"},
+                                           TextCase{"ハート❤️", kTitle, "Heart"},
+                                           TextCase{"恋①", kTitle, "Koi 1"}));
 
 }  // namespace
 }  // namespace musictidy
