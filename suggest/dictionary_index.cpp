@@ -54,6 +54,15 @@ bool NameReading::Is(std::string_view type) const {
     return false;
 }
 
+bool ForeignNameEntry::IsGivenName() const {
+    for (const std::string_view each : Fields(types, ',')) {
+        if (each == "g" || each == "m" || each == "f") {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<DictionaryIndex> DictionaryIndex::Open(const std::string& path) {
     auto file = MappedFile::Open(path);
     if (!file) {
@@ -169,12 +178,16 @@ std::vector<LoanwordEntry> DictionaryIndex::Loanwords(std::string_view katakana)
     return entries;
 }
 
-std::vector<std::string_view> DictionaryIndex::ForeignNames(std::string_view katakana) const {
+ForeignNameEntry DictionaryIndex::ForeignName(std::string_view katakana) const {
     std::string_view records = Records(format::kForeignNamesTable, katakana);
     if (records.ends_with('\n')) {
         records.remove_suffix(1);
     }
-    return records.empty() ? std::vector<std::string_view>() : Fields(records, '|');
+    const auto fields = Fields(records, '\t');
+    if (fields.size() != 2 || fields[1].empty()) {
+        return {};
+    }
+    return {fields[0], Fields(fields[1], '|')};
 }
 
 DictionaryIndex::WordsFound DictionaryIndex::LookUpWord(std::string_view headword) const {

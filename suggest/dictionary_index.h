@@ -35,6 +35,13 @@ struct WordReading {
     std::string_view reading;  // hiragana
 };
 
+// A foreign name ENAMDICT writes in katakana (マイケル "Michael").
+struct ForeignNameEntry {
+    std::string_view types;               // ENAMDICT's: "m", "p,s"
+    std::vector<std::string_view> names;  // in Latin letters, likeliest first
+    bool IsGivenName() const;
+};
+
 // One KANJIDIC reading of a kanji.
 struct KanjiReading {
     enum class Kind : char { kJapanese = 'k', kChinese = 'o', kInNames = 'n' };
@@ -72,9 +79,8 @@ public:
         bool longer_words = false;
     };
     KanaWordFound LookUpKanaWord(std::string_view hiragana) const;
-    // The names in Latin letters ENAMDICT gives a foreign name written in katakana
-    // (マイケル "Michael"), likeliest first; none when it has no such name.
-    std::vector<std::string_view> ForeignNames(std::string_view katakana) const;
+    // The foreign name ENAMDICT writes so in katakana; no names when it has none.
+    ForeignNameEntry ForeignName(std::string_view katakana) const;
     // KANJIDIC's readings of one kanji, in KANJIDIC's order.
     std::vector<KanjiReading> Kanji(std::string_view kanji) const;
 

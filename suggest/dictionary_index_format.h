@@ -30,8 +30,9 @@ namespace musictidy::dictionary_index {
 // KANJIDIC's order.
 // Kana words (EDICT's readings, and its headwords written in hiragana, as hiragana):
 // "P" when one of the words read so is a common word, else "-".
-// Foreign names (ENAMDICT headwords in katakana, マイケル): their names in Latin
-// letters, likeliest first, separated by '|'.
+// Foreign names (ENAMDICT headwords in katakana, マイケル): ENAMDICT's types of the
+// name ("m", "p,s"), then its names in Latin letters, likeliest first, separated by
+// '|'.
 inline constexpr std::string_view kMagic = "musictidy dictionary index 4\n";
 inline constexpr std::size_t kMagicSize = 32;
 inline constexpr std::uint32_t kTableCount = 6;

@@ -217,7 +217,8 @@ std::optional<Loanwords::Match> Loanwords::SoundingWord(std::u32string_view kata
     return best;
 }
 
-std::optional<std::string> Loanwords::ForeignName(std::u32string_view katakana) const {
+std::optional<std::string> Loanwords::ForeignName(std::u32string_view katakana,
+                                                  bool given_names_only) const {
     const auto romaji = RomaniseKana(katakana);
     if (!romaji) {
         return std::nullopt;
@@ -231,7 +232,11 @@ std::optional<std::string> Loanwords::ForeignName(std::u32string_view katakana) 
         }
         return plain;
     };
-    const auto names = index_.ForeignNames(Utf8FromCodePoints(katakana));
+    const ForeignNameEntry entry = index_.ForeignName(Utf8FromCodePoints(katakana));
+    if (given_names_only && !entry.IsGivenName()) {
+        return std::nullopt;
+    }
+    const auto& names = entry.names;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string_view name = names[i];
         // ENAMDICT's first spelling is the usual one, though English may spell the
@@ -265,17 +270,19 @@ std::optional<std::string> Loanwords::SmallWord(std::u32string_view katakana, bo
 
 std::optional<std::string> Loanwords::English(std::u32string_view katakana, NameKind kind) const {
     // A common word as EDICT has it, and in a title any word EDICT has. An artist's
-    // name is often a foreign person's: the name as ENAMDICT writes it, rather than a
-    // rare word of EDICT's (ジョン John, not the Korean Jeon; ディオン Dion, not DION)
-    // or a compound (ヒューストン Houston, not Hugh Stone). A title's katakana is more
-    // often a compound of loanwords (メルト, ルフラン), and the name only when none
-    // is found.
+    // name is often a foreign person's: the name as ENAMDICT writes it rather than a
+    // compound (ヒューストン Houston, not Hugh Stone), and rather than a rare word of
+    // EDICT's where ENAMDICT has a given name (ジョン Jon, not the Korean dish jeon)
+    // or EDICT a name (ディオン Dion, not DION); a rare word that is none stays
+    // (クローバー clover, not the surname Kroeber).
     const auto whole = Word(katakana, false);
     if (whole && (whole->common || kind == NameKind::kTitle)) {
         return TitleCase(Joined({whole->english}), true);
     }
     if (kind == NameKind::kArtist) {
-        if (auto name = ForeignName(katakana)) {
+        const bool edict_name =
+            whole && std::isupper(static_cast<unsigned char>(whole->english.front()));
+        if (auto name = ForeignName(katakana, whole && !edict_name)) {
             return name;
         }
     }
@@ -285,7 +292,7 @@ std::optional<std::string> Loanwords::English(std::u32string_view katakana, Name
     if (auto compound = Compound(katakana, kind)) {
         return compound;
     }
-    return kind == NameKind::kTitle ? ForeignName(katakana) : std::nullopt;
+    return kind == NameKind::kTitle ? ForeignName(katakana, false) : std::nullopt;
 }
 
 std::optional<std::string> Loanwords::Compound(std::u32string_view katakana, NameKind kind) const {

@@ -43,8 +43,10 @@ private:
     // The katakana split into words EDICT has, at least one of them a loanword.
     std::optional<std::string> Compound(std::u32string_view katakana, NameKind kind) const;
     // The first of the foreign names ENAMDICT gives the whole katakana (マイケル
-    // "Michael") that sounds like it; nothing for none.
-    std::optional<std::string> ForeignName(std::u32string_view katakana) const;
+    // "Michael") that sounds like it; nothing for none, or, given_names_only, where
+    // ENAMDICT has no given name so written.
+    std::optional<std::string> ForeignName(std::u32string_view katakana,
+                                           bool given_names_only) const;
     // How EDICT has the katakana as a Japanese word, a part of a compound that stays
     // romaji: written so (サクラ), or read so as a common word (スキマ 隙間, ボク 僕).
     enum class JapaneseWord { kNone, kWritten, kRead };

@@ -257,7 +257,7 @@ std::optional<PersonNames::Choice> PersonNames::SurnameAndGivenName(
     // A foreign name ENAMDICT has whole (ヒューストン Houston) is no surname and given
     // name of its own (ヒュー, ストン).
     if (const std::string whole = Utf8FromCodePoints(name);
-        IsKatakanaWord(whole) && !index_.ForeignNames(whole).empty()) {
+        IsKatakanaWord(whole) && !index_.ForeignName(whole).names.empty()) {
         return std::nullopt;
     }
     std::optional<Scored> best;

@@ -291,10 +291,22 @@ void AddCandidates(std::string_view gloss, std::vector<std::string>& candidates,
 }
 
 // Foreign names ENAMDICT writes in katakana (マイケル Michael, ハリウッド Hollywood):
-// each headword's glosses without their notes, a gloss written with none first (シャ
-// ングリラ "Shangri-La" before "Shangri La (from Lost Horizon...)"), then in
-// ENAMDICT's order. The type marks that begin a gloss, "(p)" or "(f)", are no note.
-using ForeignNameTable = std::map<std::string, std::vector<std::string>>;
+// each headword's types ("m", "p,s") and its glosses without their notes, a gloss
+// written with none first (シャングリラ "Shangri-La" before "Shangri La (from Lost
+// Horizon...)"), then in ENAMDICT's order. The type marks that begin a gloss, "(p)"
+// or "(f)", are no note.
+struct ForeignName {
+    std::vector<std::string> types;
+    std::vector<std::string> glosses;
+};
+using ForeignNameTable = std::map<std::string, ForeignName>;
+
+// Adds what is not there yet.
+void AddOnce(std::vector<std::string>& list, std::string item) {
+    if (std::find(list.begin(), list.end(), item) == list.end()) {
+        list.push_back(std::move(item));
+    }
+}
 
 ForeignNameTable ReadForeignNames(const std::vector<std::string>& lines) {
     ForeignNameTable foreign;
@@ -303,7 +315,7 @@ ForeignNameTable ReadForeignNames(const std::vector<std::string>& lines) {
         if (!line || !line->reading.empty() || !IsKatakanaWord(line->headword)) {
             continue;
         }
-        std::vector<std::string> plain;
+        ForeignName found;
         std::vector<std::string> noted;
         for (std::string_view gloss : line->glosses) {
             if (gloss.starts_with('(') && gloss.find(')') != std::string_view::npos) {
@@ -311,24 +323,30 @@ ForeignNameTable ReadForeignNames(const std::vector<std::string>& lines) {
                 const std::string_view types = gloss.substr(1, close - 1);
                 if (std::all_of(types.begin(), types.end(),
                                 [](char c) { return (c >= 'a' && c <= 'z') || c == ','; })) {
+                    for (std::size_t at = 0; at <= types.size();) {
+                        const auto comma = std::min(types.find(',', at), types.size());
+                        AddOnce(found.types, std::string(types.substr(at, comma - at)));
+                        at = comma + 1;
+                    }
                     gloss.remove_prefix(close + 1);
                 }
             }
             std::string name = WithoutNotes(gloss);
             if (IsEnglishWords(name)) {
-                (gloss.find('(') == std::string_view::npos ? plain : noted)
+                (gloss.find('(') == std::string_view::npos ? found.glosses : noted)
                     .push_back(std::move(name));
             }
         }
-        plain.insert(plain.end(), noted.begin(), noted.end());
-        auto& glosses = foreign[line->headword];  // a headword may have several lines
-        for (std::string& name : plain) {
-            if (std::find(glosses.begin(), glosses.end(), name) == glosses.end()) {
-                glosses.push_back(std::move(name));
-            }
+        found.glosses.insert(found.glosses.end(), noted.begin(), noted.end());
+        if (found.glosses.empty()) {
+            continue;
         }
-        if (glosses.empty()) {
-            foreign.erase(line->headword);
+        ForeignName& kept = foreign[line->headword];  // a headword may have several lines
+        for (std::string& type : found.types) {
+            AddOnce(kept.types, std::move(type));
+        }
+        for (std::string& gloss : found.glosses) {
+            AddOnce(kept.glosses, std::move(gloss));
         }
     }
     return foreign;
@@ -565,10 +583,14 @@ int Main(int argc, char** argv) {
     for (const auto& [hiragana, common] : kana_words) {
         tables[format::kKanaWordsTable].Add(hiragana, common ? "P\n" : "-\n");
     }
-    for (const auto& [katakana, glosses] : foreign_names) {
+    for (const auto& [katakana, name] : foreign_names) {
         std::string text;
-        for (const std::string& gloss : glosses) {
-            text += (text.empty() ? "" : "|") + gloss;
+        for (const std::string& type : name.types) {
+            text += (text.empty() ? "" : ",") + type;
+        }
+        text += '\t';
+        for (std::size_t i = 0; i < name.glosses.size(); ++i) {
+            text += (i == 0 ? "" : "|") + name.glosses[i];
         }
         tables[format::kForeignNamesTable].Add(katakana, text + "\n");
     }

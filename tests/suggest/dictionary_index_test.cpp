@@ -32,7 +32,7 @@ std::string SmallIndex() {
     const std::string words = std::string("粉雪") + '\0' + "-\tこなゆき\nP\tこゆき\n";
     const std::string kanji = std::string("颯") + '\0' + "o\tさつ\nk\tさっと\nn\tはやて\n";
     const std::string kana_words = std::string("きもち") + '\0' + "P\n";
-    const std::string foreign_names = std::string("ジョン") + '\0' + "Jon|John\n";
+    const std::string foreign_names = std::string("ジョン") + '\0' + "g\tJon|John\n";
     std::string bytes(format::kMagic);
     bytes.resize(format::kMagicSize, '\0');
     std::uint32_t at = static_cast<std::uint32_t>(bytes.size()) + format::kTableCount * 16;
@@ -82,8 +82,10 @@ TEST(DictionaryIndex, ASmallIndexIsReadAsWritten) {
     EXPECT_TRUE(kimochi.found && kimochi.common && !kimochi.longer_words);
     const auto ki = index->LookUpKanaWord("き");
     EXPECT_TRUE(!ki.found && ki.longer_words);
-    EXPECT_EQ(index->ForeignNames("ジョン"), (std::vector<std::string_view>{"Jon", "John"}));
-    EXPECT_TRUE(index->ForeignNames("ジョ").empty());
+    const auto john = index->ForeignName("ジョン");
+    EXPECT_EQ(john.names, (std::vector<std::string_view>{"Jon", "John"}));
+    EXPECT_TRUE(john.IsGivenName());
+    EXPECT_TRUE(index->ForeignName("ジョ").names.empty());
 }
 
 TEST(DictionaryIndex, DamagedFilesAreNoneOrHoldNothing) {

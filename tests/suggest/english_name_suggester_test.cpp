@@ -218,6 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
     ForeignNames, SuggestionRules,
     ::testing::Values(TextCase{"ホイットニー・ヒューストン", kArtist, "Whitney Houston"},
                       TextCase{"ヒューストン", kArtist, "Houston"},
+                      TextCase{"ももいろクローバーZ", kArtist, "Momoiro Clover Z"},
                       TextCase{"セリーヌ・ディオン", kArtist, "Celine Dion"},
                       TextCase{"マイケル・ジャクソン", kArtist, "Michael Jackson"},
                       TextCase{"ハリウッド", kTitle, "Hollywood"},
