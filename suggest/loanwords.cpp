@@ -78,6 +78,25 @@ std::u32string LongEWithBar(std::u32string_view katakana) {
     return usual;
 }
 
+// The katakana with ヴ and the small vowel after it written as the b row: ファイヴ is
+// ファイブ, ヴァイオリン バイオリン.
+std::u32string VWrittenB(std::u32string_view katakana) {
+    static constexpr std::u32string_view kSmallVowels = U"ァィゥェォ";
+    static constexpr std::u32string_view kBRow = U"バビブベボ";
+    std::u32string usual;
+    for (std::size_t i = 0; i < katakana.size(); ++i) {
+        if (katakana[i] != U'ヴ') {
+            usual.push_back(katakana[i]);
+            continue;
+        }
+        const auto vowel = i + 1 < katakana.size() ? kSmallVowels.find(katakana[i + 1])
+                                                   : std::u32string_view::npos;
+        usual.push_back(vowel == std::u32string_view::npos ? U'ブ' : kBRow[vowel]);
+        i += vowel == std::u32string_view::npos ? 0 : 1;
+    }
+    return usual;
+}
+
 // The same letters, whatever their case and spaces.
 bool SameLetters(std::string_view romaji, std::string_view english) {
     std::string a;
@@ -158,6 +177,12 @@ std::optional<Loanwords::Match> Loanwords::Word(std::u32string_view katakana, bo
     }
     // The long e written as エイ, as artists like to (チョコレイト): EDICT writes ー.
     if (const std::u32string usual = LongEWithBar(katakana); usual != katakana) {
+        if (auto word = SoundingWord(usual, part)) {
+            return word;
+        }
+    }
+    // A v written ヴ, as some like to (ファイヴ, ラヴ): EDICT mostly writes ブ.
+    if (const std::u32string usual = VWrittenB(katakana); usual != katakana) {
         if (auto word = SoundingWord(usual, part)) {
             return word;
         }

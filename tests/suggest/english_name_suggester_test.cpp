@@ -232,8 +232,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"フライ・ミー・トゥ・ザ・ムーン", kTitle, "Fly Me to the Moon"},
                       TextCase{"ウィ・アー・ザ・ワールド", kTitle, "We Are the World"},
                       TextCase{"ライク・ア・ヴァージン", kTitle, "Like a Virgin"},
-                      // The long vowel at the end left out.
+                      // The long vowel at the end left out; a v written ヴ.
                       TextCase{"ボヘミアン・ラプソディ", kTitle, "Bohemian Rhapsody"},
+                      TextCase{"ピチカート・ファイヴ", kArtist, "Pizzicato Five"},
                       TextCase{"アイ・ジョージ", kArtist, "Ai George"}));
 
 // A title's coined word, kanji MeCab reads one by one as words of their own, is read
