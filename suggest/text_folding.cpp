@@ -158,7 +158,8 @@ std::optional<std::u32string> FoldToAsciiAndJapanese(std::u32string_view text) {
             if (replacement != std::end(kReplacements)) {
                 folded += replacement->to;
             } else if (c >= U'\u2460' && c <= U'\u2473') {
-                folded += U" " + DigitsOf(c - U'\u2460' + 1) + U" ";  // ① to ⑳
+                folded.push_back(U' ');  // ① to ⑳
+                folded.append(DigitsOf(c - U'\u2460' + 1)).push_back(U' ');
             } else if (IsDecorativeSign(c)) {
                 folded.push_back(U' ');
             } else if (!IsInvisible(c)) {
