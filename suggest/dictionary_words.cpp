@@ -289,10 +289,11 @@ void CompoundSecondHalves(std::vector<Morpheme>& morphemes) {
 // Whether MeCab read the word as a kanji of its own that a coined word of a title may
 // be made of: a noun or a verb's stem, no number, pronoun, suffix or name.
 bool IsKanjiOfACoinedWord(const Morpheme& word) {
+    const auto points = CodePointsFromUtf8(word.surface);
     return (word.part_of_speech == "名詞" || word.part_of_speech == "動詞") &&
            word.subdivision != "数" && word.subdivision != "代名詞" && word.subdivision != "接尾" &&
-           word.subdivision != "非自立" && word.name_part.empty() &&
-           KanjiCount(word.surface) == 1 && CodePointsFromUtf8(word.surface)->size() == 1;
+           word.subdivision != "非自立" && word.name_part.empty() && points &&
+           points->size() == 1 && IsKanji(points->front());
 }
 
 // Kanji MeCab reads one by one, each as a word of its own, where neither it nor EDICT

@@ -305,8 +305,8 @@ std::optional<std::string> Loanwords::English(std::u32string_view katakana, Name
         return TitleCase(Joined({whole->english}), true);
     }
     if (kind == NameKind::kArtist) {
-        const bool edict_name =
-            whole && std::isupper(static_cast<unsigned char>(whole->english.front()));
+        const bool edict_name = whole && !whole->english.empty() &&
+                                std::isupper(static_cast<unsigned char>(whole->english.front()));
         if (auto name = ForeignName(katakana, whole && !edict_name)) {
             return name;
         }

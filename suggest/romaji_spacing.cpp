@@ -43,7 +43,9 @@ std::optional<LoneKana> LoneWord(std::u32string_view text, std::size_t begin, st
     }
     const bool katakana_after = next > end && next < text.size() && IsKatakana(text[next]);
     if (run == U"ザ" && katakana_after) {
-        return LoneKana{begin == 0 ? "The" : "the", SuggestionSource::kDictionaryWord};
+        // Lower case inside a title, as a title writes it (Fly Me to the Moon).
+        return LoneKana{begin == 0 || kind == NameKind::kArtist ? "The" : "the",
+                        SuggestionSource::kDictionaryWord};
     }
     // In a title, a small English word apart between katakana words (ユア・ソング "Your
     // Song", フライ・ミー・トゥ・ザ・ムーン "Fly Me to the Moon"); an artist's may be a
