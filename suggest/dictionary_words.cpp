@@ -286,6 +286,27 @@ void CompoundSecondHalves(std::vector<Morpheme>& morphemes) {
     }
 }
 
+// An adjective written with its stem in katakana (ズルい, ウザい, スゴい), which MeCab
+// takes for a noun and the verb い: one word where EDICT has it in kana (ずるい).
+std::vector<Morpheme> KatakanaStemsJoined(const std::vector<Morpheme>& morphemes,
+                                          const DictionaryIndex& index) {
+    std::vector<Morpheme> joined;
+    joined.reserve(morphemes.size());
+    for (std::size_t i = 0; i < morphemes.size(); ++i) {
+        if (i + 1 < morphemes.size() && morphemes[i + 1].surface == "い" &&
+            IsKatakanaWord(morphemes[i].surface)) {
+            const std::string reading = HiraganaOf(morphemes[i].surface) + "い";
+            if (index.LookUpKanaWord(reading).found) {
+                joined.push_back(DictionaryWord(morphemes[i].surface + "い", reading));
+                ++i;
+                continue;
+            }
+        }
+        joined.push_back(morphemes[i]);
+    }
+    return joined;
+}
+
 // Whether MeCab read the word as a kanji of its own that a coined word of a title may
 // be made of: a noun or a verb's stem, no number, pronoun, suffix or name.
 bool IsKanjiOfACoinedWord(const Morpheme& word) {
@@ -406,9 +427,10 @@ MendedReading MendedWithDictionaries(const std::vector<Morpheme>& morphemes,
     MendedReading mended;
     // A title in hiragana alone is divided as EDICT reads it; an artist's name in
     // hiragana is one made-up word (いきものがかり), written as one.
-    JoinCompounds(KatakanaHeadsApart(kind == NameKind::kTitle ? KanaPhraseWords(morphemes, index)
-                                                              : morphemes),
-                  index, kind, mended);
+    const std::vector<Morpheme> words = KatakanaStemsJoined(morphemes, index);
+    JoinCompounds(
+        KatakanaHeadsApart(kind == NameKind::kTitle ? KanaPhraseWords(words, index) : words), index,
+        kind, mended);
     CompoundSecondHalves(mended.morphemes);
     const bool coined = kind == NameKind::kTitle && ReadCoinedWords(mended.morphemes, index);
     if (kind == NameKind::kTitle) {

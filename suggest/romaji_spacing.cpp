@@ -95,6 +95,13 @@ std::string Tidy(std::string_view text) {
     if (!tidy.empty() && tidy.back() == ' ') {
         tidy.pop_back();
     }
+    // A subtitle between wave dashes at the end stands apart from the title before it
+    // (シーソーゲーム～勇敢な恋の歌～ "Seesaw Game ~Yukan na Koi no Uta~").
+    const auto open = tidy.size() > 2 && tidy.back() == '~' ? tidy.rfind('~', tidy.size() - 2)
+                                                            : std::string::npos;
+    if (open != std::string::npos && open > 0 && tidy.find('~') == open && tidy[open - 1] != ' ') {
+        tidy.insert(open, 1, ' ');
+    }
     return tidy;
 }
 

@@ -37,7 +37,8 @@ std::optional<LoneKana> LoneWord(std::u32string_view text, std::size_t begin, st
 // (feat. 米津玄師), DAOKO × 米津玄師), and after "&" once one is credited so.
 bool CreditsANameAfter(std::string_view before);
 
-// The text with no spaces at its ends and one where there were several.
+// The text with no spaces at its ends and one where there were several, and a
+// subtitle between wave dashes at its end apart from what is before it.
 std::string Tidy(std::string_view text);
 
 // Whether the text has an ASCII letter or digit.

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"ミント・ジャム", kTitle, "Mint Jam"},
                       TextCase{"「夜に駆ける」", kTitle, "\"Yoru ni Kakeru\""},
                       TextCase{"『花』", kTitle, "\"Hana\""},
-                      TextCase{"愛～永遠～", kTitle, "Ai~Eien~"},
+                      TextCase{"愛～永遠～", kTitle, "Ai ~Eien~"},
                       TextCase{"【Live】東京", kTitle, "[Live] Tokyo"},
                       TextCase{"四季より「春」", kTitle, "Shiki yori \"Haru\""},
                       TextCase{"ベートーヴェン：運命", kTitle, "Beethoven: Unmei"},
@@ -189,26 +189,28 @@ INSTANTIATE_TEST_SUITE_P(
 // Japanese words in katakana and names it does not know in romaji.
 INSTANTIATE_TEST_SUITE_P(
     Loanwords, SuggestionRules,
-    ::testing::Values(TextCase{"ラブ・ストーリーは突然に", kTitle, "Love Story wa Totsuzen ni"},
-                      TextCase{"ヘビーローテーション", kTitle, "Heavy Rotation"},
-                      TextCase{"ワンダフルワールド", kTitle, "Wonderful World"},
-                      TextCase{"ドライフラワー", kTitle, "Dry Flower"},
-                      TextCase{"アイドル", kTitle, "Idol"}, TextCase{"パーティー", kTitle, "Party"},
-                      TextCase{"カブトムシ", kTitle, "Kabutomushi"},
-                      TextCase{"サヨナラ", kTitle, "Sayonara"},
-                      TextCase{"ラーメン", kTitle, "Ramen"}, TextCase{"スピッツ", kArtist, "Spitz"},
-                      // The article before a loanword, a plural after t, a wave dash
-                      // for a long vowel.
-                      TextCase{"ザ・ブルーハーツ", kTitle, "The Blue Hearts"},
-                      TextCase{"ザ☆ピ～ス!", kTitle, "The Peace!"},
-                      TextCase{"夜明け～朝", kTitle, "Yoake~Asa"},
-                      TextCase{"世界に一つだけの花 〜シングル・ヴァージョン〜", kTitle,
-                               "Sekai ni Hitotsu dake no Hana ~Single Version~"},
-                      // An English u spoken yu; small English words between others.
-                      TextCase{"ユニコーン", kArtist, "Unicorn"},
-                      TextCase{"ワールドイズマイン", kTitle, "World Is Mine"},
-                      TextCase{"ストーリーオブマイライフ", kTitle, "Story of My Life"},
-                      TextCase{"ヒカルの碁", kTitle, "Hikaru no Go"}));
+    ::testing::Values(
+        TextCase{"ラブ・ストーリーは突然に", kTitle, "Love Story wa Totsuzen ni"},
+        TextCase{"ヘビーローテーション", kTitle, "Heavy Rotation"},
+        TextCase{"ワンダフルワールド", kTitle, "Wonderful World"},
+        TextCase{"ドライフラワー", kTitle, "Dry Flower"}, TextCase{"アイドル", kTitle, "Idol"},
+        TextCase{"パーティー", kTitle, "Party"}, TextCase{"カブトムシ", kTitle, "Kabutomushi"},
+        TextCase{"サヨナラ", kTitle, "Sayonara"}, TextCase{"ラーメン", kTitle, "Ramen"},
+        TextCase{"スピッツ", kArtist, "Spitz"},
+        // The article before a loanword, a plural after t, a wave dash
+        // for a long vowel.
+        TextCase{"ザ・ブルーハーツ", kTitle, "The Blue Hearts"},
+        TextCase{"ザ☆ピ～ス!", kTitle, "The Peace!"}, TextCase{"夜明け～朝", kTitle, "Yoake~Asa"},
+        TextCase{"シーソーゲーム～勇敢な恋の歌～", kTitle, "Seesaw Game ~Yukan na Koi no Uta~"},
+        // An adjective with its stem in katakana is one word.
+        TextCase{"ズルい女", kTitle, "Zurui Onna"},
+        TextCase{"世界に一つだけの花 〜シングル・ヴァージョン〜", kTitle,
+                 "Sekai ni Hitotsu dake no Hana ~Single Version~"},
+        // An English u spoken yu; small English words between others.
+        TextCase{"ユニコーン", kArtist, "Unicorn"},
+        TextCase{"ワールドイズマイン", kTitle, "World Is Mine"},
+        TextCase{"ストーリーオブマイライフ", kTitle, "Story of My Life"},
+        TextCase{"ヒカルの碁", kTitle, "Hikaru no Go"}));
 
 // Foreign names and songs in katakana: names as ENAMDICT writes them, in an artist's
 // name before a rare EDICT word or a compound, whole (not a surname and a given name of
