@@ -8,6 +8,7 @@
 #include "suggest/kana_phrase.h"
 #include "suggest/kana_romaniser.h"
 #include "suggest/kana_text.h"
+#include "suggest/loanwords.h"
 #include "text/utf8.h"
 
 namespace musictidy {
@@ -286,6 +287,40 @@ void CompoundSecondHalves(std::vector<Morpheme>& morphemes) {
     }
 }
 
+// A loanword written in hiragana (らいおんハート, ばななの涙), which MeCab cuts into
+// pieces: in katakana, so that it is English as a loanword is, where it is a common
+// one and EDICT has no Japanese word read so.
+std::vector<Morpheme> HiraganaLoanwords(const std::vector<Morpheme>& morphemes,
+                                        const DictionaryIndex& index) {
+    constexpr std::size_t kLongestPieces = 6;
+    constexpr std::size_t kShortestLoanword = 3;  // kana
+    const Loanwords loanwords(index);
+    std::vector<Morpheme> words;
+    words.reserve(morphemes.size());
+    for (std::size_t i = 0; i < morphemes.size();) {
+        std::size_t found_end = i;
+        std::string found_text;
+        std::string text;
+        for (std::size_t end = i; end < morphemes.size() && end < i + kLongestPieces &&
+                                  IsHiraganaWord(morphemes[end].surface);) {
+            text += morphemes[end++].surface;
+            const auto kana = CodePointsFromUtf8(text);
+            if (kana && kana->size() >= kShortestLoanword && !index.LookUpKanaWord(text).found &&
+                loanwords.IsCommonLoanword(KatakanaFromKana(*kana))) {
+                found_end = end;
+                found_text = Utf8FromCodePoints(KatakanaFromKana(*kana));
+            }
+        }
+        if (found_end > i) {
+            words.push_back(DictionaryWord(found_text, HiraganaOf(found_text)));
+            i = found_end;
+        } else {
+            words.push_back(morphemes[i++]);
+        }
+    }
+    return words;
+}
+
 // An adjective written with its stem in katakana (ズルい, ウザい, スゴい), which MeCab
 // takes for a noun and the verb い: one word where EDICT has it in kana (ずるい).
 std::vector<Morpheme> KatakanaStemsJoined(const std::vector<Morpheme>& morphemes,
@@ -427,7 +462,8 @@ MendedReading MendedWithDictionaries(const std::vector<Morpheme>& morphemes,
     MendedReading mended;
     // A title in hiragana alone is divided as EDICT reads it; an artist's name in
     // hiragana is one made-up word (いきものがかり), written as one.
-    const std::vector<Morpheme> words = KatakanaStemsJoined(morphemes, index);
+    const std::vector<Morpheme> words = KatakanaStemsJoined(
+        kind == NameKind::kTitle ? HiraganaLoanwords(morphemes, index) : morphemes, index);
     JoinCompounds(
         KatakanaHeadsApart(kind == NameKind::kTitle ? KanaPhraseWords(words, index) : words), index,
         kind, mended);

@@ -27,6 +27,13 @@ public:
     std::optional<std::string> English(std::u32string_view katakana,
                                        NameKind kind = NameKind::kArtist) const;
 
+    // Whether the katakana is a common word EDICT has whose English sounds like it
+    // (ライオン "lion").
+    bool IsCommonLoanword(std::u32string_view katakana) const {
+        const auto word = Word(katakana, false);
+        return word && word->common;
+    }
+
     // A small English word that joins others (ユア "Your", オブ "of"), capitalised as in
     // a title (`first`: the title's first word); nothing for any other katakana.
     static std::optional<std::string> SmallWord(std::u32string_view katakana, bool first);
