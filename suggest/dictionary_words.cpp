@@ -142,13 +142,9 @@ std::optional<Chosen> ChosenNameReading(const std::vector<NameReading>& names) {
 
 // Whether each of the words [begin, end) is one kanji.
 bool EachOneKanji(const std::vector<Morpheme>& morphemes, std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) {
-        const auto points = CodePointsFromUtf8(morphemes[i].surface);
-        if (!points || points->size() != 1 || !IsKanji(points->front())) {
-            return false;
-        }
-    }
-    return true;
+    return std::all_of(morphemes.begin() + static_cast<std::ptrdiff_t>(begin),
+                       morphemes.begin() + static_cast<std::ptrdiff_t>(end),
+                       [](const Morpheme& word) { return IsOneKanji(word.surface); });
 }
 
 // The reading of a place ENAMDICT has, the one most persons bear as a surname first,
@@ -345,11 +341,9 @@ std::vector<Morpheme> KatakanaStemsJoined(const std::vector<Morpheme>& morphemes
 // Whether MeCab read the word as a kanji of its own that a coined word of a title may
 // be made of: a noun or a verb's stem, no number, pronoun, suffix or name.
 bool IsKanjiOfACoinedWord(const Morpheme& word) {
-    const auto points = CodePointsFromUtf8(word.surface);
     return (word.part_of_speech == "名詞" || word.part_of_speech == "動詞") &&
            word.subdivision != "数" && word.subdivision != "代名詞" && word.subdivision != "接尾" &&
-           word.subdivision != "非自立" && word.name_part.empty() && points &&
-           points->size() == 1 && IsKanji(points->front());
+           word.subdivision != "非自立" && word.name_part.empty() && IsOneKanji(word.surface);
 }
 
 // Kanji MeCab reads one by one, each as a word of its own, where neither it nor EDICT

@@ -72,4 +72,9 @@ bool IsAllKanji(std::string_view text) {
     return points && !points->empty() && std::all_of(points->begin(), points->end(), IsKanji);
 }
 
+bool IsOneKanji(std::string_view text) {
+    const auto points = CodePointsFromUtf8(text);
+    return points && points->size() == 1 && IsKanji(points->front());
+}
+
 }  // namespace musictidy

@@ -40,4 +40,7 @@ bool HasKanji(std::string_view text);
 // Whether the UTF-8 text is kanji alone, and not empty.
 bool IsAllKanji(std::string_view text);
 
+// Whether the UTF-8 text is one kanji.
+bool IsOneKanji(std::string_view text);
+
 }  // namespace musictidy

@@ -3,16 +3,10 @@
 #include <string>
 
 #include "suggest/kana_text.h"
-#include "text/utf8.h"
 
 namespace musictidy {
 
 namespace {
-
-bool IsOneKanji(const std::string& surface) {
-    const auto points = CodePointsFromUtf8(surface);
-    return points && points->size() == 1 && IsKanji(points->front());
-}
 
 bool IsNumber(const Morpheme& morpheme) {
     return morpheme.part_of_speech == "名詞" && morpheme.subdivision == "数";
