@@ -248,15 +248,6 @@ std::optional<std::string> Loanwords::ForeignName(std::u32string_view katakana,
     if (!romaji) {
         return std::nullopt;
     }
-    const auto letters = [](std::string_view text) {
-        std::string plain;
-        for (const char c : NameRomaji(text)) {
-            if (std::isalpha(static_cast<unsigned char>(c))) {
-                plain.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-            }
-        }
-        return plain;
-    };
     const ForeignNameEntry entry = index_.ForeignName(Utf8FromCodePoints(katakana));
     if (given_names_only && !entry.IsGivenName()) {
         return std::nullopt;
@@ -271,7 +262,8 @@ std::optional<std::string> Loanwords::ForeignName(std::u32string_view katakana,
         }
         // A name that is its own romaji (ミク "Miku", ジョン "Jon") in ours: long
         // vowels short ("Yuuki" is Yuki).
-        return letters(name) == letters(*romaji) ? NameRomaji(name) : std::string(name);
+        return SameLetters(NameRomaji(*romaji), NameRomaji(name)) ? NameRomaji(name)
+                                                                  : std::string(name);
     }
     return std::nullopt;
 }
