@@ -1,5 +1,6 @@
 #include "suggest/dictionary_index.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "suggest/dictionary_index_format.h"
@@ -30,6 +31,12 @@ std::vector<std::string_view> Fields(std::string_view line, char separator) {
     return fields;
 }
 
+// Whether ENAMDICT's types ("p,s") hold the type.
+bool HasType(std::string_view types, std::string_view type) {
+    const auto each = Fields(types, ',');
+    return std::find(each.begin(), each.end(), type) != each.end();
+}
+
 std::vector<std::string_view> Lines(std::string_view records) {
     std::vector<std::string_view> lines;
     while (!records.empty()) {
@@ -46,21 +53,11 @@ std::vector<std::string_view> Lines(std::string_view records) {
 }  // namespace
 
 bool NameReading::Is(std::string_view type) const {
-    for (const std::string_view each : Fields(types, ',')) {
-        if (each == type) {
-            return true;
-        }
-    }
-    return false;
+    return HasType(types, type);
 }
 
 bool ForeignNameEntry::IsGivenName() const {
-    for (const std::string_view each : Fields(types, ',')) {
-        if (each == "g" || each == "m" || each == "f") {
-            return true;
-        }
-    }
-    return false;
+    return HasType(types, "g") || HasType(types, "m") || HasType(types, "f");
 }
 
 std::optional<DictionaryIndex> DictionaryIndex::Open(const std::string& path) {
