@@ -138,15 +138,20 @@ struct NameRecord {
     std::uint32_t persons = 0;
 };
 
-bool HasType(std::string_view types, std::string_view type) {
+// ENAMDICT's types of an entry ("p,s") one by one.
+std::vector<std::string_view> EachType(std::string_view types) {
+    std::vector<std::string_view> each;
     for (std::size_t start = 0; start <= types.size();) {
         const auto end = std::min(types.find(',', start), types.size());
-        if (types.substr(start, end - start) == type) {
-            return true;
-        }
+        each.push_back(types.substr(start, end - start));
         start = end + 1;
     }
-    return false;
+    return each;
+}
+
+bool HasType(std::string_view types, std::string_view type) {
+    const auto each = EachType(types);
+    return std::find(each.begin(), each.end(), type) != each.end();
 }
 
 bool IsPersonalType(std::string_view types) {
@@ -323,10 +328,8 @@ ForeignNameTable ReadForeignNames(const std::vector<std::string>& lines) {
                 const std::string_view types = gloss.substr(1, close - 1);
                 if (std::all_of(types.begin(), types.end(),
                                 [](char c) { return (c >= 'a' && c <= 'z') || c == ','; })) {
-                    for (std::size_t at = 0; at <= types.size();) {
-                        const auto comma = std::min(types.find(',', at), types.size());
-                        AddOnce(found.types, std::string(types.substr(at, comma - at)));
-                        at = comma + 1;
+                    for (const std::string_view type : EachType(types)) {
+                        AddOnce(found.types, std::string(type));
                     }
                     gloss.remove_prefix(close + 1);
                 }
