@@ -152,11 +152,16 @@ std::vector<NameReading> DictionaryIndex::Names(std::string_view headword) const
     std::vector<NameReading> names;
     for (const std::string_view line : Lines(Records(format::kNamesTable, headword))) {
         const auto fields = Fields(line, '\t');
-        if (fields.size() != 4) {
+        if (fields.size() != 6) {
             continue;
         }
-        NameReading name{fields[0], fields[1], fields[2], 0};
-        std::from_chars(fields[3].data(), fields[3].data() + fields[3].size(), name.persons);
+        NameReading name{fields[0], fields[1], fields[2]};
+        const auto number = [](std::string_view field, std::uint32_t& to) {
+            std::from_chars(field.data(), field.data() + field.size(), to);
+        };
+        number(fields[3], name.persons);
+        number(fields[4], name.surnames_read_so);
+        number(fields[5], name.given_names_read_so);
         names.push_back(name);
     }
     return names;

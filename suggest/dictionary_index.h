@@ -16,6 +16,8 @@ struct NameReading {
     std::string_view reading;   // hiragana
     std::string_view romaji;    // as ENAMDICT writes it: "Yamashita Tatsurou"
     std::uint32_t persons = 0;  // full names of persons that read the headword so
+    std::uint32_t surnames_read_so = 0;     // surnames ENAMDICT reads so
+    std::uint32_t given_names_read_so = 0;  // given names ENAMDICT reads so
 
     bool Is(std::string_view type) const;
     bool IsSurname() const { return Is("s") || Is("u"); }

@@ -19,7 +19,8 @@ namespace musictidy::dictionary_index {
 //
 // Names (ENAMDICT persons' and their parts' names): types, reading in hiragana,
 // romaji as ENAMDICT writes it, how many full names of persons in ENAMDICT read
-// this headword so (a measure of how usual the reading is).
+// this headword so (a measure of how usual the reading is), how many surnames and
+// how many given names ENAMDICT reads so (how usual the reading is for any name).
 // Loanwords (EDICT katakana headwords): "P" for a common word or "-", then its
 // English words, likeliest source first, separated by '|'; none for an onomatopoeic
 // word (ニャン), which is Japanese.
@@ -33,7 +34,7 @@ namespace musictidy::dictionary_index {
 // Foreign names (ENAMDICT headwords in katakana, マイケル): ENAMDICT's types of the
 // name ("m", "p,s"), then its names in Latin letters, likeliest first, separated by
 // '|'.
-inline constexpr std::string_view kMagic = "musictidy dictionary index 4\n";
+inline constexpr std::string_view kMagic = "musictidy dictionary index 5\n";
 inline constexpr std::size_t kMagicSize = 32;
 inline constexpr std::uint32_t kTableCount = 6;
 inline constexpr std::uint32_t kNamesTable = 0;

@@ -56,7 +56,7 @@ constexpr long kCloseReadingCost = 300;
 // A person's name as chosen, its mark saying whether another was nearly as likely.
 std::string Chosen(PersonNames::Choice choice, SuggestionSource source, SuggestionMark& mark) {
     mark.person = true;
-    if (choice.alternative.empty()) {
+    if (choice.alternative.empty() && !choice.guess) {
         mark.Add(source);
     } else {
         mark.Add(SuggestionSource::kGuessNameSplit, std::move(choice.alternative));

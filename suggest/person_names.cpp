@@ -17,6 +17,13 @@ namespace {
 // to count as clear: about seven times as many persons reading it so.
 constexpr double kCloseNameScore = 2.0;
 
+// How much a reading many names share (まもる, thirty given names) counts over a rare
+// one (まもり, fifteen), where no more is known of either.
+constexpr double kUsualReadingWeight = 0.3;
+double Usual(std::uint32_t names_read_so) {
+    return kUsualReadingWeight * std::log1p(static_cast<double>(names_read_so));
+}
+
 // MeCab's reading of the part of the name from `begin` to `end` (bytes), when its
 // words divide the name there and it reads them as names (names_only) ; empty
 // otherwise.
@@ -37,6 +44,24 @@ std::string AnalysedReading(const std::vector<Morpheme>& analysed, std::size_t b
         at = next;
     }
     return HiraganaOf(reading);
+}
+
+// How many of MeCab's words make up the part of the name from `begin` to `end`
+// (bytes); 0 when a word crosses its ends.
+std::size_t WordsSpanned(const std::vector<Morpheme>& analysed, std::size_t begin,
+                         std::size_t end) {
+    std::size_t at = 0;
+    std::size_t words = 0;
+    for (const Morpheme& morpheme : analysed) {
+        const std::size_t next = at + morpheme.surface.size();
+        if (at >= begin && next <= end) {
+            ++words;
+        } else if (at < end && next > begin) {
+            return 0;
+        }
+        at = next;
+    }
+    return words;
 }
 
 // How many sounds a reading (hiragana) has: a small ya, yu, yo or vowel belongs to
@@ -250,16 +275,23 @@ bool PersonNames::IsCommonLoanword(std::u32string_view word) const {
 
 std::optional<PersonNames::Choice> PersonNames::SurnameAndGivenName(
     std::u32string_view name, const std::vector<Morpheme>& analysed) const {
-    struct Scored {
-        double score = 0;
-        std::string romaji;
-    };
     // A foreign name ENAMDICT has whole (ヒューストン Houston) is no surname and given
     // name of its own (ヒュー, ストン).
     if (const std::string whole = Utf8FromCodePoints(name);
         IsKatakanaWord(whole) && !index_.ForeignName(whole).names.empty()) {
         return std::nullopt;
     }
+    auto choice = Split(name, analysed, false);
+    return choice ? choice : Split(name, analysed, true);
+}
+
+std::optional<PersonNames::Choice> PersonNames::Split(std::u32string_view name,
+                                                      const std::vector<Morpheme>& analysed,
+                                                      bool surnames_in_pieces) const {
+    struct Scored {
+        double score = 0;
+        std::string romaji;
+    };
     std::optional<Scored> best;
     std::optional<Scored> runner_up;  // the best of the other romaji
     std::size_t split_byte = 0;
@@ -272,15 +304,15 @@ std::optional<PersonNames::Choice> PersonNames::SurnameAndGivenName(
             AnalysedReading(analysed, split_byte, split_byte + given.size(), true);
         // How likely a reading is: persons who read it so, MeCab reading it so as a
         // name, or as a word on its own (風 kaze, not the suffix fu).
-        const auto likelihood = [](const NameReading& reading, const std::string& mecab,
-                                   const std::string& alone) {
+        const auto likelihood = [](const NameReading& reading, std::uint32_t names_read_so,
+                                   const std::string& mecab, const std::string& alone) {
             const bool agrees = !mecab.empty() && reading.reading == mecab;
             const bool agrees_alone = !alone.empty() && reading.reading == alone;
             if (reading.persons == 0 && !agrees && !agrees_alone) {
                 return -1.0;
             }
             return std::log1p(static_cast<double>(reading.persons)) + (agrees ? 1.5 : 0.0) +
-                   (agrees_alone ? 1.0 : 0.0);
+                   (agrees_alone ? 1.0 : 0.0) + Usual(names_read_so);
         };
         const auto family = index_.Names(surname);
         const auto own = index_.Names(given);
@@ -290,18 +322,27 @@ std::optional<PersonNames::Choice> PersonNames::SurnameAndGivenName(
         // MeCab only where the dictionary has both parts.
         const std::string given_alone = HiraganaOf(reading_alone_(given));
         for (const NameReading& s : family) {
-            const double s_score = likelihood(s, mecab_surname, {});
+            double s_score = likelihood(s, s.surnames_read_so, mecab_surname, {});
+            // Where no split is known to be used, a surname ENAMDICT has, of several
+            // kanji MeCab reads one by one (上白石 as 上 and 白石): its reading is better
+            // than MeCab's pieces.
+            const bool surname_in_pieces = surnames_in_pieces && s_score < 0 && split >= 2 &&
+                                           WordsSpanned(analysed, 0, split_byte) > 1 &&
+                                           s.IsSurname();
+            if (surname_in_pieces) {
+                s_score = Usual(s.surnames_read_so);
+            }
             if (!s.IsSurname() || s_score < 0 || !IsAsciiText(s.romaji)) {
                 continue;
             }
             for (const NameReading& g : own) {
-                double g_score = likelihood(g, mecab_given, given_alone);
+                double g_score = likelihood(g, g.given_names_read_so, mecab_given, given_alone);
                 // A given name ENAMDICT has as one, where MeCab has no word for it (花菜
                 // read as 花 and the vegetable 菜): one of its readings, the first
                 // listed, is better than MeCab's pieces.
-                if (g_score < 0 && mecab_given.empty() && s.persons > 0 &&
+                if (g_score < 0 && mecab_given.empty() && (s.persons > 0 || surname_in_pieces) &&
                     (g.Is("g") || g.Is("m") || g.Is("f"))) {
-                    g_score = 0;
+                    g_score = Usual(g.given_names_read_so);
                 }
                 if (!g.IsGivenName() || g_score < 0 || !IsAsciiText(g.romaji) ||
                     Morae(g.reading) < 2) {
@@ -324,7 +365,7 @@ std::optional<PersonNames::Choice> PersonNames::SurnameAndGivenName(
         return std::nullopt;
     }
     const bool close = runner_up && best->score - runner_up->score < kCloseNameScore;
-    return Choice{best->romaji, close ? runner_up->romaji : ""};
+    return Choice{best->romaji, close ? runner_up->romaji : "", surnames_in_pieces};
 }
 
 }  // namespace musictidy

@@ -22,6 +22,7 @@ public:
     struct Choice {
         std::string romaji;
         std::string alternative;
+        bool guess = false;  // no reading of it is known to be used
     };
 
     // MeCab's reading of a word on its own (katakana), empty when it reads it as
@@ -51,6 +52,11 @@ public:
                                            std::string_view reading) const;
 
 private:
+    // The likeliest surname and given name, by the readings persons are known to use;
+    // `surnames_in_pieces`: also by a surname's reading no one is known to use, where
+    // MeCab reads the surname in pieces.
+    std::optional<Choice> Split(std::u32string_view name, const std::vector<Morpheme>& analysed,
+                                bool surnames_in_pieces) const;
     // Whether the word is katakana longer than a given name, that EDICT has as a
     // common word.
     bool IsCommonLoanword(std::u32string_view word) const;

@@ -136,6 +136,8 @@ struct NameRecord {
     std::string reading;  // hiragana
     std::string romaji;
     std::uint32_t persons = 0;
+    std::uint32_t surnames_read_so = 0;
+    std::uint32_t given_names_read_so = 0;
 };
 
 // ENAMDICT's types of an entry ("p,s") one by one.
@@ -214,7 +216,7 @@ NameTable ReadNames(const std::vector<std::string>& lines) {
         const std::string reading =
             HiraganaOf(line->reading.empty() ? line->headword : line->reading);
         names[line->headword].push_back(
-            {types, reading, WithoutLongVowelHyphens(romaji, reading), 0});
+            {types, reading, WithoutLongVowelHyphens(romaji, reading), 0, 0, 0});
     }
     return names;
 }
@@ -254,6 +256,25 @@ void CountPersons(NameTable& names) {
                     }
                 }
             }
+        }
+    }
+}
+
+// How usual each reading is for a name at all: how many surnames, and how many given
+// names, ENAMDICT reads so (まもる is the reading of thirty given names, まもり of fifteen).
+void CountNamesReadSo(NameTable& names) {
+    std::map<std::string, std::uint32_t> surnames;
+    std::map<std::string, std::uint32_t> given_names;
+    for (const auto& [headword, records] : names) {
+        for (const NameRecord& record : records) {
+            surnames[record.reading] += IsSurname(record.types) ? 1 : 0;
+            given_names[record.reading] += IsGivenName(record.types) ? 1 : 0;
+        }
+    }
+    for (auto& [headword, records] : names) {
+        for (NameRecord& record : records) {
+            record.surnames_read_so = surnames[record.reading];
+            record.given_names_read_so = given_names[record.reading];
         }
     }
 }
@@ -546,6 +567,7 @@ int Main(int argc, char** argv) {
     const std::vector<std::string> enamdict = Utf8Lines(files[0]);
     NameTable names = ReadNames(enamdict);
     CountPersons(names);
+    CountNamesReadSo(names);
     const std::vector<std::string> edict = Utf8Lines(files[1]);
     const LoanwordTable loanwords = ReadLoanwords(edict);
     const WordTable words = ReadWords(edict);
@@ -562,7 +584,9 @@ int Main(int argc, char** argv) {
         std::string text;
         for (const NameRecord& record : records) {
             text += record.types + "\t" + record.reading + "\t" + record.romaji + "\t" +
-                    std::to_string(record.persons) + "\n";
+                    std::to_string(record.persons) + "\t" +
+                    std::to_string(record.surnames_read_so) + "\t" +
+                    std::to_string(record.given_names_read_so) + "\n";
         }
         tables[format::kNamesTable].Add(headword, text);
     }

@@ -105,7 +105,7 @@ TEST_F(SuggestionMarks, GuessesArePaleAndEveryFilledCellNamesItsSource) {
         {2, 3, "Tong Poo", "以前の修正 (names.tsv)", false},
         {2, 4, "Yamashita Tatsuro", "ENAMDICT の人名", false},
         {3, 3, "Diamond", "EDICT の語", false},
-        {3, 4, "Miyano Mamori", "推測: 人名の読みが二通りあります — Miyano Mamori / Miyano Mamoru",
+        {3, 4, "Miyano Mamoru", "推測: 人名の読みが二通りあります — Miyano Mamoru / Miyano Mamori",
          true},
         {4, 3, "Yoru ni Kakeru", "MeCab の読み", false},
         {4, 4, "SMAP", "ローマ字のまま", false},

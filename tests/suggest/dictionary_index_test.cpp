@@ -27,7 +27,8 @@ void PutNumber(std::string& out, std::uint32_t number) {
 
 // An index of one entry in each table, as the build writes it.
 std::string SmallIndex() {
-    const std::string names = std::string("山田太郎") + '\0' + "h\tやまだたろう\tYamada Tarou\t0\n";
+    const std::string names =
+        std::string("山田太郎") + '\0' + "h\tやまだたろう\tYamada Tarou\t0\t0\t0\n";
     const std::string loanwords = std::string("ラブ") + '\0' + "P\tlove\n";
     const std::string words = std::string("粉雪") + '\0' + "-\tこなゆき\nP\tこゆき\n";
     const std::string kanji = std::string("颯") + '\0' + "o\tさつ\nk\tさっと\nn\tはやて\n";
@@ -142,6 +143,14 @@ TEST(DictionaryIndex, TheBuildsIndexHoldsPersonsLoanwordsWordsAndKanji) {
         return found == readings.end() ? 0u : found->persons;
     };
     EXPECT_GT(persons("ひろし"), persons("ゆるるか"));
+    // More given names are read まもる than まもり.
+    const auto mamoru = index->Names("真守");
+    const auto given_names_read = [&mamoru](std::string_view reading) {
+        const auto found = std::find_if(mamoru.begin(), mamoru.end(),
+                                        [&](const NameReading& r) { return r.reading == reading; });
+        return found == mamoru.end() ? 0u : found->given_names_read_so;
+    };
+    EXPECT_GT(given_names_read("まもる"), given_names_read("まもり"));
     const auto love = index->Loanwords("ラブ");
     ASSERT_FALSE(love.empty());
     EXPECT_EQ(love[0].english.front(), "love");

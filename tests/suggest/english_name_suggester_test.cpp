@@ -399,6 +399,21 @@ TEST(SuggestionsOfNames, APersonReadTwoWaysIsAGuessWithTheOtherBesideIt) {
               "Yamasaki Hako");
 }
 
+// A surname ENAMDICT has that MeCab reads in pieces (上白石: 上, 白石), before a given
+// name no person is known to bear: ENAMDICT's readings, the given name's as most given
+// names are read (もね, not もえね), all of it a guess. Where MeCab reads the surname as
+// one word, the given name too is read as most given names are (まもる, not まもり).
+TEST(SuggestionsOfNames, UnknownPersonsAreReadAsMostNamesAre) {
+    EnglishNameSuggester suggester(testing::TestPlaces());
+    const auto in_pieces = suggester.SuggestWithSource("上白石萌音", kArtist);
+    ASSERT_TRUE(in_pieces.has_value());
+    EXPECT_EQ(in_pieces->text, "Kamishiraishi Mone");
+    EXPECT_TRUE(in_pieces->mark.IsGuess());
+    const auto whole = suggester.SuggestWithSource("宮野真守", kArtist);
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(whole->text, "Miyano Mamoru");
+}
+
 // 詩 on its own in a title is the song, uta, a guess beside the poem, shi; in a word of
 // its own it is read as that word is.
 TEST(SuggestionsOfSongWords, AreGuessesBesideTheOtherReading) {
