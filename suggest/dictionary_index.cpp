@@ -60,6 +60,10 @@ bool ForeignNameEntry::IsGivenName() const {
     return HasType(types, "g") || HasType(types, "m") || HasType(types, "f");
 }
 
+bool ForeignNameEntry::IsPerson() const {
+    return HasType(types, "h");
+}
+
 std::optional<DictionaryIndex> DictionaryIndex::Open(const std::string& path) {
     auto file = MappedFile::Open(path);
     if (!file) {
@@ -186,10 +190,12 @@ ForeignNameEntry DictionaryIndex::ForeignName(std::string_view katakana) const {
         records.remove_suffix(1);
     }
     const auto fields = Fields(records, '\t');
-    if (fields.size() != 2 || fields[1].empty()) {
+    if (fields.size() != 3 || fields[1].empty()) {
         return {};
     }
-    return {fields[0], Fields(fields[1], '|')};
+    ForeignNameEntry entry{fields[0], Fields(fields[1], '|')};
+    std::from_chars(fields[2].data(), fields[2].data() + fields[2].size(), entry.persons);
+    return entry;
 }
 
 DictionaryIndex::WordsFound DictionaryIndex::LookUpWord(std::string_view headword) const {

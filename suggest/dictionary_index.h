@@ -41,7 +41,9 @@ struct WordReading {
 struct ForeignNameEntry {
     std::string_view types;               // ENAMDICT's: "m", "p,s"
     std::vector<std::string_view> names;  // in Latin letters, likeliest first
+    std::uint32_t persons = 0;            // persons' full names that spell it as the first name
     bool IsGivenName() const;
+    bool IsPerson() const;  // a person's full name (ジョンレノン "John Lennon")
 };
 
 // One KANJIDIC reading of a kanji.

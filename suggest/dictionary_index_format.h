@@ -33,8 +33,8 @@ namespace musictidy::dictionary_index {
 // "P" when one of the words read so is a common word, else "-".
 // Foreign names (ENAMDICT headwords in katakana, マイケル): ENAMDICT's types of the
 // name ("m", "p,s"), then its names in Latin letters, likeliest first, separated by
-// '|'.
-inline constexpr std::string_view kMagic = "musictidy dictionary index 5\n";
+// '|', then how many persons' full names in ENAMDICT spell it as the first.
+inline constexpr std::string_view kMagic = "musictidy dictionary index 6\n";
 inline constexpr std::size_t kMagicSize = 32;
 inline constexpr std::uint32_t kTableCount = 6;
 inline constexpr std::uint32_t kNamesTable = 0;

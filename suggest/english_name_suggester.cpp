@@ -180,7 +180,8 @@ std::optional<std::string> EnglishNameSuggester::SpacedPersonsName(std::string_v
     std::u32string joined;
     bool spaced = false;
     for (const char32_t c : *points) {
-        if (c == U' ' || c == U'\u3000') {
+        // Names apart: a space, or the marks between a foreign person's names.
+        if (c == U' ' || c == U'\u3000' || c == U'\u30FB' || c == U'\uFF1D' || c == U'=') {
             spaced = true;
         } else if (IsJapaneseLetter(c)) {
             joined.push_back(c);
@@ -197,7 +198,8 @@ std::optional<std::string> EnglishNameSuggester::SpacedPersonsName(std::string_v
     if (auto full = persons.FullName(name, analysed)) {
         return Chosen(std::move(*full), SuggestionSource::kPersonsName, mark);
     }
-    if (!ReadsAsPersonsName(analysed)) {
+    // A foreign name's names apart are spelled one by one, as the words they are.
+    if (!ReadsAsPersonsName(analysed) || IsKatakanaWord(name)) {
         return std::nullopt;
     }
     if (auto parts = persons.SurnameAndGivenName(joined, analysed)) {

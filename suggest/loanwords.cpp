@@ -23,6 +23,9 @@ constexpr double kLeastFirstNameMatch = 0.6;
 // a rare gloss for what is a proper name (ハルジオン "fleabane") is no source word,
 // and the romaji is what listeners know.
 constexpr double kLeastUncommonMatch = 0.8;
+// How many persons' full names must spell a name so for it to be the name before a
+// word: one person's spelling may be that person's own.
+constexpr std::uint32_t kPersonsSpellingAName = 2;
 // Shorter katakana words are too often something else (ア, ド); in a compound,
 // a word of two letters only when it is a common one (ラブ, not ティ "tea").
 constexpr std::size_t kShortestWord = 2;
@@ -292,6 +295,14 @@ std::optional<std::string> Loanwords::English(std::u32string_view katakana, Name
     // EDICT's where ENAMDICT has a given name (ジョン Jon, not the Korean dish jeon)
     // or EDICT a name (ディオン Dion, not DION); a rare word that is none stays
     // (クローバー clover, not the surname Kroeber).
+    // A name several persons' full names spell so is that name in an artist's name
+    // (ポール・サイモン Paul, not the pole; ナット Nat, not the nut).
+    if (kind == NameKind::kArtist &&
+        index_.ForeignName(Utf8FromCodePoints(katakana)).persons >= kPersonsSpellingAName) {
+        if (auto name = ForeignName(katakana, false)) {
+            return name;
+        }
+    }
     const auto whole = Word(katakana, false);
     if (whole && (whole->common || kind == NameKind::kTitle)) {
         return TitleCase(Joined({whole->english}), true);

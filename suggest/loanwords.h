@@ -34,6 +34,12 @@ public:
         return word && word->common;
     }
 
+    // The first of the foreign names ENAMDICT gives the whole katakana (マイケル
+    // "Michael") that sounds like it; nothing for none, or, given_names_only, where
+    // ENAMDICT has no given name so written.
+    std::optional<std::string> ForeignName(std::u32string_view katakana,
+                                           bool given_names_only) const;
+
     // A small English word that joins others (ユア "Your", オブ "of"), capitalised as in
     // a title (`first`: the title's first word); nothing for any other katakana.
     static std::optional<std::string> SmallWord(std::u32string_view katakana, bool first);
@@ -49,11 +55,6 @@ private:
     std::optional<Match> SoundingWord(std::u32string_view katakana, bool part) const;
     // The katakana split into words EDICT has, at least one of them a loanword.
     std::optional<std::string> Compound(std::u32string_view katakana, NameKind kind) const;
-    // The first of the foreign names ENAMDICT gives the whole katakana (マイケル
-    // "Michael") that sounds like it; nothing for none, or, given_names_only, where
-    // ENAMDICT has no given name so written.
-    std::optional<std::string> ForeignName(std::u32string_view katakana,
-                                           bool given_names_only) const;
     // How EDICT has the katakana as a Japanese word, a part of a compound that stays
     // romaji: written so (サクラ), or read so as a common word (スキマ 隙間, ボク 僕).
     enum class JapaneseWord { kNone, kWritten, kRead };

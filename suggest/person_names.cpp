@@ -142,6 +142,13 @@ std::string NameRomaji(std::string_view marked_romaji) {
 
 std::optional<PersonNames::Choice> PersonNames::FullName(
     std::string_view name, const std::vector<Morpheme>& analysed) const {
+    // A foreign person in katakana as ENAMDICT spells the name: no romaji of ours.
+    if (IsKatakanaWord(name)) {
+        const ForeignNameEntry foreign = index_.ForeignName(name);
+        return foreign.IsPerson() && !foreign.names.empty()
+                   ? std::optional(Choice{std::string(foreign.names.front()), {}})
+                   : std::nullopt;
+    }
     const std::string mecab = AnalysedReading(analysed, 0, name.size(), false);
     // A person's entry that also names the person's sex is the more carefully made
     // one (浜崎あゆみ: はまさき "f,h" before はまざき "h"); then MeCab's reading.
@@ -275,14 +282,43 @@ bool PersonNames::IsCommonLoanword(std::u32string_view word) const {
 
 std::optional<PersonNames::Choice> PersonNames::SurnameAndGivenName(
     std::u32string_view name, const std::vector<Morpheme>& analysed) const {
-    // A foreign name ENAMDICT has whole (ヒューストン Houston) is no surname and given
-    // name of its own (ヒュー, ストン).
-    if (const std::string whole = Utf8FromCodePoints(name);
-        IsKatakanaWord(whole) && !index_.ForeignName(whole).names.empty()) {
-        return std::nullopt;
+    // A name in katakana is a foreign one, its names spelled as foreign names are
+    // (エルトンジョン Elton John), not Japanese names' romaji; and one ENAMDICT has
+    // whole (ヒューストン Houston) is no two names (ヒュー, ストン).
+    if (IsKatakanaWord(Utf8FromCodePoints(name))) {
+        return ForeignNames(name);
     }
     auto choice = Split(name, analysed, false);
     return choice ? choice : Split(name, analysed, true);
+}
+
+std::optional<PersonNames::Choice> PersonNames::ForeignNames(std::u32string_view name) const {
+    const Loanwords loanwords(index_);
+    if (!index_.ForeignName(Utf8FromCodePoints(name)).names.empty()) {
+        return std::nullopt;
+    }
+    std::optional<Choice> chosen;
+    // Divided where both parts are names ENAMDICT has, each then spelled as a name
+    // standing apart would be (ブラウン Brown, the word, before the name Braun).
+    for (std::size_t split = 2; split + 2 <= name.size(); ++split) {
+        const auto first = name.substr(0, split);
+        const auto last = name.substr(split);
+        if (!loanwords.ForeignName(first, false) || !loanwords.ForeignName(last, false)) {
+            continue;
+        }
+        const auto first_spelled = loanwords.English(first, NameKind::kArtist);
+        const auto last_spelled = loanwords.English(last, NameKind::kArtist);
+        if (!first_spelled || !last_spelled) {
+            continue;
+        }
+        std::string names = *first_spelled + " " + *last_spelled;
+        if (!chosen) {
+            chosen = Choice{std::move(names), {}};
+        } else if (chosen->alternative.empty()) {
+            chosen->alternative = std::move(names);  // divided another way as well
+        }
+    }
+    return chosen;
 }
 
 std::optional<PersonNames::Choice> PersonNames::Split(std::u32string_view name,

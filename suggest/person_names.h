@@ -52,6 +52,9 @@ public:
                                            std::string_view reading) const;
 
 private:
+    // A foreign person's name in katakana without the mark between the names
+    // (エルトンジョン): two names ENAMDICT has, as it spells them.
+    std::optional<Choice> ForeignNames(std::u32string_view name) const;
     // The likeliest surname and given name, by the readings persons are known to use;
     // `surnames_in_pieces`: also by a surname's reading no one is known to use, where
     // MeCab reads the surname in pieces.

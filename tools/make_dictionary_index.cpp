@@ -324,6 +324,7 @@ void AddCandidates(std::string_view gloss, std::vector<std::string>& candidates,
 struct ForeignName {
     std::vector<std::string> types;
     std::vector<std::string> glosses;
+    std::uint32_t persons = 0;  // persons' full names spelling it as the first gloss
 };
 using ForeignNameTable = std::map<std::string, ForeignName>;
 
@@ -334,11 +335,36 @@ void AddOnce(std::vector<std::string>& list, std::string item) {
     }
 }
 
+// A foreign person's name as ENAMDICT writes it in katakana, its names apart
+// (ジョン・レノン, ジャン＝ミシェル): its names one by one.
+std::vector<std::string> NamesApart(std::string_view katakana) {
+    std::vector<std::string> names(1);
+    const auto points = CodePointsFromUtf8(katakana);
+    for (const char32_t c : points ? *points : std::u32string()) {
+        if (c == U'\u30FB' || c == U'\uFF1D' || c == U'=') {
+            names.emplace_back();
+        } else {
+            names.back() += Utf8FromCodePoints(std::u32string(1, c));
+        }
+    }
+    std::erase(names, std::string());
+    return names;
+}
+
 ForeignNameTable ReadForeignNames(const std::vector<std::string>& lines) {
     ForeignNameTable foreign;
     for (const std::string& text : lines) {
-        const auto line = ParseLine(text);
-        if (!line || !line->reading.empty() || !IsKatakanaWord(line->headword)) {
+        auto line = ParseLine(text);
+        if (!line || !line->reading.empty()) {
+            continue;
+        }
+        // Kept without the marks between the names: a tag may write them or not.
+        const auto names = NamesApart(line->headword);
+        line->headword.clear();
+        for (const std::string& name : names) {
+            line->headword += name;
+        }
+        if (!IsKatakanaWord(line->headword)) {
             continue;
         }
         ForeignName found;
@@ -374,6 +400,66 @@ ForeignNameTable ReadForeignNames(const std::vector<std::string>& lines) {
         }
     }
     return foreign;
+}
+
+// How persons' full names in ENAMDICT spell each of their names (ジョン・レノン "John
+// Lennon", ジョン・ウェイン "John Wayne"): for each name in katakana, its spellings and
+// how many persons spell it so. A name's own entry may not have the usual spelling
+// first (ジョン "Jon", ポール "Pool").
+using SpellingCounts = std::map<std::string, std::map<std::string, std::uint32_t>>;
+SpellingCounts SpellingsInFullNames(const std::vector<std::string>& lines) {
+    SpellingCounts counts;
+    for (const std::string& text : lines) {
+        const auto line = ParseLine(text);
+        if (!line || !line->reading.empty() || line->glosses.empty() ||
+            !line->glosses.front().starts_with("(h)")) {
+            continue;
+        }
+        const auto names = NamesApart(line->headword);
+        const std::string full = WithoutNotes(line->glosses.front().substr(3));
+        std::vector<std::string> spellings;
+        for (std::size_t start = 0; start < full.size();) {
+            const auto end = std::min(full.find(' ', start), full.size());
+            spellings.push_back(full.substr(start, end - start));
+            start = end + 1;
+        }
+        if (names.size() < 2 || names.size() != spellings.size() || !IsEnglishWords(full) ||
+            !std::all_of(names.begin(), names.end(),
+                         [](const std::string& name) { return IsKatakanaWord(name); })) {
+            continue;
+        }
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            ++counts[names[i]][spellings[i]];
+        }
+    }
+    return counts;
+}
+
+// Each name's spellings that several persons' full names use, the most used first,
+// before the spellings of its own entry (one person's spelling may be that person's
+// own: ビリー "Billie" Jean King); a name with no entry of its own gets one.
+void PutUsualSpellingsFirst(ForeignNameTable& foreign, const SpellingCounts& counts) {
+    constexpr std::uint32_t kLeastPersons = 2;
+    for (const auto& [katakana, spellings] : counts) {
+        ForeignName& name = foreign[katakana];
+        std::vector<std::pair<std::uint32_t, std::string>> by_count;
+        for (const auto& [spelling, count] : spellings) {
+            if (count >= kLeastPersons || name.glosses.empty()) {
+                by_count.emplace_back(count, spelling);
+            }
+        }
+        std::stable_sort(by_count.begin(), by_count.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<std::string> glosses;
+        for (auto& [count, spelling] : by_count) {
+            AddOnce(glosses, std::move(spelling));
+        }
+        for (std::string& gloss : name.glosses) {
+            AddOnce(glosses, std::move(gloss));
+        }
+        name.glosses = std::move(glosses);
+        name.persons = by_count.empty() ? 0 : by_count.front().first;
+    }
 }
 
 using LoanwordTable = std::map<std::string, std::vector<std::string>>;
@@ -573,7 +659,8 @@ int Main(int argc, char** argv) {
     const WordTable words = ReadWords(edict);
     const KanaWordTable kana_words = ReadKanaWords(edict);
     const KanjiTable kanji = ReadKanji(Utf8Lines(files[2]));
-    const ForeignNameTable foreign_names = ReadForeignNames(enamdict);
+    ForeignNameTable foreign_names = ReadForeignNames(enamdict);
+    PutUsualSpellingsFirst(foreign_names, SpellingsInFullNames(enamdict));
     if (names.empty() || loanwords.empty() || words.empty() || kana_words.empty() ||
         kanji.empty() || foreign_names.empty()) {
         std::cerr << "make-dictionary-index: no entries read\n";
@@ -619,6 +706,7 @@ int Main(int argc, char** argv) {
         for (std::size_t i = 0; i < name.glosses.size(); ++i) {
             text += (i == 0 ? "" : "|") + name.glosses[i];
         }
+        text += "\t" + std::to_string(name.persons);
         tables[format::kForeignNamesTable].Add(katakana, text + "\n");
     }
     const std::string bytes = IndexBytes(tables);

@@ -33,7 +33,7 @@ std::string SmallIndex() {
     const std::string words = std::string("粉雪") + '\0' + "-\tこなゆき\nP\tこゆき\n";
     const std::string kanji = std::string("颯") + '\0' + "o\tさつ\nk\tさっと\nn\tはやて\n";
     const std::string kana_words = std::string("きもち") + '\0' + "P\n";
-    const std::string foreign_names = std::string("ジョン") + '\0' + "g\tJon|John\n";
+    const std::string foreign_names = std::string("ジョン") + '\0' + "g\tJon|John\t0\n";
     std::string bytes(format::kMagic);
     bytes.resize(format::kMagicSize, '\0');
     std::uint32_t at = static_cast<std::uint32_t>(bytes.size()) + format::kTableCount * 16;
@@ -163,6 +163,15 @@ TEST(DictionaryIndex, TheBuildsIndexHoldsPersonsLoanwordsWordsAndKanji) {
     }));
     EXPECT_TRUE(std::none_of(kazama.begin(), kazama.end(),
                              [](const KanjiReading& r) { return r.reading.empty(); }));
+    // Foreign persons kept without the marks between their names; a name spelled first
+    // as most persons' full names spell it (ジョン・レノン John), not as its own entry.
+    const auto paul = index->ForeignName("ポールマッカートニー");
+    EXPECT_TRUE(paul.IsPerson());
+    ASSERT_FALSE(paul.names.empty());
+    EXPECT_EQ(paul.names.front(), "Paul McCartney");
+    const auto john = index->ForeignName("ジョン");
+    ASSERT_FALSE(john.names.empty());
+    EXPECT_EQ(john.names.front(), "John");
 }
 
 // Which English sounds like which katakana, as Japanese hears it.

@@ -242,6 +242,22 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"ピチカート・ファイヴ", kArtist, "Pizzicato Five"},
                       TextCase{"アイ・ジョージ", kArtist, "Ai George"}));
 
+// Foreign persons in katakana: a person ENAMDICT has whole, with or without the marks
+// between the names; otherwise each name as persons' names spell it (ジョン John, ポール
+// Paul), an English word as the word (ブラウン Brown), two names run together divided
+// where both are names. An equals sign or double hyphen joins names with a hyphen.
+INSTANTIATE_TEST_SUITE_P(
+    ForeignPersons, SuggestionRules,
+    ::testing::Values(TextCase{"ジョン・レノン", kArtist, "John Lennon"},
+                      TextCase{"ジョンレノン", kArtist, "John Lennon"},
+                      TextCase{"ジョン・デンバー", kArtist, "John Denver"},
+                      TextCase{"ポール・モーリア", kArtist, "Paul Mauriat"},
+                      TextCase{"エルトンジョン", kArtist, "Elton John"},
+                      TextCase{"ジェームスブラウン", kArtist, "James Brown"},
+                      TextCase{"ビリー・ジョエル", kArtist, "Billy Joel"},
+                      TextCase{"オリビア・ニュートン＝ジョン", kArtist, "Olivia Newton-John"},
+                      TextCase{"ジャン゠ミシェル・ジャール", kArtist, "Jean-Michel Jarre"}));
+
 // A title's coined word, kanji MeCab reads one by one as words of their own, is read
 // as such words are, in the kanji's Chinese-derived readings; pronouns stay words.
 INSTANTIATE_TEST_SUITE_P(CoinedWords, SuggestionRules,
