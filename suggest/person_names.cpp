@@ -113,6 +113,49 @@ bool IsAsciiText(std::string_view text) {
     return !plain.empty();
 }
 
+// How likely a reading is: persons who read it so, MeCab reading it so as a name
+// (`mecab`), or as a word on its own (`alone`: 風 kaze, not the suffix fu), and how
+// many names are read so; below 0 where nothing says it is used at all.
+double Likelihood(const NameReading& reading, std::uint32_t names_read_so, std::string_view mecab,
+                  std::string_view alone) {
+    const bool agrees = !mecab.empty() && reading.reading == mecab;
+    const bool agrees_alone = !alone.empty() && reading.reading == alone;
+    if (reading.persons == 0 && !agrees && !agrees_alone) {
+        return -1.0;
+    }
+    return std::log1p(static_cast<double>(reading.persons)) + (agrees ? 1.5 : 0.0) +
+           (agrees_alone ? 1.0 : 0.0) + Usual(names_read_so);
+}
+
+// The likeliest of a name's splits and readings, and the likeliest other romaji.
+struct SplitRanking {
+    struct Scored {
+        double score = 0;
+        std::string romaji;
+    };
+    std::optional<Scored> best;
+    std::optional<Scored> runner_up;
+
+    void Add(double score, std::string romaji) {
+        Scored scored{score, std::move(romaji)};
+        if (!best || scored.score > best->score) {
+            if (best && best->romaji != scored.romaji) {
+                runner_up = std::move(best);
+            }
+            best = std::move(scored);
+        } else if (scored.romaji != best->romaji &&
+                   (!runner_up || scored.score > runner_up->score)) {
+            runner_up = std::move(scored);
+        }
+    }
+    // The best, with the other where it was nearly as likely; `guess`: no reading of
+    // it is known to be used.
+    PersonNames::Choice Chosen(bool guess) const {
+        const bool close = runner_up && best->score - runner_up->score < kCloseNameScore;
+        return {best->romaji, close ? runner_up->romaji : "", guess};
+    }
+};
+
 }  // namespace
 
 std::string NameRomaji(std::string_view marked_romaji) {
@@ -288,8 +331,7 @@ std::optional<PersonNames::Choice> PersonNames::SurnameAndGivenName(
     if (IsKatakanaWord(Utf8FromCodePoints(name))) {
         return ForeignNames(name);
     }
-    auto choice = Split(name, analysed, false);
-    return choice ? choice : Split(name, analysed, true);
+    return Split(name, analysed);
 }
 
 std::optional<PersonNames::Choice> PersonNames::ForeignNames(std::u32string_view name) const {
@@ -322,61 +364,43 @@ std::optional<PersonNames::Choice> PersonNames::ForeignNames(std::u32string_view
 }
 
 std::optional<PersonNames::Choice> PersonNames::Split(std::u32string_view name,
-                                                      const std::vector<Morpheme>& analysed,
-                                                      bool surnames_in_pieces) const {
-    struct Scored {
-        double score = 0;
-        std::string romaji;
-    };
-    std::optional<Scored> best;
-    std::optional<Scored> runner_up;  // the best of the other romaji
-    std::size_t split_byte = 0;
+                                                      const std::vector<Morpheme>& analysed) const {
+    // The splits by readings persons are known to use; apart, those by a surname's
+    // reading no one is known to use, where MeCab reads the surname in pieces.
+    SplitRanking known;
+    SplitRanking in_pieces;
     for (std::size_t split = 1; split < name.size(); ++split) {
         const std::string surname = Utf8FromCodePoints(name.substr(0, split));
         const std::string given = Utf8FromCodePoints(name.substr(split));
-        split_byte = surname.size();
-        const std::string mecab_surname = AnalysedReading(analysed, 0, split_byte, true);
-        const std::string mecab_given =
-            AnalysedReading(analysed, split_byte, split_byte + given.size(), true);
-        // How likely a reading is: persons who read it so, MeCab reading it so as a
-        // name, or as a word on its own (風 kaze, not the suffix fu).
-        const auto likelihood = [](const NameReading& reading, std::uint32_t names_read_so,
-                                   const std::string& mecab, const std::string& alone) {
-            const bool agrees = !mecab.empty() && reading.reading == mecab;
-            const bool agrees_alone = !alone.empty() && reading.reading == alone;
-            if (reading.persons == 0 && !agrees && !agrees_alone) {
-                return -1.0;
-            }
-            return std::log1p(static_cast<double>(reading.persons)) + (agrees ? 1.5 : 0.0) +
-                   (agrees_alone ? 1.0 : 0.0) + Usual(names_read_so);
-        };
+        const std::size_t split_byte = surname.size();
         const auto family = index_.Names(surname);
         const auto own = index_.Names(given);
         if (family.empty() || own.empty() || IsCommonLoanword(name.substr(split))) {
             continue;
         }
+        const std::string mecab_surname = AnalysedReading(analysed, 0, split_byte, true);
+        const std::string mecab_given =
+            AnalysedReading(analysed, split_byte, split_byte + given.size(), true);
         // MeCab only where the dictionary has both parts.
         const std::string given_alone = HiraganaOf(reading_alone_(given));
+        const bool surname_in_pieces = split >= 2 && WordsSpanned(analysed, 0, split_byte) > 1;
         for (const NameReading& s : family) {
-            double s_score = likelihood(s, s.surnames_read_so, mecab_surname, {});
-            // Where no split is known to be used, a surname ENAMDICT has, of several
-            // kanji MeCab reads one by one (上白石 as 上 and 白石): its reading is better
-            // than MeCab's pieces.
-            const bool surname_in_pieces = surnames_in_pieces && s_score < 0 && split >= 2 &&
-                                           WordsSpanned(analysed, 0, split_byte) > 1 &&
-                                           s.IsSurname();
-            if (surname_in_pieces) {
+            double s_score = Likelihood(s, s.surnames_read_so, mecab_surname, {});
+            // A surname ENAMDICT has, of several kanji MeCab reads one by one (上白石 as
+            // 上 and 白石): its reading is better than MeCab's pieces.
+            const bool guessed = s_score < 0 && surname_in_pieces;
+            if (guessed) {
                 s_score = Usual(s.surnames_read_so);
             }
             if (!s.IsSurname() || s_score < 0 || !IsAsciiText(s.romaji)) {
                 continue;
             }
             for (const NameReading& g : own) {
-                double g_score = likelihood(g, g.given_names_read_so, mecab_given, given_alone);
+                double g_score = Likelihood(g, g.given_names_read_so, mecab_given, given_alone);
                 // A given name ENAMDICT has as one, where MeCab has no word for it (花菜
                 // read as 花 and the vegetable 菜): one of its readings, the first
                 // listed, is better than MeCab's pieces.
-                if (g_score < 0 && mecab_given.empty() && (s.persons > 0 || surname_in_pieces) &&
+                if (g_score < 0 && mecab_given.empty() && (s.persons > 0 || guessed) &&
                     (g.Is("g") || g.Is("m") || g.Is("f"))) {
                     g_score = Usual(g.given_names_read_so);
                 }
@@ -384,24 +408,15 @@ std::optional<PersonNames::Choice> PersonNames::Split(std::u32string_view name,
                     Morae(g.reading) < 2) {
                     continue;
                 }
-                Scored scored{s_score + g_score, NameRomaji(s.romaji) + " " + NameRomaji(g.romaji)};
-                if (!best || scored.score > best->score) {
-                    if (best && best->romaji != scored.romaji) {
-                        runner_up = std::move(best);
-                    }
-                    best = std::move(scored);
-                } else if (scored.romaji != best->romaji &&
-                           (!runner_up || scored.score > runner_up->score)) {
-                    runner_up = std::move(scored);
-                }
+                (guessed ? in_pieces : known)
+                    .Add(s_score + g_score, NameRomaji(s.romaji) + " " + NameRomaji(g.romaji));
             }
         }
     }
-    if (!best) {
-        return std::nullopt;
+    if (known.best) {
+        return known.Chosen(false);
     }
-    const bool close = runner_up && best->score - runner_up->score < kCloseNameScore;
-    return Choice{best->romaji, close ? runner_up->romaji : "", surnames_in_pieces};
+    return in_pieces.best ? std::optional(in_pieces.Chosen(true)) : std::nullopt;
 }
 
 }  // namespace musictidy

@@ -55,11 +55,11 @@ private:
     // A foreign person's name in katakana without the mark between the names
     // (エルトンジョン): two names ENAMDICT has, as it spells them.
     std::optional<Choice> ForeignNames(std::u32string_view name) const;
-    // The likeliest surname and given name, by the readings persons are known to use;
-    // `surnames_in_pieces`: also by a surname's reading no one is known to use, where
-    // MeCab reads the surname in pieces.
-    std::optional<Choice> Split(std::u32string_view name, const std::vector<Morpheme>& analysed,
-                                bool surnames_in_pieces) const;
+    // The likeliest surname and given name, by the readings persons are known to use,
+    // else by a surname's reading no one is known to use, where MeCab reads the surname
+    // in pieces.
+    std::optional<Choice> Split(std::u32string_view name,
+                                const std::vector<Morpheme>& analysed) const;
     // Whether the word is katakana longer than a given name, that EDICT has as a
     // common word.
     bool IsCommonLoanword(std::u32string_view word) const;
