@@ -64,18 +64,30 @@ bool ForeignNameEntry::IsPerson() const {
     return HasType(types, "h");
 }
 
+std::string_view DictionaryIndex::Entry(const Table& table, std::uint32_t i) {
+    const std::uint32_t begin = NumberAt(table.offsets, i * 4);
+    const std::uint32_t end = NumberAt(table.offsets, (i + 1) * 4);
+    return begin <= end && end <= table.text.size() ? table.text.substr(begin, end - begin)
+                                                    : std::string_view();
+}
+
+std::string_view DictionaryIndex::Headword(const Table& table, std::uint32_t i) {
+    const std::string_view text = Entry(table, i);
+    return text.substr(0, text.find('\0'));
+}
+
 std::optional<DictionaryIndex> DictionaryIndex::Open(const std::string& path) {
     auto file = MappedFile::Open(path);
     if (!file) {
         return std::nullopt;
     }
     const std::string_view bytes = file->Bytes();
-    const std::size_t headers = format::kMagicSize + format::kTableCount * 16;
+    const std::size_t headers = format::kMagicSize + 2 * format::kTableCount * 16;
     if (bytes.size() < headers || !bytes.starts_with(format::kMagic)) {
         return std::nullopt;
     }
     std::vector<Table> tables;
-    for (std::uint32_t i = 0; i < format::kTableCount; ++i) {
+    for (std::uint32_t i = 0; i < 2 * format::kTableCount; ++i) {
         const std::size_t at = format::kMagicSize + i * 16;
         const std::uint64_t count = NumberAt(bytes, at);
         const std::uint64_t offsets = NumberAt(bytes, at + 4);
@@ -117,37 +129,25 @@ DictionaryIndex::DictionaryIndex(MappedFile file, std::vector<Table> tables)
 std::string_view DictionaryIndex::Records(std::uint32_t table, std::string_view key,
                                           bool* longer_keys) const {
     const Table& t = tables_[table];
-    // The entry's text, or nothing when its offsets do not fit (a damaged file).
-    const auto entry = [&t](std::uint32_t i) -> std::string_view {
-        const std::uint32_t begin = NumberAt(t.offsets, i * 4);
-        const std::uint32_t end = NumberAt(t.offsets, (i + 1) * 4);
-        return begin <= end && end <= t.text.size() ? t.text.substr(begin, end - begin)
-                                                    : std::string_view();
-    };
-    const auto headword = [&entry](std::uint32_t i) {
-        const std::string_view text = entry(i);
-        return text.substr(0, text.find('\0'));
-    };
-    std::uint32_t low = 0;
-    std::uint32_t high = t.count;
-    while (low < high) {
-        const std::uint32_t middle = low + (high - low) / 2;
-        if (headword(middle) < key) {
-            low = middle + 1;
-        } else {
-            high = middle;
-        }
-    }
-    const bool found = low < t.count && headword(low) == key;
+    // The kSampleStride entries the key is among, from the sample: the first entry
+    // of those after the last sampled key not above it.
+    const Table& sample = tables_[format::kTableCount + table];
+    const std::uint32_t after =
+        LowerBound(sample, 0, sample.count, [&](std::string_view k) { return k <= key; });
+    const std::uint32_t first = after == 0 ? 0 : (after - 1) * format::kSampleStride;
+    const std::uint32_t low =
+        LowerBound(t, std::min(first, t.count), std::min(first + format::kSampleStride, t.count),
+                   [&](std::string_view k) { return k < key; });
+    const bool found = low < t.count && Headword(t, low) == key;
     if (longer_keys != nullptr) {
         // Keys are sorted: one that begins with this key comes right after it.
         const std::uint32_t next = found ? low + 1 : low;
-        *longer_keys = next < t.count && headword(next).starts_with(key);
+        *longer_keys = next < t.count && Headword(t, next).starts_with(key);
     }
     if (!found) {
         return {};
     }
-    const std::string_view text = entry(low);
+    const std::string_view text = Entry(t, low);
     const auto nul = text.find('\0');
     return nul == std::string_view::npos ? std::string_view() : text.substr(nul + 1);
 }

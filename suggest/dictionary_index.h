@@ -95,6 +95,24 @@ private:
         std::string_view text;
     };
     DictionaryIndex(MappedFile file, std::vector<Table> tables);
+    // The entry's text, or nothing when its offsets do not fit (a damaged file).
+    static std::string_view Entry(const Table& table, std::uint32_t i);
+    static std::string_view Headword(const Table& table, std::uint32_t i);
+    // The first entry from `low` to `high` whose key is not `before` the one looked
+    // for.
+    template <typename Before>
+    static std::uint32_t LowerBound(const Table& table, std::uint32_t low, std::uint32_t high,
+                                    Before before) {
+        while (low < high) {
+            const std::uint32_t middle = low + (high - low) / 2;
+            if (before(Headword(table, middle))) {
+                low = middle + 1;
+            } else {
+                high = middle;
+            }
+        }
+        return low;
+    }
     // The records of a headword: lines of tab-separated fields. `longer_keys`, when
     // given, is set to whether other keys begin with this one.
     std::string_view Records(std::uint32_t table, std::string_view key,

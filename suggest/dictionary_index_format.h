@@ -10,12 +10,15 @@ namespace musictidy::dictionary_index {
 // little-endian uint32.
 //
 //   magic (kMagic, kMagicSize bytes, zero-padded)
-//   kTableCount table headers: entry count, offset of its offset array, offset of its
-//     text, size of its text
+//   2 * kTableCount table headers: entry count, offset of its offset array, offset of
+//     its text, size of its text; the kTableCount tables, then their samples
 //   per table: entry count + 1 offsets into its text, then the text.
 //
 // An entry's text is its key (the headword, UTF-8), a NUL, then its records, each
 // ended by '\n', fields separated by '\t'. Keys are sorted bytewise, each once.
+// A table's sample holds the key of every kSampleStride-th entry (0, 64, 128, ...) and
+// no records: a search looks there first and then among kSampleStride entries, so
+// that it reads a few pages of the file, not pages all over it.
 //
 // Names (ENAMDICT persons' and their parts' names): types, reading in hiragana,
 // romaji as ENAMDICT writes it, how many full names of persons in ENAMDICT read
@@ -34,9 +37,10 @@ namespace musictidy::dictionary_index {
 // Foreign names (ENAMDICT headwords in katakana, マイケル): ENAMDICT's types of the
 // name ("m", "p,s"), then its names in Latin letters, likeliest first, separated by
 // '|', then how many persons' full names in ENAMDICT spell it as the first.
-inline constexpr std::string_view kMagic = "musictidy dictionary index 6\n";
+inline constexpr std::string_view kMagic = "musictidy dictionary index 7\n";
 inline constexpr std::size_t kMagicSize = 32;
 inline constexpr std::uint32_t kTableCount = 6;
+inline constexpr std::uint32_t kSampleStride = 64;
 inline constexpr std::uint32_t kNamesTable = 0;
 inline constexpr std::uint32_t kLoanwordsTable = 1;
 inline constexpr std::uint32_t kWordsTable = 2;

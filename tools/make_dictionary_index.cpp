@@ -2,6 +2,8 @@
 // (suggest/dictionary_index_format.h), made from the three dictionaries as Debian's
 // enamdict, edict and kanjidic packages install them (EUC-JP text, one entry a line).
 #include <iconv.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -613,7 +615,20 @@ void PutNumber(std::string& out, std::uint32_t number) {
     }
 }
 
-std::string IndexBytes(std::vector<Table>& tables) {
+// The table's sample: the key of every kSampleStride-th entry.
+Table SampleOf(const Table& table) {
+    Table sample;
+    for (std::size_t i = 0; i < table.offsets.size(); i += format::kSampleStride) {
+        const std::string_view text = std::string_view(table.text).substr(table.offsets[i]);
+        sample.Add(std::string(text.substr(0, text.find('\0'))), "");
+    }
+    return sample;
+}
+
+std::string IndexBytes(std::vector<Table> tables) {
+    for (std::uint32_t i = 0; i < format::kTableCount; ++i) {
+        tables.push_back(SampleOf(tables[i]));
+    }
     std::string out(format::kMagic);
     out.resize(format::kMagicSize, '\0');
     std::size_t at = out.size() + tables.size() * 16;
@@ -634,6 +649,21 @@ std::string IndexBytes(std::vector<Table>& tables) {
         bodies += table.text;
     }
     return out + headers + bodies;
+}
+
+// The programs map the index and read a few pages of it here and there. What writing
+// it left in the page cache the kernel would map in large pieces (2 MiB at a time,
+// the whole file after a few look-ups): written out and dropped from the cache
+// instead, it is read as it is used. False when it could not be written out.
+bool LeftToBeReadAsUsed(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool written = fdatasync(fd) == 0;
+    posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    close(fd);
+    return written;
 }
 
 int Main(int argc, char** argv) {
@@ -709,12 +739,12 @@ int Main(int argc, char** argv) {
         text += "\t" + std::to_string(name.persons);
         tables[format::kForeignNamesTable].Add(katakana, text + "\n");
     }
-    const std::string bytes = IndexBytes(tables);
+    const std::string bytes = IndexBytes(std::move(tables));
     const std::string temporary = std::string(argv[4]) + ".part";
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
-    if (!out || std::rename(temporary.c_str(), argv[4]) != 0) {
+    if (!out || !LeftToBeReadAsUsed(temporary) || std::rename(temporary.c_str(), argv[4]) != 0) {
         std::cerr << "make-dictionary-index: cannot write " << argv[4] << "\n";
         std::remove(temporary.c_str());
         return 1;

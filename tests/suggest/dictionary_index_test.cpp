@@ -34,20 +34,23 @@ std::string SmallIndex() {
     const std::string kanji = std::string("颯") + '\0' + "o\tさつ\nk\tさっと\nn\tはやて\n";
     const std::string kana_words = std::string("きもち") + '\0' + "P\n";
     const std::string foreign_names = std::string("ジョン") + '\0' + "g\tJon|John\t0\n";
+    std::vector<std::string> texts = {names, loanwords, words, kanji, kana_words, foreign_names};
+    for (std::uint32_t i = 0; i < format::kTableCount; ++i) {
+        texts.push_back(texts[i].substr(0, texts[i].find('\0') + 1));  // its sample
+    }
     std::string bytes(format::kMagic);
     bytes.resize(format::kMagicSize, '\0');
-    std::uint32_t at = static_cast<std::uint32_t>(bytes.size()) + format::kTableCount * 16;
+    std::uint32_t at = static_cast<std::uint32_t>(bytes.size()) + format::kTableCount * 2 * 16;
     std::string bodies;
-    for (const std::string* text :
-         {&names, &loanwords, &words, &kanji, &kana_words, &foreign_names}) {
+    for (const std::string& text : texts) {
         PutNumber(bytes, 1);
         PutNumber(bytes, at);
         PutNumber(bytes, at + 8);
-        PutNumber(bytes, static_cast<std::uint32_t>(text->size()));
+        PutNumber(bytes, static_cast<std::uint32_t>(text.size()));
         PutNumber(bodies, 0);
-        PutNumber(bodies, static_cast<std::uint32_t>(text->size()));
-        bodies += *text;
-        at += 8 + static_cast<std::uint32_t>(text->size());
+        PutNumber(bodies, static_cast<std::uint32_t>(text.size()));
+        bodies += text;
+        at += 8 + static_cast<std::uint32_t>(text.size());
     }
     return bytes + bodies;
 }
@@ -97,7 +100,7 @@ TEST(DictionaryIndex, DamagedFilesAreNoneOrHoldNothing) {
     table_past_end[format::kMagicSize + 11] = '\x7F';  // the names' text far away
     std::string entry_past_end = good;
     // The names table's second offset, its entry's end, beyond its text.
-    const std::size_t offsets = format::kMagicSize + format::kTableCount * 16;
+    const std::size_t offsets = format::kMagicSize + format::kTableCount * 2 * 16;
     entry_past_end[offsets + 4] = '\xFF';
     const struct {
         const char* what;
