@@ -33,9 +33,11 @@ bool IsCutIntoSounds(const std::vector<Morpheme>& morphemes, std::size_t begin, 
 }
 
 // A filler (え, あの) after other words is the dictionary making do with a word it
-// lacks: 天城越え read as 天城, 越 and the filler え.
-bool HasStrayFiller(const std::vector<Morpheme>& morphemes) {
-    return std::any_of(morphemes.begin() + (morphemes.empty() ? 0 : 1), morphemes.end(),
+// lacks: 天城越え read as 天城, 越 and the filler え. So is one at the start of words
+// that go on from others (と after 三億年 in 三億年と一夜物語 is the particle).
+bool HasStrayFiller(const std::vector<Morpheme>& morphemes, bool starts_text) {
+    const std::size_t first = morphemes.empty() || !starts_text ? 0 : 1;
+    return std::any_of(morphemes.begin() + static_cast<std::ptrdiff_t>(first), morphemes.end(),
                        [](const Morpheme& m) { return m.part_of_speech == "フィラー"; });
 }
 
@@ -193,7 +195,7 @@ std::optional<std::string> EnglishNameSuggester::SpacedPersonsName(std::string_v
         return std::nullopt;
     }
     const std::string name = Utf8FromCodePoints(joined);
-    const auto analysed = Analyse(name);
+    const auto analysed = Analyse(name, true);
     const PersonNames persons = Persons();
     if (auto full = persons.FullName(name, analysed)) {
         return Chosen(std::move(*full), SuggestionSource::kPersonsName, mark);
@@ -215,15 +217,25 @@ PersonNames EnglishNameSuggester::Persons() {
     });
 }
 
-std::vector<Morpheme> EnglishNameSuggester::Analyse(std::string_view japanese) {
+std::vector<Morpheme> EnglishNameSuggester::Analyse(std::string_view japanese, bool starts_text) {
     auto best = analyser_.Analyse(japanese);
-    if (!HasStrayFiller(best)) {
+    if (!HasStrayFiller(best, starts_text)) {
         return best;
     }
     for (auto& reading : analyser_.AnalyseBest(japanese, kReadingsToTry)) {
-        if (!HasStrayFiller(reading)) {
+        if (!HasStrayFiller(reading, starts_text)) {
             return std::move(reading);
         }
+    }
+    // MeCab takes a particle at the start for a filler, knowing nothing before it: it is
+    // the particle, after the words before it (三億年と一夜物語 Sanokunen to Ichiya).
+    static constexpr std::string_view kParticles[] = {"と", "の", "は", "が", "を",
+                                                      "に", "へ", "で", "も", "や"};
+    if (!starts_text && !best.empty() && best.front().part_of_speech == "フィラー" &&
+        std::find(std::begin(kParticles), std::end(kParticles), best.front().surface) !=
+            std::end(kParticles)) {
+        best.front().part_of_speech = "助詞";
+        best.front().subdivision = "格助詞";
     }
     return best;
 }
@@ -262,7 +274,7 @@ std::optional<std::string> EnglishNameSuggester::RomaniseJapanese(const std::str
     }
     const bool dictionaries = known_names && index_.has_value();
     // One analysis serves the person's name and the words.
-    auto analysed = Analyse(japanese);
+    auto analysed = Analyse(japanese, starts_text);
     if (kind == NameKind::kArtist && dictionaries) {
         // A person ENAMDICT knows; else a surname and a given name it knows, where
         // MeCab too reads a name (a band's name is no surname and given name).
@@ -351,7 +363,7 @@ std::string EnglishNameSuggester::CloseReading(const std::string& japanese,
         if (readings[i].cost - readings.front().cost > kCloseReadingCost) {
             break;
         }
-        if (HasStrayFiller(readings[i].morphemes)) {
+        if (HasStrayFiller(readings[i].morphemes, starts_text)) {
             continue;
         }
         SuggestionMark ignored;

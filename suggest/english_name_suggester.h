@@ -88,7 +88,7 @@ private:
     // Names read with the index, and with the analyser for a word on its own.
     PersonNames Persons();
     // The likeliest reading of a text that is not a makeshift.
-    std::vector<Morpheme> Analyse(std::string_view japanese);
+    std::vector<Morpheme> Analyse(std::string_view japanese, bool starts_text);
     // An artist's analysed name with the readings a name needs; nothing when the
     // dictionary can only guess it.
     std::optional<std::vector<Morpheme>> AnalyseName(std::vector<Morpheme> morphemes);

@@ -9,8 +9,10 @@ namespace musictidy {
 
 namespace {
 
-// Numbers up to a trillion less one are read.
-constexpr unsigned long long kLargestNumber = 999999999999ULL;
+// Numbers below ten thousand trillion (1京) are read.
+constexpr unsigned long long kLargestNumber = 9999999999999999ULL;
+constexpr unsigned long long kOku = 100000000ULL;
+constexpr unsigned long long kCho = 1000000000000ULL;
 
 constexpr std::array<std::string_view, 10> kDigits = {"zero", "ichi", "ni",   "san",   "yon",
                                                       "go",   "roku", "nana", "hachi", "kyu"};
@@ -64,7 +66,9 @@ std::optional<unsigned long long> KanjiUnit(char32_t c) {
         case U'万':
             return 10000;
         case U'億':
-            return 100000000;
+            return kOku;
+        case U'兆':
+            return kCho;
         default:
             return std::nullopt;
     }
@@ -81,7 +85,8 @@ std::optional<int> AnyDigit(char32_t c) {
 // kanji units (100万 1,000,000, 2億4千万 240,000,000). Sets `end`.
 std::optional<unsigned long long> KanjiNumber(std::u32string_view text, std::size_t at,
                                               std::size_t& end) {
-    unsigned long long oku = 0;      // the hundreds of millions
+    unsigned long long large = 0;    // the trillions and hundreds of millions
+    unsigned long long oku = 0;      // the hundreds of millions below a trillion
     unsigned long long total = 0;    // below 100,000,000
     unsigned long long section = 0;  // below 10,000
     unsigned long long digit = 0;
@@ -95,9 +100,15 @@ std::optional<unsigned long long> KanjiNumber(std::u32string_view text, std::siz
                                : static_cast<unsigned long long>(*d);
             digit_seen = true;
         } else if (const auto unit = KanjiUnit(text[i])) {
-            // 万 and 億 multiply what is before them; alone, they are one of each.
+            // 万, 億 and 兆 multiply what is before them; alone, they are one of each.
             const unsigned long long before = section + (digit_seen ? digit : 0);
-            if (*unit == 100000000) {
+            if (*unit == kCho) {
+                const unsigned long long times = oku + total + before;
+                large += (times == 0 ? 1 : times) * *unit;
+                oku = 0;
+                total = 0;
+                section = 0;
+            } else if (*unit == kOku) {
                 oku += (total + before == 0 ? 1 : total + before) * *unit;
                 total = 0;
                 section = 0;
@@ -118,7 +129,7 @@ std::optional<unsigned long long> KanjiNumber(std::u32string_view text, std::siz
         return std::nullopt;
     }
     end = i;
-    return oku + total + section + (digit_seen ? digit : 0);
+    return large + oku + total + section + (digit_seen ? digit : 0);
 }
 
 std::optional<unsigned long long> DigitNumber(std::u32string_view text, std::size_t at,
@@ -238,9 +249,17 @@ std::string NumberRomaji(unsigned long long number) {
         return "zero";
     }
     std::string romaji;
-    if (number >= 100000000) {
-        romaji = SmallNumber(number / 100000000 % 10000) + "oku";
-        number %= 100000000;
+    if (number >= kCho) {
+        // Ichi, hachi and ju run into cho: itcho, hatcho, jutcho.
+        const std::string trillions = SmallNumber(number / kCho % 10000);
+        const bool runs_in = trillions.ends_with("ichi") || trillions.ends_with("hachi") ||
+                             trillions.ends_with("ju");
+        romaji = (runs_in ? *Geminated(trillions, 't') : trillions) + "cho";
+        number %= kCho;
+    }
+    if (number >= kOku) {
+        romaji += SmallNumber(number / kOku % 10000) + "oku";
+        number %= kOku;
     }
     if (number >= 10000) {
         romaji += SmallNumber(number / 10000 % 10000) + "man";

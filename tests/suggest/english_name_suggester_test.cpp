@@ -288,18 +288,20 @@ TEST(SuggestionsWithoutDictionaries, ComeFromTheReadingsAlone) {
 }
 
 // Numbers with counters are read as one word each, the rest of the title around them.
-INSTANTIATE_TEST_SUITE_P(Counters, SuggestionRules,
-                         ::testing::Values(TextCase{"3月9日", kTitle, "Sangatsu Kokonoka"},
-                                           TextCase{"十七歳の地図", kTitle, "Junanasai no Chizu"},
-                                           TextCase{"01 1000年の恋", kTitle, "01 Sennen no Koi"},
-                                           TextCase{"二十歳の恋", kTitle, "Hatachi no Koi"},
-                                           // A date in kanji numerals: two words, the
-                                           // day read as a day of the month.
-                                           TextCase{"一月一日", kTitle, "Ichigatsu Tsuitachi"},
-                                           TextCase{"七月七日", kTitle, "Shichigatsu Nanoka"},
-                                           TextCase{"100万回の「I love you」", kTitle,
-                                                    "Hyakumankai no \"I love you\""},
-                                           TextCase{"3人と4人", kTitle, "Sannin to Yonin"}));
+INSTANTIATE_TEST_SUITE_P(
+    Counters, SuggestionRules,
+    ::testing::Values(TextCase{"3月9日", kTitle, "Sangatsu Kokonoka"},
+                      TextCase{"十七歳の地図", kTitle, "Junanasai no Chizu"},
+                      TextCase{"01 1000年の恋", kTitle, "01 Sennen no Koi"},
+                      // A particle right after one is a particle.
+                      TextCase{"六兆年と一夜物語", kTitle, "Rokuchonen to Ichiya Monogatari"},
+                      TextCase{"二十歳の恋", kTitle, "Hatachi no Koi"},
+                      // A date in kanji numerals: two words, the
+                      // day read as a day of the month.
+                      TextCase{"一月一日", kTitle, "Ichigatsu Tsuitachi"},
+                      TextCase{"七月七日", kTitle, "Shichigatsu Nanoka"},
+                      TextCase{"100万回の「I love you」", kTitle, "Hyakumankai no \"I love you\""},
+                      TextCase{"3人と4人", kTitle, "Sannin to Yonin"}));
 
 // Loanwords written with エイ for the long e are found as EDICT writes them; a rare
 // English gloss of what is a proper name is no source word: the romaji is what

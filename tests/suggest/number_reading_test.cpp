@@ -68,6 +68,11 @@ TEST(NumberReading, ReadsCountersWithTheirSpecialReadingsAndSoundChanges) {
         // Digits with kanji units are one number, counted or not.
         {"100万回", "Hyakumankai"},
         {"2億4千万", "Niokuyonsenman"},
+        // Trillions: ichi, hachi and ju run into cho.
+        {"六兆年", "Rokuchonen"},
+        {"1兆年", "Itchonen"},
+        {"8兆3億", "Hatchosanoku"},
+        {"十兆年", "Jutchonen"},
         {"万", std::nullopt},
         // The ordinal, after and before.
         {"3年目", "Sannenme"},
