@@ -409,7 +409,7 @@ std::optional<std::vector<RomajiWord>> EnglishNameSuggester::Words(
             points->size() <= PersonNames::kLongestKatakanaGivenName) {
             end = i;
         }
-        const auto english = end > i && points ? loanwords.English(*points, kind) : std::nullopt;
+        auto english = end > i && points ? loanwords.English(*points, kind) : std::nullopt;
         // A title's Japanese phrase in katakana, divided as it reads (アイノカタチ).
         const auto phrase = !english && end > i && points && kind == NameKind::kTitle
                                 ? KatakanaPhraseWords(*points, *index_, i > 0)
@@ -418,6 +418,18 @@ std::optional<std::vector<RomajiWord>> EnglishNameSuggester::Words(
             japanese.insert(japanese.end(), phrase->begin(), phrase->end());
             i = end;
             continue;
+        }
+        // Else a coined word before a loanword, a guess (ジャパリパーク "Japari Park"),
+        // where MeCab reads no particle in it (ブリキノダンス is a phrase).
+        const bool particle =
+            std::any_of(morphemes.begin() + static_cast<std::ptrdiff_t>(i),
+                        morphemes.begin() + static_cast<std::ptrdiff_t>(end),
+                        [](const Morpheme& m) { return m.part_of_speech == "助詞"; });
+        if (!english && !particle && end > i && points && kind == NameKind::kTitle) {
+            english = loanwords.CoinedWordAndLoanword(*points);
+            if (english) {
+                mark.Add(SuggestionSource::kGuessLoanword);
+            }
         }
         if (!english) {
             // Romaji for the whole run, not English for a part of it; as one word where

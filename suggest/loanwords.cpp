@@ -323,6 +323,25 @@ std::optional<std::string> Loanwords::English(std::u32string_view katakana, Name
     return kind == NameKind::kTitle ? ForeignName(katakana, false) : std::nullopt;
 }
 
+std::optional<std::string> Loanwords::CoinedWordAndLoanword(std::u32string_view katakana) const {
+    // The longest common loanword that ends it, after a word of at least as many kana
+    // that is no word at all (ジャパリパーク "Japari Park").
+    for (std::size_t split = kShortestUncommonPart;
+         split + kShortestUncommonPart <= katakana.size(); ++split) {
+        const auto coined = katakana.substr(0, split);
+        const auto loanword = Word(katakana.substr(split), true);
+        if (!loanword || !loanword->common || Word(coined, true) ||
+            JapaneseWordOf(coined, NameKind::kTitle) != JapaneseWord::kNone) {
+            continue;
+        }
+        const auto romaji = RomaniseKana(SpokenKatakana(coined));
+        if (romaji) {
+            return TitleCase(Joined({*romaji, loanword->english}), true);
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> Loanwords::Compound(std::u32string_view katakana, NameKind kind) const {
     // Split into words EDICT has, at least one of them a loanword (ギザギザハート:
     // Gizagiza Heart). Fewest words, then the best sounding: parts[i] is the best

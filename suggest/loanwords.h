@@ -40,6 +40,10 @@ public:
     std::optional<std::string> ForeignName(std::u32string_view katakana,
                                            bool given_names_only) const;
 
+    // A title's word EDICT lacks, made of a coined word and a common loanword after
+    // it (ジャパリパーク "Japari Park"): the coined word's romaji and the loanword's English.
+    std::optional<std::string> CoinedWordAndLoanword(std::u32string_view katakana) const;
+
     // A small English word that joins others (ユア "Your", オブ "of"), capitalised as in
     // a title (`first`: the title's first word); nothing for any other katakana.
     static std::optional<std::string> SmallWord(std::u32string_view katakana, bool first);

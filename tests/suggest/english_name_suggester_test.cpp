@@ -321,6 +321,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"ボクノート", kTitle, "Boku Note"},
                       TextCase{"カゲロウデイズ", kTitle, "Kagero Days"},
                       TextCase{"アクエリオン", kTitle, "Akuerion"},
+                      // A coined word before a loanword, in a title; not where MeCab
+                      // reads a particle in it.
+                      TextCase{"ようこそジャパリパークへ", kTitle, "Yokoso Japari Park e"},
+                      TextCase{"ブリキノダンス", kTitle, "Buriki no Dansu"},
                       // An onomatopoeic word is Japanese, whatever EDICT's English for
                       // it (ニャン "meow").
                       TextCase{"おニャン子クラブ", kArtist, "Onyanko Club"},
