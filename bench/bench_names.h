@@ -71,4 +71,29 @@ inline void FillWithJapaneseNames(MusicList& list, int rows) {
     }
 }
 
+// Every title different, as in a collection where few songs share a name: made of
+// two words, a particle between them and a subtitle ("夜の約束～メモリー～"), the track
+// number in front as before. The artists stay as FillWithJapaneseNames gives them.
+inline void MakeTitlesDistinct(MusicList& list) {
+    static const char* const kFirst[] = {"夜", "花", "恋", "風", "空", "海", "雪",
+                                         "春", "夏", "秋", "冬", "星", "月", "虹",
+                                         "涙", "夢", "光", "影", "君", "僕"};
+    static const char* const kLinks[] = {"の", "と", "に", "を"};
+    static const char* const kSecond[] = {"歌",   "記憶", "約束", "物語", "季節", "手紙", "旅",
+                                          "街",   "場所", "未来", "翼",   "扉",   "景色", "鼓動",
+                                          "奇跡", "祈り", "足跡", "坂道", "欠片", "囁き"};
+    static const char* const kSubtitles[] = {"",           "～メモリー～",   "～ラブソング～",
+                                             "(ダンス)",   "～ストーリー～", "(ライブ)",
+                                             "～ワルツ～", "～ララバイ～"};
+    for (int row = 1; row < list.RowCount(); ++row) {
+        const auto i = static_cast<std::size_t>(row);
+        const std::string number = std::to_string(row % 100);
+        const std::string name = std::string(number.size() < 2 ? "0" : "") + number + " " +
+                                 kFirst[i % 20] + kLinks[i / 400 % 4] + kSecond[i / 20 % 20] +
+                                 kSubtitles[i / 1600 % 8];
+        list.SetCell(1, row, name + ".mp3");
+        list.SetCell(2, row, name);
+    }
+}
+
 }  // namespace musictidy

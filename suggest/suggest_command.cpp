@@ -1,6 +1,7 @@
 #include "suggest/suggest_command.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "model/column.h"
 #include "model/row_steps.h"
@@ -52,7 +53,7 @@ private:
             suggestion = FromReadingTag(row, source, kind);
         }
         if (!suggestion) {
-            suggestion = suggester_.SuggestWithSource(source, kind);
+            suggestion = Suggested(source, kind);
         }
         if (suggestion && kind == NameKind::kArtist) {
             TakeLibrarySpelling(*suggestion);
@@ -79,6 +80,17 @@ private:
             list_.SetCell(target_column, row, std::move(suggestion->text));
             list_.SetMark(target_column, row, std::move(suggestion->mark));
         }
+    }
+
+    // The suggestion for a name, made once for each name: an artist's many files, and
+    // an album's titles on several discs, ask again.
+    std::optional<Suggestion> Suggested(const std::string& source, NameKind kind) {
+        auto& made = kind == NameKind::kTitle ? titles_made_ : artists_made_;
+        auto found = made.find(source);
+        if (found == made.end()) {
+            found = made.emplace(source, suggester_.SuggestWithSource(source, kind)).first;
+        }
+        return found->second;
     }
 
     // The suggestion the reading the row's file gives makes: for the artist, or for
@@ -163,6 +175,8 @@ private:
     LibrarySpellings spellings_;
     FolderFileNames file_names_;
     SuggestCounts counts_;
+    std::unordered_map<std::string, std::optional<Suggestion>> titles_made_;
+    std::unordered_map<std::string, std::optional<Suggestion>> artists_made_;
 };
 
 SuggestCounts Suggest(MusicList& list, CommandUi& ui, const Places& places,
