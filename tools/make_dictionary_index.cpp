@@ -1,8 +1,8 @@
 // make-dictionary-index ENAMDICT EDICT KANJIDIC OUT: the index the suggestions read
 // (suggest/dictionary_index_format.h), made from the three dictionaries as Debian's
 // enamdict, edict and kanjidic packages install them (EUC-JP text, one entry a line).
-#include <iconv.h>
 #include <fcntl.h>
+#include <iconv.h>
 #include <unistd.h>
 
 #include <algorithm>
