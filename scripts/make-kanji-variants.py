@@ -8,8 +8,9 @@ grade 10: 國, 櫻, 廣, which fold to 国, 桜, 広), then those, then one of J
 (it has a Shift_JIS code), then any other. A form is folded to a linked form more standard than itself. The links come
 from KANJIDIC's JIS cross-references (its XJ fields; Debian's kanjidic) and from
 Unicode's Unihan database (Z- and compatibility variants; semantic variants only to
-a graded kanji; Debian's unicode-data). Where a form has several, the most standard
-and then the most frequent is taken.
+a graded kanji; the old forms allowed in names with their everyday forms; Debian's
+unicode-data). Where a form has several, the most standard and then the most frequent
+is taken.
 
 Run by hand when either source changes:
     scripts/make-kanji-variants.py > suggest/kanji_variants.inc
@@ -20,6 +21,7 @@ import sys
 
 UNIHAN = "/usr/share/unicode/Unihan_Variants.txt.bz2"
 UNIHAN_IRG = "/usr/share/unicode/Unihan_IRGSources.txt.bz2"
+UNIHAN_OTHER = "/usr/share/unicode/Unihan_OtherMappings.txt.bz2"
 KANJIDIC = "/usr/share/edict/kanjidic"
 
 
@@ -71,6 +73,14 @@ def main():
             source = chr(int(parts[0][2:], 16))
             for target in re.findall(r"U\+([0-9A-F]+)", parts[2]):
                 pairs.append((source, chr(int(target, 16)), parts[1] == "kSemanticVariant"))
+
+    # The old forms the law allows in names, each with its everyday form (德 徳, 增 増,
+    # 瀨 瀬): Unihan's kJinmeiyoKanji, "2010:U+5FB3".
+    for line in bz2.open(UNIHAN_OTHER, "rt", encoding="utf-8"):
+        parts = line.rstrip("\n").split("\t")
+        if len(parts) == 3 and parts[1] in ("kJinmeiyoKanji", "kJoyoKanji"):
+            for target in re.findall(r":U\+([0-9A-F]+)", parts[2]):
+                pairs.append((chr(int(parts[0][2:], 16)), chr(int(target, 16)), False))
 
     def rank(ch):
         return 0 if ch in graded else 1 if ch in old_forms else 2 if standard(ch) else 3

@@ -457,6 +457,9 @@ INSTANTIATE_TEST_SUITE_P(Variants, SuggestionRules,
                                            // written they give only a guess.
                                            TextCase{"雪國", kTitle, "Yukiguni"},
                                            TextCase{"戀の歌", kTitle, "Koi no Uta"},
+                                           // Old forms allowed in names (德 徳, 瀨 瀬).
+                                           TextCase{"德永英明", kArtist, "Tokunaga Hideaki"},
+                                           TextCase{"瀨川瑛子", kArtist, "Segawa Eiko"},
                                            // A name ENAMDICT has as written stays so.
                                            TextCase{"坂本龍一", kArtist, "Sakamoto Ryuichi"}));
 
