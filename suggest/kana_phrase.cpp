@@ -118,6 +118,22 @@ std::optional<std::vector<Piece>> BestDivision(std::u32string_view text,
                 CodePointsFromUtf8(morphemes[morphemes.size() - 2].surface)->size() > 1
             ? text.size() - CodePointsFromUtf8(morphemes.back().surface)->size()
             : text.size();
+    // A binding particle MeCab finds after an inflected word or its ending (やって, も)
+    // is that particle: no word of EDICT's begins with it or takes it in (もうまく, the
+    // retina, in なにやってもうまくいかない).
+    std::vector<bool> particle_after_inflected(text.size() + 1, false);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::size_t m = mecab_at[at];
+        particle_after_inflected[at] =
+            m > 0 && m < morphemes.size() && IsParticle(morphemes[m], text[at]) &&
+            (morphemes[m].subdivision == "係助詞" || morphemes[m].subdivision == "副助詞") &&
+            (Inflects(morphemes[m - 1]) || morphemes[m - 1].subdivision == "接続助詞");
+    }
+    const auto holds_such_particle = [&](std::size_t begin, std::size_t end) {
+        return std::any_of(particle_after_inflected.begin() + static_cast<std::ptrdiff_t>(begin),
+                           particle_after_inflected.begin() + static_cast<std::ptrdiff_t>(end),
+                           [](bool particle) { return particle; });
+    };
     const auto offer = [&best](const Piece& piece, double score) {
         const double total = best[piece.begin].score + score;
         if (total > best[piece.end].score + 1e-9) {
@@ -153,7 +169,7 @@ std::optional<std::vector<Piece>> BestDivision(std::u32string_view text,
             const bool allowed =
                 katakana ? found.common && end > at + 1 : end > at + 1 || one_kana_noun;
             if (found.found && allowed && WordsMayMeetAt(text, end) &&
-                !(at < final_particle && end > final_particle) &&
+                !(at < final_particle && end > final_particle) && !holds_such_particle(at, end) &&
                 !AcrossParticle(text, at, end, found.common)) {
                 offer({at, end, std::nullopt, false},
                       (found.common ? 1.0 : kRareWord) * Length(at, end));

@@ -169,6 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"なんでもないや", kTitle, "Nandemonai ya"},
                       TextCase{"あばよ", kTitle, "Abayo"},
                       TextCase{"ゆうやけこやけ", kTitle, "Yuyake Koyake"},
+                      // A particle after a verb's ending is no word's first kana (もうまく).
+                      TextCase{"なにやってもうまくいかない", kTitle, "Nani Yatte mo Umaku Ikanai"},
                       TextCase{"おおきなくりのきのしたで", kTitle, "Okina Kuri no Ki no Shita de"},
                       TextCase{"ひだまりのうた", kArtist, "Hidamarinouta"}));
 
