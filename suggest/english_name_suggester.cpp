@@ -282,8 +282,13 @@ std::optional<std::string> EnglishNameSuggester::RomaniseJapanese(const std::str
         if (auto full = persons.FullName(japanese, analysed)) {
             return Chosen(std::move(*full), SuggestionSource::kPersonsName, mark);
         }
+        // Also where MeCab cannot read a kanji name all: a name ENAMDICT has the parts
+        // of is better than kanji read one by one (竹達彩奈, 奈 unread).
         const auto points = CodePointsFromUtf8(japanese);
-        if (points && ReadsAsPersonsName(analysed)) {
+        const bool unread = !IsKatakanaWord(japanese) &&
+                            std::any_of(analysed.begin(), analysed.end(),
+                                        [](const Morpheme& m) { return m.reading.empty(); });
+        if (points && (ReadsAsPersonsName(analysed) || unread)) {
             if (auto parts = persons.SurnameAndGivenName(*points, analysed)) {
                 return Chosen(std::move(*parts), SuggestionSource::kPersonsName, mark);
             }

@@ -433,6 +433,11 @@ TEST(SuggestionsOfNames, UnknownPersonsAreReadAsMostNamesAre) {
     ASSERT_TRUE(in_pieces.has_value());
     EXPECT_EQ(in_pieces->text, "Kamishiraishi Mone");
     EXPECT_TRUE(in_pieces->mark.IsGuess());
+    // So too where MeCab reads nothing as a name and cannot read a kanji (奈).
+    const auto unread = suggester.SuggestWithSource("竹達彩奈", kArtist);
+    ASSERT_TRUE(unread.has_value());
+    EXPECT_EQ(unread->text, "Taketatsu Ayana");
+    EXPECT_TRUE(unread->mark.IsGuess());
     const auto whole = suggester.SuggestWithSource("宮野真守", kArtist);
     ASSERT_TRUE(whole.has_value());
     EXPECT_EQ(whole->text, "Miyano Mamoru");
