@@ -451,13 +451,54 @@ Morpheme DictionaryWord(std::string surface, std::string_view hiragana) {
             Utf8FromCodePoints(SpokenKatakana(kana))};
 }
 
+// A title MeCab has as one noun made of words and the particle の (荒城の月, a song) is
+// those words: 荒城, の, 月 ("Kojo no Tsuki"). A set word of one kanji on each side
+// stays one (天の川 Amanogawa, 木の葉 Konoha).
+std::vector<Morpheme> TitlesWithNoApart(const std::vector<Morpheme>& morphemes) {
+    std::vector<Morpheme> words;
+    for (const Morpheme& word : morphemes) {
+        const auto points = CodePointsFromUtf8(word.surface);
+        const auto no = points ? points->find(U'の') : std::u32string::npos;
+        const auto reading_no = word.reading.find("ノ");
+        const auto spoken_no = word.pronunciation.find("ノ");
+        const bool apart = word.part_of_speech == "名詞" && no != std::u32string::npos && no > 0 &&
+                           no + 1 < points->size() && (no >= 2 || points->size() - no - 1 >= 2) &&
+                           points->find(U'の', no + 1) == std::u32string::npos &&
+                           reading_no != std::string::npos &&
+                           word.reading.find("ノ", reading_no + 1) == std::string::npos &&
+                           spoken_no != std::string::npos &&
+                           word.pronunciation.find("ノ", spoken_no + 1) == std::string::npos;
+        if (!apart) {
+            words.push_back(word);
+            continue;
+        }
+        constexpr std::size_t kNoBytes = std::string_view("の").size();
+        constexpr std::size_t kKatakanaNoBytes = std::string_view("ノ").size();
+        const std::string before = Utf8FromCodePoints(points->substr(0, no));
+        Morpheme first = word;
+        first.surface = before;
+        first.reading = word.reading.substr(0, reading_no);
+        first.pronunciation = word.pronunciation.substr(0, spoken_no);
+        Morpheme second = word;
+        second.surface = word.surface.substr(before.size() + kNoBytes);
+        second.reading = word.reading.substr(reading_no + kKatakanaNoBytes);
+        second.pronunciation = word.pronunciation.substr(spoken_no + kKatakanaNoBytes);
+        words.push_back(std::move(first));
+        words.push_back({"の", "助詞", "連体化", "*", {}, "ノ", "ノ"});
+        words.push_back(std::move(second));
+    }
+    return words;
+}
+
 MendedReading MendedWithDictionaries(const std::vector<Morpheme>& morphemes,
                                      const DictionaryIndex& index, NameKind kind) {
     MendedReading mended;
     // A title in hiragana alone is divided as EDICT reads it; an artist's name in
     // hiragana is one made-up word (いきものがかり), written as one.
     const std::vector<Morpheme> words = KatakanaStemsJoined(
-        kind == NameKind::kTitle ? HiraganaLoanwords(morphemes, index) : morphemes, index);
+        kind == NameKind::kTitle ? HiraganaLoanwords(TitlesWithNoApart(morphemes), index)
+                                 : morphemes,
+        index);
     JoinCompounds(
         KatakanaHeadsApart(kind == NameKind::kTitle ? KanaPhraseWords(words, index) : words), index,
         kind, mended);

@@ -356,7 +356,12 @@ INSTANTIATE_TEST_SUITE_P(DictionaryWords, SuggestionRules,
                                            TextCase{"三日月の夜", kTitle, "Mikazuki no Yoru"},
                                            TextCase{"冬景色", kTitle, "Fuyugeshiki"},
                                            TextCase{"夏祭り", kTitle, "Natsumatsuri"},
-                                           TextCase{"天体観測", kTitle, "Tentai Kansoku"}));
+                                           TextCase{"天体観測", kTitle, "Tentai Kansoku"},
+                                           // A song MeCab has as one word with の in it
+                                           // is its words; a set word of one kanji on
+                                           // each side stays one.
+                                           TextCase{"荒城の月", kTitle, "Kojo no Tsuki"},
+                                           TextCase{"天の川", kTitle, "Amanogawa"}));
 
 // A kanji MeCab cannot read still gets a name, marked as the guess it is: as most
 // persons in ENAMDICT read it for an artist (the next likeliest offered beside it),
