@@ -310,7 +310,11 @@ std::optional<std::string> Loanwords::English(std::u32string_view katakana, Name
     if (kind == NameKind::kArtist) {
         const bool edict_name = whole && !whole->english.empty() &&
                                 std::isupper(static_cast<unsigned char>(whole->english.front()));
-        if (auto name = ForeignName(katakana, whole && !edict_name)) {
+        auto name = ForeignName(katakana, whole && !edict_name);
+        // A Japanese name ENAMDICT writes in katakana, its romaji (トータス "Totasu"), is
+        // no foreign spelling: EDICT's word is the English (トータス松本 "Tortoise").
+        const auto romaji = RomaniseKana(katakana);
+        if (name && !(whole && !edict_name && romaji && SameLetters(NameRomaji(*romaji), *name))) {
             return name;
         }
     }

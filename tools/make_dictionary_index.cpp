@@ -383,7 +383,10 @@ ForeignNameTable ReadForeignNames(const std::vector<std::string>& lines) {
                     gloss.remove_prefix(close + 1);
                 }
             }
-            std::string name = WithoutNotes(gloss);
+            // A long vowel ENAMDICT writes with a hyphen (トータス "To-tasu") is the
+            // vowel alone.
+            std::string name =
+                WithoutLongVowelHyphens(WithoutNotes(gloss), HiraganaOf(line->headword));
             if (IsEnglishWords(name)) {
                 (gloss.find('(') == std::string_view::npos ? found.glosses : noted)
                     .push_back(std::move(name));

@@ -258,7 +258,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"ジェームスブラウン", kArtist, "James Brown"},
                       TextCase{"ビリー・ジョエル", kArtist, "Billy Joel"},
                       TextCase{"オリビア・ニュートン＝ジョン", kArtist, "Olivia Newton-John"},
-                      TextCase{"ジャン゠ミシェル・ジャール", kArtist, "Jean-Michel Jarre"}));
+                      TextCase{"ジャン゠ミシェル・ジャール", kArtist, "Jean-Michel Jarre"},
+                      // ENAMDICT's romaji of a Japanese name in katakana is no foreign
+                      // spelling: EDICT's word is the English; a name EDICT has stays.
+                      TextCase{"トータス松本", kArtist, "Tortoise Matsumoto"},
+                      TextCase{"ディオン", kArtist, "Dion"}));
 
 // A title's coined word, kanji MeCab reads one by one as words of their own, is read
 // as such words are, in the kanji's Chinese-derived readings; pronouns stay words.
