@@ -292,11 +292,10 @@ std::optional<std::string> Loanwords::English(std::u32string_view katakana, Name
     // A common word as EDICT has it, and in a title any word EDICT has. An artist's
     // name is often a foreign person's: the name as ENAMDICT writes it rather than a
     // compound (ヒューストン Houston, not Hugh Stone), and rather than a rare word of
-    // EDICT's where ENAMDICT has a given name (ジョン Jon, not the Korean dish jeon)
+    // EDICT's where ENAMDICT has a given name (ジョン John, not the Korean dish jeon)
     // or EDICT a name (ディオン Dion, not DION); a rare word that is none stays
-    // (クローバー clover, not the surname Kroeber).
-    // A name several persons' full names spell so is that name in an artist's name
-    // (ポール・サイモン Paul, not the pole; ナット Nat, not the nut).
+    // (クローバー clover, not the surname Kroeber). First of all, a name several
+    // persons' full names spell so (ポール・サイモン Paul, not the pole).
     if (kind == NameKind::kArtist &&
         index_.ForeignName(Utf8FromCodePoints(katakana)).persons >= kPersonsSpellingAName) {
         if (auto name = ForeignName(katakana, false)) {
