@@ -3,7 +3,6 @@
 // enamdict, edict and kanjidic packages install them (EUC-JP text, one entry a line).
 #include <fcntl.h>
 #include <iconv.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -21,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/unique_fd.h"
 #include "suggest/dictionary_index_format.h"
 #include "suggest/kana_text.h"
 #include "text/utf8.h"
@@ -659,13 +659,12 @@ std::string IndexBytes(std::vector<Table> tables) {
 // the whole file after a few look-ups): written out and dropped from the cache
 // instead, it is read as it is used. False when it could not be written out.
 bool LeftToBeReadAsUsed(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    const UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.Valid()) {
         return false;
     }
-    const bool written = fdatasync(fd) == 0;
-    posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-    close(fd);
+    const bool written = fdatasync(fd.Get()) == 0;
+    posix_fadvise(fd.Get(), 0, 0, POSIX_FADV_DONTNEED);
     return written;
 }
 
