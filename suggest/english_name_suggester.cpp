@@ -183,7 +183,7 @@ std::optional<std::string> EnglishNameSuggester::SpacedPersonsName(std::string_v
     bool spaced = false;
     for (const char32_t c : *points) {
         // Names apart: a space, or the marks between a foreign person's names.
-        if (c == U' ' || c == U'\u3000' || c == U'\u30FB' || c == U'\uFF1D' || c == U'=') {
+        if (c == U' ' || c == U'\u3000' || IsMarkBetweenNames(c)) {
             spaced = true;
         } else if (IsJapaneseLetter(c)) {
             joined.push_back(c);

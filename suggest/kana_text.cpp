@@ -38,6 +38,10 @@ bool IsHiraganaWord(std::string_view text) {
     return points && !points->empty() && std::all_of(points->begin(), points->end(), IsHiragana);
 }
 
+bool IsMarkBetweenNames(char32_t c) noexcept {
+    return c == U'\u30FB' || c == U'\uFF1D' || c == U'=' || c == U'\u30A0';
+}
+
 std::optional<std::u32string_view> SpokenParticle(char32_t c) {
     static constexpr std::pair<char32_t, std::u32string_view> kParticles[] = {
         {U'は', U"ワ"}, {U'へ', U"エ"}, {U'を', U"オ"}, {U'の', U"ノ"}, {U'が', U"ガ"},

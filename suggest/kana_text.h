@@ -23,6 +23,10 @@ bool IsHiragana(char32_t c) noexcept;
 // Whether the UTF-8 text is hiragana and the prolonged sound mark only, at least one.
 bool IsHiraganaWord(std::string_view text);
 
+// Whether the character is a mark written between a foreign person's names in
+// katakana: ・, ＝, = or ゠ (ジョン・レノン, ジャン＝ミシェル).
+bool IsMarkBetweenNames(char32_t c) noexcept;
+
 // How a particle that stands between words (の, を, に ...) is spoken, in katakana (は
 // ワ, を オ, へ エ); nothing for any other character.
 std::optional<std::u32string_view> SpokenParticle(char32_t c);

@@ -126,10 +126,9 @@ std::optional<std::u32string> FoldToAsciiAndJapanese(std::u32string_view text) {
         // A wave dash inside katakana draws its vowel out (ピ～ス); elsewhere it is one.
         const bool inside_katakana = !folded.empty() && IsKatakana(folded.back()) &&
                                      i + 1 < text.size() && IsKatakana(text[i + 1]);
-        // An equals sign or double hyphen between a foreign person's names in katakana
-        // joins them as a hyphen does (ニュートン＝ジョン Newton-John).
-        const bool name_joiner = c == U'=' || c == U'\uFF1D' || c == U'\u30A0';
-        if (name_joiner && inside_katakana) {
+        // A mark between a foreign person's names in katakana other than ・ (a space,
+        // below) joins them as a hyphen does (ニュートン＝ジョン Newton-John).
+        if (IsMarkBetweenNames(c) && c != U'\u30FB' && inside_katakana) {
             folded.push_back(U'-');
         } else if (c < 0x80 || IsJapaneseLetter(c)) {
             folded.push_back(c);

@@ -142,15 +142,20 @@ struct NameRecord {
     std::uint32_t given_names_read_so = 0;
 };
 
-// ENAMDICT's types of an entry ("p,s") one by one.
-std::vector<std::string_view> EachType(std::string_view types) {
+// The parts of the text between the separators, one by one.
+std::vector<std::string_view> Pieces(std::string_view text, char separator) {
     std::vector<std::string_view> each;
-    for (std::size_t start = 0; start <= types.size();) {
-        const auto end = std::min(types.find(',', start), types.size());
-        each.push_back(types.substr(start, end - start));
+    for (std::size_t start = 0; start <= text.size();) {
+        const auto end = std::min(text.find(separator, start), text.size());
+        each.push_back(text.substr(start, end - start));
         start = end + 1;
     }
     return each;
+}
+
+// ENAMDICT's types of an entry ("p,s") one by one.
+std::vector<std::string_view> EachType(std::string_view types) {
+    return Pieces(types, ',');
 }
 
 bool HasType(std::string_view types, std::string_view type) {
@@ -343,7 +348,7 @@ std::vector<std::string> NamesApart(std::string_view katakana) {
     std::vector<std::string> names(1);
     const auto points = CodePointsFromUtf8(katakana);
     for (const char32_t c : points ? *points : std::u32string()) {
-        if (c == U'\u30FB' || c == U'\uFF1D' || c == U'=') {
+        if (IsMarkBetweenNames(c)) {
             names.emplace_back();
         } else {
             names.back() += Utf8FromCodePoints(std::u32string(1, c));
@@ -422,19 +427,14 @@ SpellingCounts SpellingsInFullNames(const std::vector<std::string>& lines) {
         }
         const auto names = NamesApart(line->headword);
         const std::string full = WithoutNotes(line->glosses.front().substr(3));
-        std::vector<std::string> spellings;
-        for (std::size_t start = 0; start < full.size();) {
-            const auto end = std::min(full.find(' ', start), full.size());
-            spellings.push_back(full.substr(start, end - start));
-            start = end + 1;
-        }
+        const auto spellings = Pieces(full, ' ');
         if (names.size() < 2 || names.size() != spellings.size() || !IsEnglishWords(full) ||
             !std::all_of(names.begin(), names.end(),
                          [](const std::string& name) { return IsKatakanaWord(name); })) {
             continue;
         }
         for (std::size_t i = 0; i < names.size(); ++i) {
-            ++counts[names[i]][spellings[i]];
+            ++counts[names[i]][std::string(spellings[i])];
         }
     }
     return counts;
