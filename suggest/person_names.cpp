@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <iterator>
+#include <span>
 
 #include "suggest/kana_text.h"
 #include "suggest/loanwords.h"
@@ -24,44 +25,40 @@ double Usual(std::uint32_t names_read_so) {
     return kUsualReadingWeight * std::log1p(static_cast<double>(names_read_so));
 }
 
+// MeCab's words that make up the part of the name from `begin` to `end` (bytes);
+// nothing when a word crosses its ends.
+std::optional<std::span<const Morpheme>> WordsSpanning(const std::vector<Morpheme>& analysed,
+                                                       std::size_t begin, std::size_t end) {
+    std::size_t at = 0;
+    std::size_t first = analysed.size();
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < analysed.size(); ++i) {
+        const std::size_t next = at + analysed[i].surface.size();
+        if (at >= begin && next <= end) {
+            first = std::min(first, i);
+            ++count;
+        } else if (at < end && next > begin) {
+            return std::nullopt;  // a word across the boundary
+        }
+        at = next;
+    }
+    return std::span<const Morpheme>(analysed).subspan(std::min(first, analysed.size()), count);
+}
+
 // MeCab's reading of the part of the name from `begin` to `end` (bytes), when its
 // words divide the name there and it reads them as names (names_only) ; empty
 // otherwise.
 std::string AnalysedReading(const std::vector<Morpheme>& analysed, std::size_t begin,
                             std::size_t end, bool names_only) {
-    std::size_t at = 0;
+    const auto words = WordsSpanning(analysed, begin, end);
     std::string reading;
-    for (const Morpheme& morpheme : analysed) {
-        const std::size_t next = at + morpheme.surface.size();
-        if (at >= begin && next <= end) {
-            if (morpheme.reading.empty() || (names_only && morpheme.name_part.empty())) {
-                return {};
-            }
-            reading += morpheme.reading;
-        } else if (at < end && next > begin) {
-            return {};  // a word across the boundary
+    for (const Morpheme& morpheme : words ? *words : std::span<const Morpheme>()) {
+        if (morpheme.reading.empty() || (names_only && morpheme.name_part.empty())) {
+            return {};
         }
-        at = next;
+        reading += morpheme.reading;
     }
     return HiraganaOf(reading);
-}
-
-// How many of MeCab's words make up the part of the name from `begin` to `end`
-// (bytes); 0 when a word crosses its ends.
-std::size_t WordsSpanned(const std::vector<Morpheme>& analysed, std::size_t begin,
-                         std::size_t end) {
-    std::size_t at = 0;
-    std::size_t words = 0;
-    for (const Morpheme& morpheme : analysed) {
-        const std::size_t next = at + morpheme.surface.size();
-        if (at >= begin && next <= end) {
-            ++words;
-        } else if (at < end && next > begin) {
-            return 0;
-        }
-        at = next;
-    }
-    return words;
 }
 
 // How many sounds a reading (hiragana) has: a small ya, yu, yo or vowel belongs to
@@ -383,7 +380,8 @@ std::optional<PersonNames::Choice> PersonNames::Split(std::u32string_view name,
             AnalysedReading(analysed, split_byte, split_byte + given.size(), true);
         // MeCab only where the dictionary has both parts.
         const std::string given_alone = HiraganaOf(reading_alone_(given));
-        const bool surname_in_pieces = split >= 2 && WordsSpanned(analysed, 0, split_byte) > 1;
+        const auto surname_words = WordsSpanning(analysed, 0, split_byte);
+        const bool surname_in_pieces = split >= 2 && surname_words && surname_words->size() > 1;
         for (const NameReading& s : family) {
             double s_score = Likelihood(s, s.surnames_read_so, mecab_surname, {});
             // A surname ENAMDICT has, of several kanji MeCab reads one by one (上白石 as
