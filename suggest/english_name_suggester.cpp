@@ -229,11 +229,9 @@ std::vector<Morpheme> EnglishNameSuggester::Analyse(std::string_view japanese, b
     }
     // MeCab takes a particle at the start for a filler, knowing nothing before it: it is
     // the particle, after the words before it (三億年と一夜物語 Sanokunen to Ichiya).
-    static constexpr std::string_view kParticles[] = {"と", "の", "は", "が", "を",
-                                                      "に", "へ", "で", "も", "や"};
-    if (!starts_text && !best.empty() && best.front().part_of_speech == "フィラー" &&
-        std::find(std::begin(kParticles), std::end(kParticles), best.front().surface) !=
-            std::end(kParticles)) {
+    const auto first = best.empty() ? std::nullopt : CodePointsFromUtf8(best.front().surface);
+    if (!starts_text && first && first->size() == 1 && SpokenParticle(first->front()) &&
+        best.front().part_of_speech == "フィラー") {
         best.front().part_of_speech = "助詞";
         best.front().subdivision = "格助詞";
     }

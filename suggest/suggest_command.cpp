@@ -123,7 +123,7 @@ private:
         for (const std::string* part : parts) {
             std::string written = *part;
             if (part != &title->text) {
-                auto suggested = suggester_.SuggestWithSource(*part, kind);
+                auto suggested = Suggested(*part, kind);
                 if (!suggested && part->find_first_not_of(' ') != std::string::npos) {
                     return std::nullopt;  // a part that cannot be written in Latin letters
                 }
