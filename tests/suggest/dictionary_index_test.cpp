@@ -138,22 +138,20 @@ TEST(DictionaryIndex, TheBuildsIndexHoldsPersonsLoanwordsWordsAndKanji) {
     EXPECT_TRUE(std::any_of(person.begin(), person.end(), [](const NameReading& name) {
         return name.Is("h") && name.reading == "やましたたつろう";
     }));
+    // The headword's record read so; an empty one where there is none.
+    const auto read_so = [&index](std::string_view headword, std::string_view reading) {
+        for (const NameReading& name : index->Names(headword)) {
+            if (name.reading == reading) {
+                return name;
+            }
+        }
+        return NameReading{};
+    };
     // 寛 is read Hiroshi by more persons than Yururuka.
-    const auto readings = index->Names("寛");
-    const auto persons = [&readings](std::string_view reading) {
-        const auto found = std::find_if(readings.begin(), readings.end(),
-                                        [&](const NameReading& r) { return r.reading == reading; });
-        return found == readings.end() ? 0u : found->persons;
-    };
-    EXPECT_GT(persons("ひろし"), persons("ゆるるか"));
+    EXPECT_GT(read_so("寛", "ひろし").persons, read_so("寛", "ゆるるか").persons);
     // More given names are read まもる than まもり.
-    const auto mamoru = index->Names("真守");
-    const auto given_names_read = [&mamoru](std::string_view reading) {
-        const auto found = std::find_if(mamoru.begin(), mamoru.end(),
-                                        [&](const NameReading& r) { return r.reading == reading; });
-        return found == mamoru.end() ? 0u : found->given_names_read_so;
-    };
-    EXPECT_GT(given_names_read("まもる"), given_names_read("まもり"));
+    EXPECT_GT(read_so("真守", "まもる").given_names_read_so,
+              read_so("真守", "まもり").given_names_read_so);
     const auto love = index->Loanwords("ラブ");
     ASSERT_FALSE(love.empty());
     EXPECT_EQ(love[0].english.front(), "love");
