@@ -9,6 +9,7 @@
 #include "cli/json_text.h"
 #include "cli/list_reports.h"
 #include "listfile/list_file_commands.h"
+#include "listfile/list_file_writer.h"
 #include "listfile/list_write_back.h"
 #include "messages/failure_text.h"
 #include "messages/outcome_text.h"
@@ -102,7 +103,7 @@ public:
                 out_ << Words(Phrase::kDryRunNothingRenamed, language_) << '\n';
             }
         } else {
-            const MusicList as_loaded = list_;
+            const std::string as_loaded = WriteListFile(list_);
             counts = RenameCommand(list_, ui, places_);
             ui.FinishProgress();
             // The list follows the files: column 1 now holds the new names.
@@ -166,7 +167,7 @@ public:
         ConsoleUi ui = Ui({.folder = std::nullopt, .save_file = list_file, .open_file = list_file},
                           arguments.json);
         LoadListWithWarnings(list_, ui, list_file, err_, language_);
-        const MusicList as_loaded = list_;
+        const std::string as_loaded = WriteListFile(list_);
         ReadListReadings(list_);  // the reading tags of the files the list names
         const SuggestChoices choices{
             arguments.guesses_only ? SuggestWhich::kSureOnly : SuggestWhich::kAll,
@@ -312,7 +313,7 @@ private:
     }
 
     // Writes the renamed list where it loses nothing, and says where it went.
-    void WriteBack(const std::string& list_file, const MusicList& as_loaded, ConsoleUi& ui,
+    void WriteBack(const std::string& list_file, std::string_view as_loaded, ConsoleUi& ui,
                    const char* tag) {
         const ListWriteBack written = WriteListBack(list_file, as_loaded, list_, tag);
         if (written.in_place) {

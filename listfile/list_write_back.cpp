@@ -12,9 +12,9 @@ namespace musictidy {
 
 namespace {
 
-bool RewriteLosesNothing(const std::string& list_file, const MusicList& as_loaded) {
+bool RewriteLosesNothing(const std::string& list_file, std::string_view as_loaded) {
     const FileReadResult file = ReadWholeFile(list_file);
-    return file.ok() && file.bytes == WriteListFile(as_loaded);
+    return file.ok() && file.bytes == as_loaded;
 }
 
 // "list.csv" gives "list.<tag>.csv", or the first of "list.<tag>-2.csv", ...
@@ -48,7 +48,7 @@ std::string ClaimNameBeside(const std::string& list_file, std::string_view tag) 
 
 }  // namespace
 
-ListWriteBack WriteListBack(const std::string& list_file, const MusicList& as_loaded,
+ListWriteBack WriteListBack(const std::string& list_file, std::string_view as_loaded,
                             const MusicList& changed, std::string_view tag) {
     ListWriteBack written;
     written.in_place = RewriteLosesNothing(list_file, as_loaded);

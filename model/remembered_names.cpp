@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <unordered_set>
 
 #include "platform/command_error.h"
@@ -22,12 +23,27 @@ constexpr std::string_view kHeading =
     "# the Japanese name, a tab, the English name. Suggestions look here first; a\n"
     "# Rename or Sort adds the names it ran with. Edit or delete lines as you like.\n";
 
+// Every line of the file and every name of a run passes these: byte loops, where the
+// library's find_first_of looks for each of its characters in turn.
 std::string_view TrimmedLine(std::string_view text) {
-    const auto first = text.find_first_not_of(" \r");
-    if (first == std::string_view::npos) {
-        return {};
+    const auto blank = [](char c) { return c == ' ' || c == '\r'; };
+    while (!text.empty() && blank(text.front())) {
+        text.remove_prefix(1);
     }
-    return text.substr(first, text.find_last_not_of(" \r") - first + 1);
+    while (!text.empty() && blank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// A tab, a line break or a path separator.
+bool HoldsSeparator(std::string_view text) {
+    for (const char c : text) {
+        if (c == '\t' || c == '\r' || c == '\n' || c == '/' || c == '\\') {
+            return true;
+        }
+    }
+    return false;
 }
 
 // A leading track number and what follows it: "01 さくら" is "01 " and "さくら".
@@ -71,19 +87,18 @@ std::optional<std::pair<std::string, std::string>> Kept(std::string_view japanes
                                                         std::string_view english) {
     const std::string_view name = TrimmedLine(SeparatedTrackNumber(japanese).second);
     const std::string_view kept = TrimmedLine(SeparatedTrackNumber(english).second);
-    const auto unusable = [](std::string_view text) {
-        return text.find_first_of("\t\r\n/\\") != std::string_view::npos;
-    };
     if (name.empty() || IsAscii(name) || kept.empty() || !IsAscii(kept) || kept == name ||
-        unusable(name) || unusable(kept)) {
+        HoldsSeparator(name) || HoldsSeparator(kept)) {
         return std::nullopt;
     }
     return std::pair{std::string(name), std::string(kept)};
 }
 
+// A line of the file: its text where it was read, or where this run wrote it.
 struct Line {
-    std::string text;
+    std::string_view text;
     std::string key;       // empty for a note
+    bool changed = false;  // a name this run used
     bool dropped = false;  // past the bound
 };
 
@@ -98,7 +113,7 @@ std::vector<Line> Lines(std::string_view bytes) {
         const std::string_view text = bytes.substr(0, end);
         bytes.remove_prefix(std::min(end + 1, bytes.size()));
         const auto tab = text.find('\t');
-        Line line{std::string(text), {}, false};
+        Line line{text, {}, false, false};
         if (!TrimmedLine(text).starts_with('#') && tab != std::string_view::npos) {
             line.key = NameKey(TrimmedLine(text.substr(0, tab)));
         }
@@ -107,19 +122,19 @@ std::vector<Line> Lines(std::string_view bytes) {
     return lines;
 }
 
-// A pair line as the rules keep it, rewritten where they keep it otherwise; false
-// when they keep nothing of it.
-bool Tidied(Line& line) {
+// A pair line as the rules keep it, rewritten (into `rewritten`) where they keep it
+// otherwise; false when they keep nothing of it.
+bool Tidied(Line& line, std::deque<std::string>& rewritten) {
     const auto tab = line.text.find('\t');
-    const auto pair = Kept(TrimmedLine(std::string_view(line.text).substr(0, tab)),
-                           TrimmedLine(std::string_view(line.text).substr(tab + 1)));
+    const auto pair =
+        Kept(TrimmedLine(line.text.substr(0, tab)), TrimmedLine(line.text.substr(tab + 1)));
     if (!pair) {
         return false;
     }
     std::string tidy = pair->first;
     tidy.append("\t").append(pair->second);
     if (tidy != TrimmedLine(line.text)) {
-        line.text = tidy;
+        line.text = rewritten.emplace_back(std::move(tidy));
         line.key = NameKey(pair->first);
     }
     return true;
@@ -137,8 +152,7 @@ RememberedNames RememberedNames::Load(const std::string& path) {
         if (line.key.empty()) {
             continue;
         }
-        const std::string_view english =
-            TrimmedLine(std::string_view(line.text).substr(line.text.find('\t') + 1));
+        const std::string_view english = TrimmedLine(line.text.substr(line.text.find('\t') + 1));
         if (!english.empty() && english.find_first_of("/\\") == std::string_view::npos) {
             names.english_[line.key] = std::string(english);
         }
@@ -206,12 +220,13 @@ std::string RememberNames(const std::string& path,
     std::vector<Line> lines = read.ok() ? Lines(read.bytes) : std::vector<Line>{};
     lines.reserve(lines.size() + order.size());
     for (const std::string* key : order) {
-        lines.push_back({{}, *key, false});
+        lines.push_back({{}, *key, false, false});
     }
     // A name changed in its first line; a later line of the same name, which would
     // win when the file is read, goes. Lines written before these rules (with a
     // track number, a slash) are kept as the rules keep them.
     std::unordered_set<std::string_view> seen;  // of the lines this run did not change
+    std::deque<std::string> rewritten;
     std::vector<Line*> kept;
     kept.reserve(lines.size());
     std::size_t pairs_kept = 0;
@@ -219,7 +234,7 @@ std::string RememberNames(const std::string& path,
         if (!line.key.empty()) {
             auto change = changes.find(line.key);
             if (change == changes.end()) {
-                if (!Tidied(line)) {
+                if (!Tidied(line, rewritten)) {
                     continue;
                 }
                 change = changes.find(line.key);  // its key as the rules keep it
@@ -228,7 +243,8 @@ std::string RememberNames(const std::string& path,
                 if (change->second.written) {
                     continue;
                 }
-                line.text = std::move(change->second.line);
+                line.text = change->second.line;
+                line.changed = true;
                 change->second.written = true;
             } else if (!seen.insert(line.key).second) {
                 continue;
@@ -239,7 +255,7 @@ std::string RememberNames(const std::string& path,
     }
     // Past the bound, the earliest pairs this run did not use go first.
     for (auto line = kept.begin(); pairs_kept > kMostPairs && line != kept.end(); ++line) {
-        if (!(*line)->key.empty() && !changes.contains((*line)->key)) {
+        if (!(*line)->key.empty() && !(*line)->changed) {
             (*line)->dropped = true;
             --pairs_kept;
         }
