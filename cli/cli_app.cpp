@@ -104,14 +104,16 @@ public:
             }
         } else {
             const std::string as_loaded = WriteListFile(list_);
-            counts = RenameCommand(list_, ui, places_);
-            ui.FinishProgress();
-            // The list follows the files: column 1 now holds the new names.
-            if (counts.succeeded == 0) {
-                out_ << Say(Phrase::kNothingRenamedListKept, language_, {list_file}) << '\n';
-            } else {
-                WriteBack(list_file, as_loaded, ui, "renamed");
-            }
+            // The list follows the files: column 1 now holds the new names. It is
+            // written while the run puts its journal and names away.
+            counts = RenameCommand(list_, ui, places_, [&](const RenameCounts& renamed) {
+                ui.FinishProgress();
+                if (renamed.succeeded == 0) {
+                    out_ << Say(Phrase::kNothingRenamedListKept, language_, {list_file}) << '\n';
+                } else {
+                    WriteBack(list_file, as_loaded, ui, "renamed");
+                }
+            });
         }
         WarnWhenNoListedFileExists(list_file, list_.RowCount() - 1, counts.missing, err_,
                                    language_);

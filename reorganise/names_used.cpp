@@ -1,20 +1,26 @@
 #include "reorganise/names_used.h"
 
+#include <exception>
+
 #include "model/remembered_names.h"
 
 namespace musictidy {
 
-void NamesUsed::Remember(CommandUi& ui, const std::string& names_file) const {
+std::optional<Notice> NamesUsed::Remember(const std::string& names_file) const {
     if (pairs_.empty()) {
-        return;
+        return std::nullopt;
     }
     if (names_file.empty()) {
-        ui.Tell({.kind = Notice::Kind::kNamesNotRecorded});
-        return;
+        return Notice{.kind = Notice::Kind::kNamesNotRecorded};
     }
-    const std::string failure = RememberNames(names_file, pairs_);
-    if (!failure.empty()) {
-        ui.Tell({.kind = Notice::Kind::kNamesNotRecorded, .text = failure});
+    try {
+        const std::string failure = RememberNames(names_file, pairs_);
+        if (failure.empty()) {
+            return std::nullopt;
+        }
+        return Notice{.kind = Notice::Kind::kNamesNotRecorded, .text = failure};
+    } catch (const std::exception& error) {
+        return Notice{.kind = Notice::Kind::kNamesNotRecorded, .text = error.what()};
     }
 }
 

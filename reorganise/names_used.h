@@ -1,10 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "model/command_ui.h"
+#include "model/notice.h"
 
 namespace musictidy {
 
@@ -24,9 +25,10 @@ public:
         pairs_.emplace_back(japanese, english);
     }
 
-    // Writes them to the remembered names; tells the user when that fails (the run
-    // itself is done either way).
-    void Remember(CommandUi& ui, const std::string& names_file) const;
+    // Writes them to the remembered names; what to tell the user when that fails
+    // (the run itself is done either way). Tells nothing itself: a run may remember
+    // on a thread of its own.
+    std::optional<Notice> Remember(const std::string& names_file) const;
 
 private:
     std::vector<std::pair<std::string, std::string>> pairs_;

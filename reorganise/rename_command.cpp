@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -195,7 +197,43 @@ private:
     NamesUsed names_used_;
 };
 
-RenameCounts Rename(MusicList& list, CommandUi& ui, const Places& places, const DryRun* dry_run) {
+// The run's own ending beside the caller's: the names used go to the names file on
+// a thread of their own while `beside` runs here (each waits for the disk), then
+// the user hears how both went.
+void EndBeside(RenameRun& run, CommandUi& ui, const Places& places, const AfterRename& beside) {
+    std::optional<Notice> names_notice;
+    std::exception_ptr beside_failure;
+    {
+        const auto remember = [&]() noexcept {
+            try {
+                names_notice = run.Names().Remember(places.names_file);
+            } catch (...) {
+                names_notice = Notice{.kind = Notice::Kind::kNamesNotRecorded};
+            }
+        };
+        std::jthread remembering;
+        try {
+            remembering = std::jthread(remember);
+        } catch (const std::system_error&) {
+            remember();  // no thread to be had
+        }
+        try {
+            beside(run.Counts());
+        } catch (...) {
+            beside_failure = std::current_exception();
+        }
+    }
+    if (names_notice) {
+        ui.Tell(*names_notice);
+    }
+    run.TellJournalFailure();
+    if (beside_failure) {
+        std::rethrow_exception(beside_failure);
+    }
+}
+
+RenameCounts Rename(MusicList& list, CommandUi& ui, const Places& places, const DryRun* dry_run,
+                    const AfterRename* beside) {
     const int rows = list.RowCount() - 1;
     RowSteps steps(ui, rows);
     RenameRun run(list, ui, places, dry_run);
@@ -203,7 +241,13 @@ RenameCounts Rename(MusicList& list, CommandUi& ui, const Places& places, const 
     run.Counts().stopped_at = steps.Run(1, rows, [&run](int row) { run.Row(row); });
     ui.Tell({.kind = Notice::Kind::kRenameFinished, .details = run.Counts()});
     run.BeginFinishingJournal();
-    run.Names().Remember(ui, places.names_file);
+    if (beside != nullptr) {
+        EndBeside(run, ui, places, *beside);
+        return run.Counts();
+    }
+    if (const auto notice = run.Names().Remember(places.names_file)) {
+        ui.Tell(*notice);
+    }
     run.TellJournalFailure();
     return run.Counts();
 }
@@ -220,12 +264,17 @@ std::string ListedPath(const std::string& folder, const std::string& name) {
 }
 
 RenameCounts RenameCommand(MusicList& list, CommandUi& ui, const Places& places) {
-    return Rename(list, ui, places, nullptr);
+    return Rename(list, ui, places, nullptr, nullptr);
+}
+
+RenameCounts RenameCommand(MusicList& list, CommandUi& ui, const Places& places,
+                           const AfterRename& beside) {
+    return Rename(list, ui, places, nullptr, &beside);
 }
 
 RenameCounts RenameCommand(MusicList& list, CommandUi& ui, const Places& places,
                            const DryRun& dry_run) {
-    return Rename(list, ui, places, &dry_run);
+    return Rename(list, ui, places, &dry_run, nullptr);
 }
 
 }  // namespace musictidy

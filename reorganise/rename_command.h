@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "model/command_ui.h"
@@ -21,6 +22,17 @@ std::string ListedPath(const std::string& folder, const std::string& name);
 // A real run is recorded, for undo, in the places' journal folder; the English
 // names it used go to their names file.
 RenameCounts RenameCommand(MusicList& list, CommandUi& ui, const Places& places);
+
+// What a caller does once the files are moved (the list is its own again then),
+// given the run's counts.
+using AfterRename = std::function<void(const RenameCounts&)>;
+
+// A real Rename as above, the caller's `beside` run on this thread once the files
+// are moved and the summary is shown, while the run puts its journal and the names
+// used away on threads of their own; what the user is told of those comes after.
+// What `beside` throws is thrown on once they are put away.
+RenameCounts RenameCommand(MusicList& list, CommandUi& ui, const Places& places,
+                           const AfterRename& beside);
 
 // The same checks and summary, reporting each row's line and changing nothing.
 RenameCounts RenameCommand(MusicList& list, CommandUi& ui, const Places& places,

@@ -217,7 +217,9 @@ SortCounts Sort(const MusicList& list, CommandUi& ui, const Places& places, cons
         // The failure ends the command; the user still learns first that the
         // files moved so far cannot be put back.
         run.TellJournalFailure();
-        run.Names().Remember(ui, places.names_file);
+        if (const auto notice = run.Names().Remember(places.names_file)) {
+            ui.Tell(*notice);
+        }
         throw;
     }
     // Stopped by the user, the files moved so far stay moved.
@@ -226,7 +228,9 @@ SortCounts Sort(const MusicList& list, CommandUi& ui, const Places& places, cons
     }
     ui.Tell({.kind = Notice::Kind::kSortFinished, .details = run.Counts()});
     run.BeginFinishingJournal();
-    run.Names().Remember(ui, places.names_file);
+    if (const auto notice = run.Names().Remember(places.names_file)) {
+        ui.Tell(*notice);
+    }
     run.TellJournalFailure();
     return run.Counts();
 }

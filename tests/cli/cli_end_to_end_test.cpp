@@ -166,6 +166,40 @@ TEST_F(CliEndToEnd, FailuresExitOneWithTheMessageOnStandardError) {
     EXPECT_NE(ReadBytes(list_).find("\"02 Arigatou.mp3\""), std::string::npos);
 }
 
+// The list is written back while the run keeps its names: both done, or each
+// failure told, the list written either way.
+TEST_F(CliEndToEnd, RenameWritesTheListBackAndKeepsTheNamesUsed) {
+    const auto rename_with_names_file = [&](const std::string& names_file) {
+        EXPECT_EQ(RunCliCaptured({"scan", Utf8FromPath(music_), "-o", list_}).exit_code, 0);
+        std::string csv = ReadBytes(list_);
+        FillEnglishColumns(csv, "01 さくら.mp3", "01 Sakura", "");
+        WriteBytes(list_, csv);
+        Places places = testing::TestPlaces();
+        places.names_file = names_file;
+        std::ostringstream out;
+        std::ostringstream err;
+        const int code = RunCli({"rename", list_}, out, err, false, places, Language::kEnglish);
+        return CliRun{code, out.str(), err.str()};
+    };
+
+    const std::string names_file = work_.Child("names.tsv");
+    const CliRun kept = rename_with_names_file(names_file);
+    EXPECT_EQ(kept.exit_code, 0) << kept.err;
+    EXPECT_NE(kept.out.find("The list file was saved."), std::string::npos) << kept.out;
+    EXPECT_NE(ReadBytes(list_).find("\"01 Sakura.mp3\""), std::string::npos);
+    EXPECT_NE(ReadBytes(names_file).find("さくら\tSakura\n"), std::string::npos);
+
+    // names.tsv under a file, where no folder can be made: the list is saved all the same.
+    std::filesystem::rename(music_ / "J-Pop" / "01 Sakura.mp3", music_ / "J-Pop" / "01 さくら.mp3");
+    WriteBytes(work_.path() / "a file", "");
+    const CliRun not_kept = rename_with_names_file(work_.Child("a file/names.tsv"));
+    EXPECT_EQ(not_kept.exit_code, 0) << not_kept.err;
+    const std::string both = not_kept.out + not_kept.err;
+    EXPECT_NE(both.find("The list file was saved."), std::string::npos) << both;
+    EXPECT_NE(both.find("The English names used could not be recorded"), std::string::npos) << both;
+    EXPECT_NE(ReadBytes(list_).find("\"01 Sakura.mp3\""), std::string::npos);
+}
+
 // The program as a shell runs it: its exit codes, and the locale choosing its language.
 TEST(CliBinary, RunsAsAProgramWithTheDocumentedExitCodes) {
     const struct {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "other_user.h"
+#include "platform/command_error.h"
 #include "platform/system_error_text.h"
 #include "reorganise_fixture.h"
 #include "support/scripted_ui.h"
@@ -138,6 +139,35 @@ TEST(RenameCommand, RenamesOrSkipsEachRow) {
     EXPECT_THAT(again.messages,
                 ::testing::ElementsAre(Summary(0, 0, static_cast<int>(rows.size()))));
     EXPECT_EQ(TreeOf(dir.path()), tree);
+}
+
+// The caller's work once the files are moved (writing the list back) runs while the
+// run keeps its names; the caller's failure comes after, the names kept all the same.
+TEST(RenameCommand, RunsTheCallersWorkBesideItsEnding) {
+    TempDir dir;
+    WriteBytes(dir.path() / "01 さくら.mp3", "sakura");
+    WriteBytes(dir.path() / "02 桜.mp3", "sakura 2");
+    MusicList list = ListOf({{dir.Child(""), "01 さくら.mp3", "01 Sakura", ""},
+                             {dir.Child(""), "02 桜.mp3", "02 Cherry Blossoms", ""}});
+    list.SetCell(2, 1, "01 さくら");
+    list.SetCell(2, 2, "02 桜");
+    Places places = testing::TestPlaces();
+    places.names_file = dir.Child("state/names.tsv");
+
+    ScriptedUi ui;
+    std::vector<std::string> seen;
+    EXPECT_THROW(RenameCommand(list, ui, places,
+                               [&](const RenameCounts& counts) {
+                                   EXPECT_EQ(counts.succeeded, 2);
+                                   seen = {list.Cell(1, 1), list.Cell(1, 2)};
+                                   throw CommandError("disk full");
+                               }),
+                 CommandError);
+
+    EXPECT_THAT(seen, ::testing::ElementsAre("01 Sakura.mp3", "02 Cherry Blossoms.mp3"));
+    EXPECT_THAT(ui.messages, ::testing::ElementsAre(Summary(2, 0, 0)));
+    const std::string names = ReadBytes(dir.path() / "state/names.tsv");
+    EXPECT_EQ(names.substr(names.find("さくら")), "さくら\tSakura\n桜\tCherry Blossoms\n");
 }
 
 TEST(RenameCommand, CountsRefusedRowsAndShowsTheLastError) {
