@@ -202,26 +202,27 @@ private:
 // the user hears how both went.
 void EndBeside(RenameRun& run, CommandUi& ui, const Places& places, const AfterRename& beside) {
     std::optional<Notice> names_notice;
-    std::exception_ptr beside_failure;
-    {
-        const auto remember = [&]() noexcept {
-            try {
-                names_notice = run.Names().Remember(places.names_file);
-            } catch (...) {
-                names_notice = Notice{.kind = Notice::Kind::kNamesNotRecorded};
-            }
-        };
-        std::jthread remembering;
+    const auto remember = [&]() noexcept {
         try {
-            remembering = std::jthread(remember);
-        } catch (const std::system_error&) {
-            remember();  // no thread to be had
-        }
-        try {
-            beside(run.Counts());
+            names_notice = run.Names().Remember(places.names_file);
         } catch (...) {
-            beside_failure = std::current_exception();
+            names_notice = Notice{.kind = Notice::Kind::kNamesNotRecorded};
         }
+    };
+    std::thread remembering;
+    try {
+        remembering = std::thread(remember);
+    } catch (const std::system_error&) {
+        remember();  // no thread to be had
+    }
+    std::exception_ptr beside_failure;
+    try {
+        beside(run.Counts());
+    } catch (...) {
+        beside_failure = std::current_exception();
+    }
+    if (remembering.joinable()) {
+        remembering.join();
     }
     if (names_notice) {
         ui.Tell(*names_notice);
