@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/command_ui.h"
 #include "model/notice.h"
 
 namespace musictidy {
@@ -29,6 +30,13 @@ public:
     // (the run itself is done either way). Tells nothing itself: a run may remember
     // on a thread of its own.
     std::optional<Notice> Remember(const std::string& names_file) const;
+
+    // The same on the run's own thread, telling the user when it fails.
+    void Remember(CommandUi& ui, const std::string& names_file) const {
+        if (const auto notice = Remember(names_file)) {
+            ui.Tell(*notice);
+        }
+    }
 
 private:
     std::vector<std::pair<std::string, std::string>> pairs_;

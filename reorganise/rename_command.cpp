@@ -246,9 +246,7 @@ RenameCounts Rename(MusicList& list, CommandUi& ui, const Places& places, const 
         EndBeside(run, ui, places, *beside);
         return run.Counts();
     }
-    if (const auto notice = run.Names().Remember(places.names_file)) {
-        ui.Tell(*notice);
-    }
+    run.Names().Remember(ui, places.names_file);
     run.TellJournalFailure();
     return run.Counts();
 }

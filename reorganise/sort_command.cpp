@@ -217,9 +217,7 @@ SortCounts Sort(const MusicList& list, CommandUi& ui, const Places& places, cons
         // The failure ends the command; the user still learns first that the
         // files moved so far cannot be put back.
         run.TellJournalFailure();
-        if (const auto notice = run.Names().Remember(places.names_file)) {
-            ui.Tell(*notice);
-        }
+        run.Names().Remember(ui, places.names_file);
         throw;
     }
     // Stopped by the user, the files moved so far stay moved.
@@ -228,9 +226,7 @@ SortCounts Sort(const MusicList& list, CommandUi& ui, const Places& places, cons
     }
     ui.Tell({.kind = Notice::Kind::kSortFinished, .details = run.Counts()});
     run.BeginFinishingJournal();
-    if (const auto notice = run.Names().Remember(places.names_file)) {
-        ui.Tell(*notice);
-    }
+    run.Names().Remember(ui, places.names_file);
     run.TellJournalFailure();
     return run.Counts();
 }
