@@ -1,10 +1,12 @@
 #include "model/remembered_names.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <deque>
-#include <unordered_set>
 
+#include "model/name_key_table.h"
 #include "platform/command_error.h"
 #include "platform/file_lock.h"
 #include "platform/file_system.h"
@@ -78,66 +80,136 @@ std::pair<std::string_view, std::string_view> SeparatedTrackNumber(std::string_v
 // The most pairs the file keeps: past it, the earliest lines a run did not use go.
 constexpr std::size_t kMostPairs = 5000;
 
+// A pair as kept: its Japanese and its English, views of the text it came from.
+struct Pair {
+    std::string_view japanese;
+    std::string_view english;
+};
+
 // The pair as kept: without the track numbers in front of either side (the English
 // one may carry a number the Japanese lacks, "09 道" "Hikari"); nothing when it is
 // no correction to keep: ASCII or blank Japanese, English that is not ASCII, the
 // same text, a line break, or a path separator in either (a slash in a typed name,
 // "Tong/Poo", would make a folder of it).
-std::optional<std::pair<std::string, std::string>> Kept(std::string_view japanese,
-                                                        std::string_view english) {
+std::optional<Pair> Kept(std::string_view japanese, std::string_view english) {
     const std::string_view name = TrimmedLine(SeparatedTrackNumber(japanese).second);
     const std::string_view kept = TrimmedLine(SeparatedTrackNumber(english).second);
     if (name.empty() || IsAscii(name) || kept.empty() || !IsAscii(kept) || kept == name ||
         HoldsSeparator(name) || HoldsSeparator(kept)) {
         return std::nullopt;
     }
-    return std::pair{std::string(name), std::string(kept)};
+    return Pair{name, kept};
 }
 
-// A line of the file: its text where it was read, or where this run wrote it.
+constexpr std::uint32_t kNote = UINT32_MAX;  // a line that is no pair
+
+// A line of the file: its text where it was read, and the number of its name's key.
 struct Line {
     std::string_view text;
-    std::string key;       // empty for a note
-    bool changed = false;  // a name this run used
-    bool dropped = false;  // past the bound
+    std::uint32_t key = kNote;
+    bool dropped = false;  // a later line of its name, a run's change or the bound wins
 };
 
-std::vector<Line> Lines(std::string_view bytes) {
+// The lines of the file, a pair line as the rules keep it (rewritten into `rewritten`
+// where they keep it otherwise, dropped where they keep nothing of it).
+std::vector<Line> Lines(std::string_view bytes, NameKeyTable& keys,
+                        std::deque<std::string>& rewritten) {
     if (bytes.starts_with("\xEF\xBB\xBF")) {
         bytes.remove_prefix(3);
     }
     std::vector<Line> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     while (!bytes.empty()) {
         auto end = bytes.find('\n');
         end = end == std::string_view::npos ? bytes.size() : end;
-        const std::string_view text = bytes.substr(0, end);
+        Line line{bytes.substr(0, end)};
         bytes.remove_prefix(std::min(end + 1, bytes.size()));
-        const auto tab = text.find('\t');
-        Line line{text, {}, false, false};
-        if (!TrimmedLine(text).starts_with('#') && tab != std::string_view::npos) {
-            line.key = NameKey(TrimmedLine(text.substr(0, tab)));
+        const auto tab = line.text.find('\t');
+        if (TrimmedLine(line.text).starts_with('#') || tab == std::string_view::npos) {
+            lines.push_back(line);
+            continue;
         }
-        lines.push_back(std::move(line));
+        const auto pair =
+            Kept(TrimmedLine(line.text.substr(0, tab)), TrimmedLine(line.text.substr(tab + 1)));
+        if (!pair) {
+            continue;
+        }
+        // Kept as it is where the pair is the whole line, one tab between.
+        const std::string_view trimmed = TrimmedLine(line.text);
+        if (pair->japanese.data() != trimmed.data() ||
+            pair->english.data() + pair->english.size() != trimmed.data() + trimmed.size() ||
+            trimmed.size() != pair->japanese.size() + 1 + pair->english.size()) {
+            std::string tidy(pair->japanese);
+            line.text = rewritten.emplace_back(tidy.append("\t").append(pair->english));
+        }
+        line.key = keys.Add(pair->japanese).first;
+        lines.push_back(line);
     }
     return lines;
 }
 
-// A pair line as the rules keep it, rewritten (into `rewritten`) where they keep it
-// otherwise; false when they keep nothing of it.
-bool Tidied(Line& line, std::deque<std::string>& rewritten) {
-    const auto tab = line.text.find('\t');
-    const auto pair =
-        Kept(TrimmedLine(line.text.substr(0, tab)), TrimmedLine(line.text.substr(tab + 1)));
-    if (!pair) {
-        return false;
+// The run's pairs by the number of their name's key (numbered from 0 in the order the
+// run first used them); a later pair of a name wins.
+std::vector<Pair> RunPairs(const std::vector<std::pair<std::string, std::string>>& pairs,
+                           NameKeyTable& keys) {
+    std::vector<Pair> run;
+    run.reserve(pairs.size());
+    for (const auto& [japanese, english] : pairs) {
+        if (const auto pair = Kept(TrimmedLine(japanese), TrimmedLine(english))) {
+            const auto [number, added] = keys.Add(pair->japanese);
+            if (added) {
+                run.push_back(*pair);
+            } else {
+                run[number] = *pair;
+            }
+        }
     }
-    std::string tidy = pair->first;
-    tidy.append("\t").append(pair->second);
-    if (tidy != TrimmedLine(line.text)) {
-        line.text = rewritten.emplace_back(std::move(tidy));
-        line.key = NameKey(pair->first);
+    return run;
+}
+
+// The run's pairs merged into the file's lines: a name the run used is changed in its
+// first line and its later lines go, a name only the file has keeps its last line
+// (the one a read finds), and the run's other names are added at the end, in the
+// order the run used them. How many pairs that keeps.
+std::size_t Merged(std::vector<Line>& lines, std::size_t run_pairs, std::size_t keys) {
+    std::vector<std::uint32_t> kept_line(keys, kNote);
+    for (std::uint32_t at = 0; at < lines.size(); ++at) {
+        const std::uint32_t key = lines[at].key;
+        if (key != kNote && (key >= run_pairs || kept_line[key] == kNote)) {
+            kept_line[key] = at;
+        }
     }
-    return true;
+    std::size_t pairs_kept = 0;
+    for (std::uint32_t at = 0; at < lines.size(); ++at) {
+        lines[at].dropped = lines[at].key != kNote && kept_line[lines[at].key] != at;
+        pairs_kept += lines[at].key != kNote && !lines[at].dropped ? 1 : 0;
+    }
+    for (std::uint32_t key = 0; key < run_pairs; ++key) {
+        if (kept_line[key] == kNote) {
+            lines.push_back({{}, key});
+            ++pairs_kept;
+        }
+    }
+    return pairs_kept;
+}
+
+// The file's text: the heading given, then the lines kept, a run's pair as it used it.
+std::string Text(const std::vector<Line>& lines, const std::vector<Pair>& run,
+                 std::string_view heading) {
+    std::string bytes(heading);
+    bytes.reserve(heading.size() + lines.size() * 32);
+    for (const Line& line : lines) {
+        if (line.dropped) {
+            continue;
+        }
+        if (line.key < run.size()) {
+            bytes.append(run[line.key].japanese).append("\t").append(run[line.key].english);
+        } else {
+            bytes.append(line.text);
+        }
+        bytes.push_back('\n');
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -148,13 +220,24 @@ RememberedNames RememberedNames::Load(const std::string& path) {
     if (!read.ok()) {
         return names;
     }
-    for (const Line& line : Lines(read.bytes)) {
-        if (line.key.empty()) {
+    std::string_view bytes = read.bytes;
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        bytes.remove_prefix(3);
+    }
+    while (!bytes.empty()) {
+        auto end = bytes.find('\n');
+        end = end == std::string_view::npos ? bytes.size() : end;
+        const std::string_view text = bytes.substr(0, end);
+        bytes.remove_prefix(std::min(end + 1, bytes.size()));
+        const auto tab = text.find('\t');
+        if (TrimmedLine(text).starts_with('#') || tab == std::string_view::npos) {
             continue;
         }
-        const std::string_view english = TrimmedLine(line.text.substr(line.text.find('\t') + 1));
-        if (!english.empty() && english.find_first_of("/\\") == std::string_view::npos) {
-            names.english_[line.key] = std::string(english);
+        const std::string_view english = TrimmedLine(text.substr(tab + 1));
+        std::string key = NameKey(TrimmedLine(text.substr(0, tab)));
+        if (!key.empty() && !english.empty() &&
+            english.find_first_of("/\\") == std::string_view::npos) {
+            names.english_[std::move(key)] = std::string(english);
         }
     }
     return names;
@@ -181,27 +264,10 @@ std::string RememberNames(const std::string& path,
     if (path.empty()) {
         return SystemErrorText(ENOENT);
     }
-    // This run's pairs by key, its line each, in the order the run first used them.
-    struct Change {
-        std::string line;
-        bool written = false;
-    };
-    std::unordered_map<std::string, Change> changes;
-    changes.reserve(pairs.size());
-    std::vector<const std::string*> order;
-    for (const auto& [japanese, english] : pairs) {
-        const auto pair = Kept(TrimmedLine(japanese), TrimmedLine(english));
-        if (!pair) {
-            continue;
-        }
-        const auto& [name, kept] = *pair;
-        auto [change, added] = changes.try_emplace(NameKey(name));
-        if (added) {
-            order.push_back(&change->first);
-        }
-        change->second.line.assign(name).append("\t").append(kept);
-    }
-    if (changes.empty()) {
+    // Every name's key numbered once: the run's first, then those only the file has.
+    NameKeyTable keys(pairs.size() * 2);
+    const std::vector<Pair> run = RunPairs(pairs, keys);
+    if (run.empty()) {
         return {};
     }
     try {
@@ -217,54 +283,20 @@ std::string RememberNames(const std::string& path,
     if (!read.ok() && EntryExists(path)) {
         return SystemErrorText(read.error) + " [" + path + "]";
     }
-    std::vector<Line> lines = read.ok() ? Lines(read.bytes) : std::vector<Line>{};
-    lines.reserve(lines.size() + order.size());
-    for (const std::string* key : order) {
-        lines.push_back({{}, *key, false, false});
-    }
-    // A name changed in its first line; a later line of the same name, which would
-    // win when the file is read, goes. Lines written before these rules (with a
-    // track number, a slash) are kept as the rules keep them.
-    std::unordered_set<std::string_view> seen;  // of the lines this run did not change
     std::deque<std::string> rewritten;
-    std::vector<Line*> kept;
-    kept.reserve(lines.size());
-    std::size_t pairs_kept = 0;
-    for (Line& line : lines) {
-        if (!line.key.empty()) {
-            auto change = changes.find(line.key);
-            if (change == changes.end()) {
-                if (!Tidied(line, rewritten)) {
-                    continue;
-                }
-                change = changes.find(line.key);  // its key as the rules keep it
-            }
-            if (change != changes.end()) {
-                if (change->second.written) {
-                    continue;
-                }
-                line.text = change->second.line;
-                line.changed = true;
-                change->second.written = true;
-            } else if (!seen.insert(line.key).second) {
-                continue;
-            }
-            ++pairs_kept;
-        }
-        kept.push_back(&line);
-    }
+    std::vector<Line> lines = read.ok() ? Lines(read.bytes, keys, rewritten) : std::vector<Line>{};
+    const std::size_t pairs_kept = Merged(lines, run.size(), keys.Size());
     // Past the bound, the earliest pairs this run did not use go first.
-    for (auto line = kept.begin(); pairs_kept > kMostPairs && line != kept.end(); ++line) {
-        if (!(*line)->key.empty() && !(*line)->changed) {
-            (*line)->dropped = true;
-            --pairs_kept;
+    std::size_t past_bound = pairs_kept > kMostPairs ? pairs_kept - kMostPairs : 0;
+    for (auto line = lines.begin(); past_bound > 0 && line != lines.end(); ++line) {
+        if (line->key != kNote && line->key >= run.size() && !line->dropped) {
+            line->dropped = true;
+            --past_bound;
         }
     }
-    std::string bytes = read.ok() ? std::string() : std::string(kHeading);
-    for (const Line* line : kept) {
-        if (!line->dropped) {
-            bytes.append(line->text).push_back('\n');
-        }
+    const std::string bytes = Text(lines, run, read.ok() ? std::string_view() : kHeading);
+    if (read.ok() && bytes == read.bytes) {
+        return {};  // nothing new: the file stays as it is
     }
     const FileWriteResult written = WriteFileAtomically(path, bytes);
     return written.ok() ? std::string() : SystemErrorText(written.error) + " [" + path + "]";

@@ -31,11 +31,17 @@ char32_t Joined(char32_t before, char32_t mark) {
 }  // namespace
 
 std::string NameKey(std::string_view name) {
-    // Made for every name of every list and every line of names.tsv: written straight
-    // into the key, ASCII a byte at a time.
     std::string key;
     key.reserve(name.size());
-    std::size_t last_start = 0;  // where the key's last letter begins
+    AppendNameKey(key, name);
+    return key;
+}
+
+void AppendNameKey(std::string& key, std::string_view name) {
+    // Made for every name of every list and every line of names.tsv: written straight
+    // into the key, ASCII a byte at a time.
+    const std::size_t start = key.size();
+    std::size_t last_start = start;  // where the key's last letter begins
     char32_t last = 0;
     for (std::size_t at = 0; at < name.size();) {
         const auto byte = static_cast<unsigned char>(name[at]);
@@ -60,7 +66,7 @@ std::string NameKey(std::string_view name) {
             }
         } else if (c >= U'\uFF66' && c <= U'\uFF9D') {
             c = kHalfWidthKatakana[c - U'\uFF66'];
-        } else if ((c == U'\uFF9E' || c == U'\uFF9F') && !key.empty()) {
+        } else if ((c == U'\uFF9E' || c == U'\uFF9F') && key.size() > start) {
             if (const char32_t joined = Joined(last, c); joined != 0) {
                 key.resize(last_start);
                 c = joined;
@@ -70,7 +76,6 @@ std::string NameKey(std::string_view name) {
         last = c;
         AppendUtf8(key, c);
     }
-    return key;
 }
 
 }  // namespace musictidy

@@ -12,4 +12,7 @@ namespace musictidy {
 // one name.
 std::string NameKey(std::string_view name);
 
+// The same key written on the end of `keys`, where many are kept in one text.
+void AppendNameKey(std::string& keys, std::string_view name);
+
 }  // namespace musictidy

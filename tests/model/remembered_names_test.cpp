@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -108,6 +109,32 @@ TEST(RememberedNames, KeepNamesWithoutTrackNumbersOrSlashesAndStayBounded) {
     const RememberedNames names = RememberedNames::Load(path);
     EXPECT_EQ(names.Find("07 道"), "07 Hikari");
     EXPECT_EQ(names.Find("東風"), std::nullopt);
+}
+
+// The user's own lines the run did not use keep saying what they said: of two lines
+// of one name, the later one is read, and it is the one kept. A run that changes
+// nothing leaves the file as it was.
+TEST(RememberedNames, TheUsersLaterLineOfANameStaysTheOneThatCounts) {
+    TempDir dir;
+    const std::string path = dir.Child("names.tsv");
+    WriteBytes(path,
+               "粉雪\tKoyuki\n"
+               "星野源\tHoshino Gen\n"
+               "粉雪\tKonayuki\n");
+    ASSERT_EQ(RememberedNames::Load(path).Find("粉雪"), "Konayuki");
+    ASSERT_EQ(RememberNames(path, {{"三上寛", "Mikami Kan"}}), "");
+    EXPECT_EQ(ReadBytes(path),
+              "星野源\tHoshino Gen\n"
+              "粉雪\tKonayuki\n"
+              "三上寛\tMikami Kan\n");
+    EXPECT_EQ(RememberedNames::Load(path).Find("粉雪"), "Konayuki");
+
+    // Dated a day back: a file written again would be dated now.
+    const auto day_back =
+        std::filesystem::last_write_time(PathFromUtf8(path)) - std::chrono::hours(24);
+    std::filesystem::last_write_time(PathFromUtf8(path), day_back);
+    ASSERT_EQ(RememberNames(path, {{"三上寛", "Mikami Kan"}, {"星野源", "Hoshino Gen"}}), "");
+    EXPECT_EQ(std::filesystem::last_write_time(PathFromUtf8(path)), day_back);
 }
 
 TEST(RememberedNames, AFileThatCannotBeWrittenIsToldAndLeftAlone) {
