@@ -1,6 +1,7 @@
 #include "reorganise/identity_look_ahead.h"
 
 #include <chrono>
+#include <mutex>
 #include <system_error>
 #include <utility>
 
@@ -8,10 +9,12 @@ namespace musictidy {
 
 namespace {
 
-// Far enough ahead, the thread rests: the command moves a file in some tens of
-// microseconds, so it comes nowhere near in this time, even where a rest of this
-// length lasts a timer tick (Windows).
-constexpr auto kRest = std::chrono::microseconds(200);
+// Far enough ahead, the thread rests: the command moves a file in some microseconds,
+// so in this time it comes no nearer than some hundreds of steps, and the thread
+// wakes a few dozen times in a run of 10,000 rather than at every few moves (each
+// wake-up costs what some moves cost, on a virtual machine more). The run's end
+// wakes it at once.
+constexpr auto kRest = std::chrono::milliseconds(2);
 
 }  // namespace
 
@@ -27,7 +30,11 @@ IdentityLookAhead::IdentityLookAhead(std::vector<std::string> paths)
 }
 
 IdentityLookAhead::~IdentityLookAhead() {
-    stopping_.store(true, std::memory_order_relaxed);
+    {
+        const std::lock_guard lock(resting_);
+        stopping_.store(true, std::memory_order_relaxed);
+    }
+    wake_.notify_one();
     if (thread_.joinable()) {
         thread_.join();
     }
@@ -51,7 +58,9 @@ void IdentityLookAhead::Run() {
             continue;
         }
         if (next >= at + kAhead) {
-            std::this_thread::sleep_for(kRest);
+            std::unique_lock lock(resting_);
+            wake_.wait_for(lock, kRest,
+                           [this] { return stopping_.load(std::memory_order_relaxed); });
             continue;
         }
         if (!paths_[next].empty()) {

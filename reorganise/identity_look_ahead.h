@@ -1,8 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,11 +15,11 @@
 
 namespace musictidy {
 
-// Looks up the files a command is about to look at, on a thread of its own and a
-// few hundred steps ahead of it, so that the command's own thread spends its time
+// Looks up the files a command is about to look at, on a thread of its own and up
+// to a thousand steps ahead of it, so that the command's own thread spends its time
 // on the moves. The command's thread never waits for it and makes no system call
 // for it: a step not looked up yet, it looks up itself. What was found is at most
-// those few hundred steps old; the command itself knows which files its own moves
+// those thousand steps old; the command itself knows which files its own moves
 // changed since, and looks those up again.
 class IdentityLookAhead {
 public:
@@ -36,7 +38,7 @@ public:
     // nullptr otherwise.
     const std::optional<FileIdentity>* Found(std::size_t step, std::string_view path) const;
 
-    static constexpr std::size_t kAhead = 512;
+    static constexpr std::size_t kAhead = 1024;
 
 private:
     void Run();
@@ -46,6 +48,8 @@ private:
     std::unique_ptr<std::atomic<bool>[]> ready_;
     std::atomic<std::size_t> step_{0};
     std::atomic<bool> stopping_{false};
+    std::mutex resting_;  // the thread rests on wake_ far ahead, until stopped
+    std::condition_variable wake_;
     std::thread thread_;
 };
 
