@@ -122,13 +122,15 @@ ListFileLoad LoadListCommand(MusicList& list, CommandUi& ui) {
     // Excel saves "CSV (コンマ区切り)" in the Windows Japanese code page: a file that
     // is not UTF-8 but is that is read as that. Anything else is refused below.
     std::optional<std::string> converted;
-    if (!IsValidUtf8(file.bytes)) {
+    const bool utf8 = IsValidUtf8(file.bytes);
+    if (!utf8) {
         converted = Cp932Converter().ToUtf8(file.bytes);
         load.read_as_windows_japanese = converted.has_value();
     }
     // The whole file is read and checked before the list changes; what is
     // left can fail only for want of memory.
-    ListFileReader reader(converted ? *converted : file.bytes);
+    ListFileReader reader(converted ? *converted : file.bytes,
+                          utf8 ? ListFileReader::Utf8::kChecked : ListFileReader::Utf8::kCheck);
     const std::size_t line_count = reader.LineCount();
     FillList(list, reader, load);
     const std::size_t count = line_count == 0 ? 0 : line_count - 1;

@@ -94,8 +94,8 @@ void SplitFields(std::string_view line, std::vector<std::string>& fields) {
 
 }  // namespace
 
-ListFileReader::ListFileReader(std::string_view bytes) : text_(bytes) {
-    if (!IsValidUtf8(text_)) {
+ListFileReader::ListFileReader(std::string_view bytes, Utf8 utf8) : text_(bytes) {
+    if (utf8 == Utf8::kCheck && !IsValidUtf8(text_)) {
         throw CommandError(std::string(kListFileNotUtf8Message));
     }
     if (text_.starts_with(kListFileBom)) {

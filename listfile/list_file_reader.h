@@ -27,9 +27,12 @@ inline constexpr std::string_view kListFileNotUtf8Message =
 // costs no more memory than its fields' texts.
 class ListFileReader {
 public:
-    // Checks the whole of `bytes`, which must outlive the reader; throws
-    // CommandError with the user's message when they are not UTF-8.
-    explicit ListFileReader(std::string_view bytes);
+    // Whether the bytes are known to be UTF-8 already (the caller checked them).
+    enum class Utf8 { kCheck, kChecked };
+
+    // Checks the whole of `bytes`, which must outlive the reader, unless the caller
+    // did; throws CommandError with the user's message when they are not UTF-8.
+    explicit ListFileReader(std::string_view bytes, Utf8 utf8 = Utf8::kCheck);
 
     std::size_t LineCount() const noexcept { return line_count_; }
 

@@ -78,7 +78,9 @@ void MusicList::SetCell(int column, int row, std::string text) {
         return;
     }
     cells_[IndexOf(column, row)] = std::move(text);
-    marks_.erase(IndexOf(column, row));
+    if (!marks_.empty()) {  // a list read from a file has none
+        marks_.erase(IndexOf(column, row));
+    }
     ++revision_;
 }
 
