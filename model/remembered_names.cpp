@@ -110,32 +110,46 @@ struct Line {
     bool dropped = false;  // a later line of its name, a run's change or the bound wins
 };
 
+// Each line of the file's text, a byte-order mark left out, given to `visit` with
+// its Japanese and English (trimmed) where it is a pair: a line with a tab, no note.
+template <typename Visit>
+void ForEachLine(std::string_view bytes, Visit visit) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        bytes.remove_prefix(3);
+    }
+    while (!bytes.empty()) {
+        auto end = bytes.find('\n');
+        end = end == std::string_view::npos ? bytes.size() : end;
+        const std::string_view text = bytes.substr(0, end);
+        bytes.remove_prefix(std::min(end + 1, bytes.size()));
+        const auto tab = text.find('\t');
+        if (TrimmedLine(text).starts_with('#') || tab == std::string_view::npos) {
+            visit(text, std::optional<Pair>());
+        } else {
+            visit(text, std::optional<Pair>(
+                            {TrimmedLine(text.substr(0, tab)), TrimmedLine(text.substr(tab + 1))}));
+        }
+    }
+}
+
 // The lines of the file, a pair line as the rules keep it (rewritten into `rewritten`
 // where they keep it otherwise, dropped where they keep nothing of it).
 std::vector<Line> Lines(std::string_view bytes, NameKeyTable& keys,
                         std::deque<std::string>& rewritten) {
-    if (bytes.starts_with("\xEF\xBB\xBF")) {
-        bytes.remove_prefix(3);
-    }
     std::vector<Line> lines;
     lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-    while (!bytes.empty()) {
-        auto end = bytes.find('\n');
-        end = end == std::string_view::npos ? bytes.size() : end;
-        Line line{bytes.substr(0, end)};
-        bytes.remove_prefix(std::min(end + 1, bytes.size()));
-        const auto tab = line.text.find('\t');
-        if (TrimmedLine(line.text).starts_with('#') || tab == std::string_view::npos) {
-            lines.push_back(line);
-            continue;
+    ForEachLine(bytes, [&](std::string_view text, const std::optional<Pair>& written) {
+        if (!written) {
+            lines.push_back({text});
+            return;
         }
-        const auto pair =
-            Kept(TrimmedLine(line.text.substr(0, tab)), TrimmedLine(line.text.substr(tab + 1)));
+        const auto pair = Kept(written->japanese, written->english);
         if (!pair) {
-            continue;
+            return;
         }
         // Kept as it is where the pair is the whole line, one tab between.
-        const std::string_view trimmed = TrimmedLine(line.text);
+        Line line{text};
+        const std::string_view trimmed = TrimmedLine(text);
         if (pair->japanese.data() != trimmed.data() ||
             pair->english.data() + pair->english.size() != trimmed.data() + trimmed.size() ||
             trimmed.size() != pair->japanese.size() + 1 + pair->english.size()) {
@@ -144,7 +158,7 @@ std::vector<Line> Lines(std::string_view bytes, NameKeyTable& keys,
         }
         line.key = keys.Add(pair->japanese).first;
         lines.push_back(line);
-    }
+    });
     return lines;
 }
 
@@ -220,26 +234,15 @@ RememberedNames RememberedNames::Load(const std::string& path) {
     if (!read.ok()) {
         return names;
     }
-    std::string_view bytes = read.bytes;
-    if (bytes.starts_with("\xEF\xBB\xBF")) {
-        bytes.remove_prefix(3);
-    }
-    while (!bytes.empty()) {
-        auto end = bytes.find('\n');
-        end = end == std::string_view::npos ? bytes.size() : end;
-        const std::string_view text = bytes.substr(0, end);
-        bytes.remove_prefix(std::min(end + 1, bytes.size()));
-        const auto tab = text.find('\t');
-        if (TrimmedLine(text).starts_with('#') || tab == std::string_view::npos) {
-            continue;
+    ForEachLine(read.bytes, [&names](std::string_view, const std::optional<Pair>& pair) {
+        if (!pair || pair->english.empty() ||
+            pair->english.find_first_of("/\\") != std::string_view::npos) {
+            return;
         }
-        const std::string_view english = TrimmedLine(text.substr(tab + 1));
-        std::string key = NameKey(TrimmedLine(text.substr(0, tab)));
-        if (!key.empty() && !english.empty() &&
-            english.find_first_of("/\\") == std::string_view::npos) {
-            names.english_[std::move(key)] = std::string(english);
+        if (std::string key = NameKey(pair->japanese); !key.empty()) {
+            names.english_[std::move(key)] = std::string(pair->english);
         }
-    }
+    });
     return names;
 }
 
