@@ -219,9 +219,10 @@ bool RunJournal::Open() {
         LeaveUnrecordedMark(stem);
         return false;
     }
-    int error = JournalWriter(*file).Begin(command_, started.local);
+    const int begun = JournalWriter(*file).Begin(command_, started.local);
+    int error = begun;
     // Two runs in the same millisecond each get a name of their own.
-    for (int attempt = 1; error == 0 && attempt <= 100; ++attempt) {
+    for (int attempt = 1; begun == 0 && attempt <= 100; ++attempt) {
         std::string path = stem;
         if (attempt > 1) {
             path.append("-").append(std::to_string(attempt));

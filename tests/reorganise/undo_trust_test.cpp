@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -215,6 +218,35 @@ TEST(UndoTrust, AFileThatReplacedTheMovedOneIsLeftAlone) {
         EXPECT_THAT(undo.lines, ElementsAre("skip " + dir.Child("Song.mp3") + ": " + replaced));
         EXPECT_THAT(TreeOf(dir.path()), ElementsAre("Song.mp3=song Z"));
     }
+}
+
+// Runs started in the same millisecond (a script's, the window's beside the command
+// line's) each keep a journal of their own, under the name with a number added.
+TEST(UndoTrust, RunsStartedInOneMillisecondEachKeepAJournal) {
+    TempDir dir;
+    WriteBytes(dir.path() / "a.mp3", "song A");
+    // Every millisecond of the next seconds already has a run's journal.
+    const fs::path folder = testing::TestPlaces().journal_folder;
+    fs::create_directories(folder);
+    const auto now = std::chrono::system_clock::now();
+    for (int ms = -10; ms < 3000; ++ms) {
+        const auto at = std::chrono::time_point_cast<std::chrono::milliseconds>(
+            now + std::chrono::milliseconds(ms));
+        const std::time_t seconds = std::chrono::system_clock::to_time_t(at);
+        std::tm utc{};
+        gmtime_r(&seconds, &utc);
+        char name[64];
+        std::snprintf(name, sizeof name, "%04d%02d%02dT%02d%02d%02d.%03dZ-rename.tsv",
+                      utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min,
+                      utc.tm_sec, static_cast<int>(at.time_since_epoch().count() % 1000));
+        WriteBytes(folder / name, "");
+    }
+    const std::string journal = RenameOne(dir, "a.mp3", "Song");
+    EXPECT_THAT(journal, HasSubstr("Z-rename-2.tsv"));
+    const UndoRun undo = Undo(journal);
+    EXPECT_EQ(undo.counts.succeeded, 1);
+    EXPECT_THAT(TreeOf(dir.path()), ElementsAre("a.mp3=song A"));
+    fs::remove_all(folder);
 }
 
 TEST(UndoTrust, AJournalCutShortIsReadToItsLastWholeRecord) {
