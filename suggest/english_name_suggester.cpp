@@ -50,6 +50,16 @@ bool ReadsAsPersonsName(const std::vector<Morpheme>& morphemes) {
                        [](const Morpheme& m) { return !m.name_part.empty(); });
 }
 
+// Kanji, then a given name in hiragana (三山ひろし, 石川さゆり): the shape of a singer's
+// name, whatever words MeCab makes of it (三山 as three mountains, ひろし as an
+// adjective).
+bool KanjiThenHiraganaName(std::u32string_view name) {
+    const auto kana =
+        std::find_if(name.begin(), name.end(), [](char32_t c) { return !IsKanji(c); });
+    return kana != name.begin() && name.end() - kana >= 2 &&
+           std::all_of(kana, name.end(), [](char32_t c) { return IsHiragana(c); });
+}
+
 // How many of MeCab's readings to look through for another one nearly as likely,
 // and how much more another may cost to count as nearly as likely.
 constexpr std::size_t kReadingsToCompare = 4;
@@ -286,7 +296,7 @@ std::optional<std::string> EnglishNameSuggester::RomaniseJapanese(const std::str
         const bool unread = !IsKatakanaWord(japanese) &&
                             std::any_of(analysed.begin(), analysed.end(),
                                         [](const Morpheme& m) { return m.reading.empty(); });
-        if (points && (ReadsAsPersonsName(analysed) || unread)) {
+        if (points && (ReadsAsPersonsName(analysed) || unread || KanjiThenHiraganaName(*points))) {
             if (auto parts = persons.SurnameAndGivenName(*points, analysed)) {
                 return Chosen(std::move(*parts), SuggestionSource::kPersonsName, mark);
             }

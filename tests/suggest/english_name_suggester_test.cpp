@@ -282,6 +282,15 @@ INSTANTIATE_TEST_SUITE_P(CreditedNames, SuggestionRules,
                                            TextCase{"打上花火 (DAOKO × 米津玄師)", kTitle,
                                                     "Uchiagehanabi (DAOKO x Yonezu Kenshi)"}));
 
+// A surname and a given name in hiragana are a person's name, even where MeCab makes
+// other words of them (三山 as three mountains, ひろし as an adjective); a band's name of
+// kanji and kana stays words.
+INSTANTIATE_TEST_SUITE_P(SurnameThenHiraganaName, SuggestionRules,
+                         ::testing::Values(TextCase{"三山ひろし", kArtist, "Miyama Hiroshi"},
+                                           TextCase{"細川たかし", kArtist, "Hosokawa Takashi"},
+                                           TextCase{"神聖かまってちゃん", kArtist,
+                                                    "Shinsei Kamattechan"}));
+
 // With neither ENAMDICT nor EDICT: MeCab's readings alone, and a given name it has
 // only in pieces is a guess that leaves the cell empty.
 TEST(SuggestionsWithoutDictionaries, ComeFromTheReadingsAlone) {

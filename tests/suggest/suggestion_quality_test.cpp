@@ -167,6 +167,7 @@ const KnownName kOutsideArtists[] = {
     {"石川さゆり", kArtist, "Ishikawa Sayuri"},
     {"北島三郎", kArtist, "Kitajima Saburo"},
     {"五木ひろし", kArtist, "Itsuki Hiroshi"},
+    {"三山ひろし", kArtist, "Miyama Hiroshi"},
     {"八代亜紀", kArtist, "Yashiro Aki"},
     {"都はるみ", kArtist, "Miyako Harumi"},
     {"島倉千代子", kArtist, "Shimakura Chiyoko"},
