@@ -290,13 +290,25 @@ std::optional<std::string> EnglishNameSuggester::RomaniseJapanese(const std::str
         if (auto full = persons.FullName(japanese, analysed)) {
             return Chosen(std::move(*full), SuggestionSource::kPersonsName, mark);
         }
+        const auto points = CodePointsFromUtf8(japanese);
+        // A given name alone that MeCab reads as one is read so (麗奈 Rena), not taken
+        // for a surname and a given name (麗, 奈). One MeCab reads as no noun, or in
+        // pieces, is read as ENAMDICT reads the given name (瑛人 Akito, 唯 Yui, not the
+        // adverb tada); a noun stays the word it is (嵐 Arashi).
+        const bool one_word = analysed.size() == 1 && !analysed.front().reading.empty();
+        const bool one_given_name = one_word && analysed.front().name_part == "名";
+        if (points && !(one_word && analysed.front().part_of_speech == "名詞")) {
+            if (auto alone = persons.GivenNameAlone(*points, analysed)) {
+                return Chosen(std::move(*alone), SuggestionSource::kPersonsName, mark);
+            }
+        }
         // Also where MeCab cannot read a kanji name all: a name ENAMDICT has the parts
         // of is better than kanji read one by one (竹達彩奈, 奈 unread).
-        const auto points = CodePointsFromUtf8(japanese);
         const bool unread = !IsKatakanaWord(japanese) &&
                             std::any_of(analysed.begin(), analysed.end(),
                                         [](const Morpheme& m) { return m.reading.empty(); });
-        if (points && (ReadsAsPersonsName(analysed) || unread || KanjiThenHiraganaName(*points))) {
+        if (points && !one_given_name &&
+            (ReadsAsPersonsName(analysed) || unread || KanjiThenHiraganaName(*points))) {
             if (auto parts = persons.SurnameAndGivenName(*points, analysed)) {
                 return Chosen(std::move(*parts), SuggestionSource::kPersonsName, mark);
             }

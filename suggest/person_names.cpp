@@ -331,6 +331,29 @@ std::optional<PersonNames::Choice> PersonNames::SurnameAndGivenName(
     return Split(name, analysed);
 }
 
+std::optional<PersonNames::Choice> PersonNames::GivenNameAlone(
+    std::u32string_view name, const std::vector<Morpheme>& analysed) const {
+    constexpr std::size_t kLongestGivenNameAlone = 2;
+    if (name.empty() || name.size() > kLongestGivenNameAlone ||
+        !std::all_of(name.begin(), name.end(), IsKanji)) {
+        return std::nullopt;
+    }
+    const std::string text = Utf8FromCodePoints(name);
+    const std::string mecab = AnalysedReading(analysed, 0, text.size(), true);
+    SplitRanking ranking;
+    bool used = false;  // a reading some person is known to use
+    for (const NameReading& g : index_.Names(text)) {
+        if (!(g.Is("g") || g.Is("m") || g.Is("f")) || !IsAsciiText(g.romaji) ||
+            Morae(g.reading) < 2) {
+            continue;
+        }
+        const double score = Likelihood(g, g.given_names_read_so, mecab, {});
+        used = used || score >= 0;
+        ranking.Add(score < 0 ? Usual(g.given_names_read_so) : score, NameRomaji(g.romaji));
+    }
+    return ranking.best ? std::optional(ranking.Chosen(!used)) : std::nullopt;
+}
+
 std::optional<PersonNames::Choice> PersonNames::ForeignNames(std::u32string_view name) const {
     const Loanwords loanwords(index_);
     if (!index_.ForeignName(Utf8FromCodePoints(name)).names.empty()) {

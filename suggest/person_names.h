@@ -45,6 +45,13 @@ public:
     std::optional<Choice> SurnameAndGivenName(std::u32string_view name,
                                               const std::vector<Morpheme>& analysed) const;
 
+    // A singer known by a given name alone, of one or two kanji that MeCab reads in
+    // pieces or as no noun (瑛人 as 瑛 and the suffix jin, 唯 as the adverb tada): the
+    // given name's reading most persons in ENAMDICT have; nothing when ENAMDICT has it
+    // as no given name.
+    std::optional<Choice> GivenNameAlone(std::u32string_view name,
+                                         const std::vector<Morpheme>& analysed) const;
+
     // The name read as `reading` (hiragana) says: the whole name as ENAMDICT has it
     // with that reading, else a surname and a given name whose readings make it up;
     // nothing when ENAMDICT has neither.
