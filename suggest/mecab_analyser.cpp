@@ -56,6 +56,14 @@ Morpheme MorphemeOf(const MeCab::Node& node) {
         morpheme.reading = fields[kReadingField];
         morpheme.pronunciation = fields[kPronunciationField];
     }
+    // IPADIC has the kanji zero as a symbol that reads as itself: it is the numeral
+    // (五五七二三二〇, 一〇), so that a name of numerals is not left without romaji.
+    if (morpheme.surface == "〇" && morpheme.part_of_speech == "記号") {
+        morpheme.part_of_speech = "名詞";
+        morpheme.subdivision = "数";
+        morpheme.reading = "ゼロ";
+        morpheme.pronunciation = "ゼロ";
+    }
     return morpheme;
 }
 

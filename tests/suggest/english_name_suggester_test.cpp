@@ -327,6 +327,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"100万回の「I love you」", kTitle, "Hyakumankai no \"I love you\""},
                       TextCase{"3人と4人", kTitle, "Sannin to Yonin"}));
 
+// The kanji zero is a numeral, never a name left without romaji.
+INSTANTIATE_TEST_SUITE_P(KanjiZero, SuggestionRules,
+                         ::testing::Values(TextCase{"〇", kTitle, "Zero"},
+                                           TextCase{"一〇", kArtist, "Ju"}));
+
 // Loanwords written with エイ for the long e are found as EDICT writes them; a rare
 // English gloss of what is a proper name is no source word: the romaji is what
 // listeners know. A katakana word at the head of a compound is English too.
