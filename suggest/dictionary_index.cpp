@@ -227,7 +227,7 @@ std::vector<KanjiReading> DictionaryIndex::Kanji(std::string_view kanji) const {
             continue;
         }
         const char kind = fields[0].front();
-        if (kind == 'k' || kind == 'o' || kind == 'n') {
+        if (kind == 'k' || kind == 'w' || kind == 'o' || kind == 'n') {
             readings.push_back({static_cast<KanjiReading::Kind>(kind), fields[1]});
         }
     }

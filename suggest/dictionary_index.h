@@ -48,7 +48,14 @@ struct ForeignNameEntry {
 
 // One KANJIDIC reading of a kanji.
 struct KanjiReading {
-    enum class Kind : char { kJapanese = 'k', kChinese = 'o', kInNames = 'n' };
+    // kJapaneseWithEnding: the reading of the word the kanji makes with the kana written
+    // after it (唱 となえる, of 唱える), not of the kanji alone.
+    enum class Kind : char {
+        kJapanese = 'k',
+        kJapaneseWithEnding = 'w',
+        kChinese = 'o',
+        kInNames = 'n'
+    };
     Kind kind = Kind::kChinese;
     std::string_view reading;  // hiragana
 };

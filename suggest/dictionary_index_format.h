@@ -29,15 +29,15 @@ namespace musictidy::dictionary_index {
 // word (ニャン), which is Japanese.
 // Words (EDICT headwords with kanji): "P" for a common word or "-", then its
 // reading in hiragana; one record per reading, in EDICT's order.
-// Kanji (KANJIDIC): the kind of reading ("k" Japanese, "o" Chinese-derived, "n" in
-// names only), then the reading in hiragana without its okurigana mark; in
-// KANJIDIC's order.
+// Kanji (KANJIDIC): the kind of reading ("k" Japanese, "w" Japanese with the kana
+// written after the kanji, "o" Chinese-derived, "n" in names only), then the reading
+// in hiragana without its okurigana mark; in KANJIDIC's order.
 // Kana words (EDICT's readings, and its headwords written in hiragana, as hiragana):
 // "P" when one of the words read so is a common word, else "-".
 // Foreign names (ENAMDICT headwords in katakana, マイケル): ENAMDICT's types of the
 // name ("m", "p,s"), then its names in Latin letters, likeliest first, separated by
 // '|', then how many persons' full names in ENAMDICT spell it as the first.
-inline constexpr std::string_view kMagic = "musictidy dictionary index 7\n";
+inline constexpr std::string_view kMagic = "musictidy dictionary index 8\n";
 inline constexpr std::size_t kMagicSize = 32;
 inline constexpr std::uint32_t kTableCount = 6;
 inline constexpr std::uint32_t kSampleStride = 64;

@@ -163,8 +163,9 @@ std::optional<Chosen> ChosenPlaceReading(const std::vector<NameReading>& names,
     return Chosen{std::string(best->reading), mecab};
 }
 
-// The kanji read one by one from KANJIDIC: a kanji alone by its Japanese reading,
-// kanji together by their Chinese-derived ones. Empty when one has no reading.
+// The kanji read one by one from KANJIDIC: a kanji alone by its Japanese reading (蕾
+// tsubomi), else its Chinese-derived one (唱 sho, not the verb 唱える tonaeru), kanji
+// together by their Chinese-derived ones. Empty when one has no reading.
 std::string KanjiByKanji(std::string_view surface, const DictionaryIndex& index) {
     const auto points = CodePointsFromUtf8(surface);
     if (!points) {
@@ -178,9 +179,14 @@ std::string KanjiByKanji(std::string_view surface, const DictionaryIndex& index)
         if (readings.empty()) {
             return {};
         }
-        const auto found =
-            std::find_if(readings.begin(), readings.end(),
-                         [preferred](const KanjiReading& r) { return r.kind == preferred; });
+        const auto of_kind = [&readings](KanjiReading::Kind kind) {
+            return std::find_if(readings.begin(), readings.end(),
+                                [kind](const KanjiReading& r) { return r.kind == kind; });
+        };
+        auto found = of_kind(preferred);
+        if (found == readings.end()) {
+            found = of_kind(KanjiReading::Kind::kChinese);
+        }
         reading += found != readings.end() ? found->reading : readings.front().reading;
     }
     return reading;

@@ -559,7 +559,8 @@ bool IsKana(std::string_view token) {
            });
 }
 
-// Each kanji's readings: "k" Japanese (its okurigana mark dropped: さっ.と さっと),
+// Each kanji's readings: "k" Japanese, "w" Japanese with the kana written after the
+// kanji (its okurigana mark dropped: とな.える となえる, the reading of 唱える, not of 唱),
 // "o" Chinese-derived, "n" read so in names only; prefixes and suffixes (-か) left out.
 using KanjiTable = std::map<std::string, std::vector<std::string>>;
 
@@ -584,7 +585,8 @@ KanjiTable ReadKanji(const std::vector<std::string>& lines) {
                 break;
             } else if (IsKana(token) && token.find('-') == std::string::npos) {
                 const bool katakana = HiraganaOf(token) != token;
-                std::string record(1, in_names ? 'n' : katakana ? 'o' : 'k');
+                const bool with_ending = token.find('.') != std::string::npos;
+                std::string record(1, in_names ? 'n' : katakana ? 'o' : with_ending ? 'w' : 'k');
                 record.push_back('\t');
                 record += HiraganaOf(token);
                 std::erase(record, '.');

@@ -31,7 +31,8 @@ std::string SmallIndex() {
         std::string("山田太郎") + '\0' + "h\tやまだたろう\tYamada Tarou\t0\t0\t0\n";
     const std::string loanwords = std::string("ラブ") + '\0' + "P\tlove\n";
     const std::string words = std::string("粉雪") + '\0' + "-\tこなゆき\nP\tこゆき\n";
-    const std::string kanji = std::string("颯") + '\0' + "o\tさつ\nk\tさっと\nn\tはやて\n";
+    const std::string kanji =
+        std::string("颯") + '\0' + "o\tさつ\nw\tさっと\nk\tはやて\nn\tはやて\n";
     const std::string kana_words = std::string("きもち") + '\0' + "P\n";
     const std::string foreign_names = std::string("ジョン") + '\0' + "g\tJon|John\t0\n";
     std::vector<std::string> texts = {names, loanwords, words, kanji, kana_words, foreign_names};
@@ -77,11 +78,12 @@ TEST(DictionaryIndex, ASmallIndexIsReadAsWritten) {
     EXPECT_EQ(words[0].reading, "こなゆき");
     EXPECT_TRUE(words[1].common);
     const auto kanji = index->Kanji("颯");
-    ASSERT_EQ(kanji.size(), 3u);
+    ASSERT_EQ(kanji.size(), 4u);
     EXPECT_EQ(kanji[0].kind, KanjiReading::Kind::kChinese);
-    EXPECT_EQ(kanji[1].kind, KanjiReading::Kind::kJapanese);
-    EXPECT_EQ(kanji[2].kind, KanjiReading::Kind::kInNames);
-    EXPECT_EQ(kanji[2].reading, "はやて");
+    EXPECT_EQ(kanji[1].kind, KanjiReading::Kind::kJapaneseWithEnding);
+    EXPECT_EQ(kanji[2].kind, KanjiReading::Kind::kJapanese);
+    EXPECT_EQ(kanji[3].kind, KanjiReading::Kind::kInNames);
+    EXPECT_EQ(kanji[3].reading, "はやて");
     const auto kimochi = index->LookUpKanaWord("きもち");
     EXPECT_TRUE(kimochi.found && kimochi.common && !kimochi.longer_words);
     const auto ki = index->LookUpKanaWord("き");
@@ -164,6 +166,11 @@ TEST(DictionaryIndex, TheBuildsIndexHoldsPersonsLoanwordsWordsAndKanji) {
     }));
     EXPECT_TRUE(std::none_of(kazama.begin(), kazama.end(),
                              [](const KanjiReading& r) { return r.reading.empty(); }));
+    // The reading of 唱える is not that of 唱 alone.
+    const auto chant = index->Kanji("唱");
+    EXPECT_TRUE(std::any_of(chant.begin(), chant.end(), [](const KanjiReading& r) {
+        return r.kind == KanjiReading::Kind::kJapaneseWithEnding && r.reading == "となえる";
+    }));
     // Foreign persons kept without the marks between their names; a name spelled first
     // as most persons' full names spell it (ジョン・レノン John), not as its own entry.
     const auto paul = index->ForeignName("ポールマッカートニー");

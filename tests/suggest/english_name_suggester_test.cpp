@@ -392,7 +392,7 @@ INSTANTIATE_TEST_SUITE_P(DictionaryWords, SuggestionRules,
 
 // A kanji MeCab cannot read still gets a name, marked as the guess it is: as most
 // persons in ENAMDICT read it for an artist (the next likeliest offered beside it),
-// from KANJIDIC for a title.
+// from KANJIDIC for a title (a Japanese reading of the kanji alone, else its Chinese one).
 TEST(SuggestionsOfUnreadKanji, AreMarkedGuesses) {
     EnglishNameSuggester suggester(testing::TestPlaces());
     const auto artist = suggester.SuggestWithSource("颯", kArtist);
@@ -402,8 +402,10 @@ TEST(SuggestionsOfUnreadKanji, AreMarkedGuesses) {
     EXPECT_NE(artist->mark.alternative, artist->text);
     const auto title = suggester.SuggestWithSource("颯の歌", kTitle);
     ASSERT_TRUE(title.has_value());
-    EXPECT_EQ(title->text, "Satto no Uta");
+    EXPECT_EQ(title->text, "Satsu no Uta");
     EXPECT_EQ(title->mark.source, SuggestionSource::kGuessKanjiAlone);
+    // KANJIDIC's Japanese reading of 唱 is that of the verb 唱える, not of the kanji alone.
+    EXPECT_EQ(suggester.Suggest("唱", kTitle), "Sho");
     const auto coined = suggester.SuggestWithSource("残響散歌", kTitle);
     ASSERT_TRUE(coined.has_value());
     EXPECT_EQ(coined->mark.source, SuggestionSource::kGuessKanjiAlone);
