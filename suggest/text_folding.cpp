@@ -88,6 +88,20 @@ bool JoinSoundMark(std::u32string& folded, bool semi_voiced) {
     return false;
 }
 
+// A kana iteration mark (ゝ ゞ ヽ ヾ) after a kana: that kana again, voiced after ゞ and
+// ヾ (すゝき susuki, みすゞ misuzu). Nothing where no kana is before it.
+bool RepeatKana(std::u32string& folded, char32_t mark) {
+    if (folded.empty() || !(IsHiragana(folded.back()) || IsKatakana(folded.back())) ||
+        folded.back() == U'ー') {
+        return false;
+    }
+    folded.push_back(folded.back());
+    if (mark == U'\u309E' || mark == U'\u30FE') {
+        JoinSoundMark(folded, false);
+    }
+    return true;
+}
+
 // Latin letters with accents and ligatures (U+00C0 to U+017F) in ASCII: the letters of
 // their Unicode compatibility decompositions without the marks ("Björk" is "Bjork"),
 // and the usual spellings of the letters that have none (ß "ss", Ø "O", Œ "OE").
@@ -130,6 +144,9 @@ std::optional<std::u32string> FoldToAsciiAndJapanese(std::u32string_view text) {
         // below) joins them as a hyphen does (ニュートン＝ジョン Newton-John).
         if (IsMarkBetweenNames(c) && c != U'\u30FB' && inside_katakana) {
             folded.push_back(U'-');
+        } else if ((c == U'\u309D' || c == U'\u309E' || c == U'\u30FD' || c == U'\u30FE') &&
+                   RepeatKana(folded, c)) {
+            continue;
         } else if (c < 0x80 || IsJapaneseLetter(c)) {
             folded.push_back(c);
         } else if ((c == U'\uFF5E' || c == U'\u301C') && inside_katakana) {

@@ -14,8 +14,8 @@ bool IsJapaneseLetter(char32_t c) noexcept;
 // digits and signs, Latin letters with accents ("Björk" "Bjork"), the ideographic space, Japanese
 // punctuation (・ a space, 、 ", ", 「」 quotes, ～ "~"). Half-width katakana become full-width,
 // and a separate voiced sound mark joins the kana before it; circled numbers are digits, other
-// signs and emoji a break between words. What is left is ASCII or Japanese letters; nothing
-// when some other character remains (Hangul, Cyrillic).
+// signs and emoji a break between words; a kana iteration mark is the kana it repeats. What is left
+// is ASCII or Japanese letters; nothing when some other character remains (Hangul, Cyrillic).
 std::optional<std::u32string> FoldToAsciiAndJapanese(std::u32string_view text);
 
 }  // namespace musictidy

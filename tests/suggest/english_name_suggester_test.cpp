@@ -327,6 +327,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"100万回の「I love you」", kTitle, "Hyakumankai no \"I love you\""},
                       TextCase{"3人と4人", kTitle, "Sannin to Yonin"}));
 
+// A kana iteration mark is the kana it repeats, voiced after ゞ.
+INSTANTIATE_TEST_SUITE_P(KanaIterationMarks, SuggestionRules,
+                         ::testing::Values(TextCase{"昭和枯れすゝき", kTitle, "Showa Karesusuki"},
+                                           TextCase{"こゝろ", kTitle, "Kokoro"},
+                                           TextCase{"金子みすゞ", kArtist, "Kaneko Misuzu"}));
+
 // The kanji zero is a numeral, never a name left without romaji.
 INSTANTIATE_TEST_SUITE_P(KanjiZero, SuggestionRules,
                          ::testing::Values(TextCase{"〇", kTitle, "Zero"},
