@@ -49,7 +49,12 @@ bool JoinsPrevious(const Morpheme& previous, const Morpheme& morpheme, NameKind 
         return r.starts_with("テ") || r.starts_with("デ") || r.starts_with("チャ") ||
                r.starts_with("ジャ");
     }
-    return sub == "接尾" && (pos == "名詞" || pos == "動詞" || pos == "形容詞");
+    // A suffix is written with the word it follows; after a particle written apart or a
+    // sign, MeCab took a word for one (ロストワンの号哭: 号 gou), which stands apart too.
+    const bool after_particle_apart =
+        previous.part_of_speech == "助詞" && previous.subdivision != "接続助詞";
+    return sub == "接尾" && (pos == "名詞" || pos == "動詞" || pos == "形容詞") &&
+           !after_particle_apart && previous.part_of_speech != "記号";
 }
 
 bool IsParticleOrCopula(const Morpheme& morpheme) {

@@ -327,6 +327,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"100万回の「I love you」", kTitle, "Hyakumankai no \"I love you\""},
                       TextCase{"3人と4人", kTitle, "Sannin to Yonin"}));
 
+// A word MeCab takes for a suffix after a particle stands apart from the particle; a
+// suffix after a verb's te-form stays with it.
+INSTANTIATE_TEST_SUITE_P(SuffixAfterParticle, SuggestionRules,
+                         ::testing::Values(TextCase{"夢の号", kTitle, "Yume no Go"},
+                                           TextCase{"神聖かまってちゃん", kArtist,
+                                                    "Shinsei Kamattechan"}));
+
 // A kana iteration mark is the kana it repeats, voiced after ゞ.
 INSTANTIATE_TEST_SUITE_P(KanaIterationMarks, SuggestionRules,
                          ::testing::Values(TextCase{"昭和枯れすゝき", kTitle, "Showa Karesusuki"},
