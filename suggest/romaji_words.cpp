@@ -98,17 +98,18 @@ std::optional<std::u32string> SpokenKana(const Morpheme& morpheme) {
 }
 
 // The geographic words a place's name ends with, written apart from it: 襟裳岬
-// "Erimo Misaki", 津軽海峡 "Tsugaru Kaikyo", 能登半島 "Noto Hanto".
+// "Erimo Misaki", 津軽海峡 "Tsugaru Kaikyo", 能登半島 "Noto Hanto", 津軽平野 "Tsugaru
+// Heiya", 志賀高原 "Shiga Kogen".
 struct PlaceWord {
     std::string_view surface;
     std::string_view reading;
     std::string_view pronunciation;
 };
 constexpr PlaceWord kPlaceWords[] = {
-    {"岬", "ミサキ", "ミサキ"},
-    {"海峡", "カイキョウ", "カイキョー"},
-    {"半島", "ハントウ", "ハントー"},
-    {"海岸", "カイガン", "カイガン"},
+    {"岬", "ミサキ", "ミサキ"},       {"海峡", "カイキョウ", "カイキョー"},
+    {"半島", "ハントウ", "ハントー"}, {"海岸", "カイガン", "カイガン"},
+    {"平野", "ヘイヤ", "ヘイヤ"},     {"高原", "コウゲン", "コーゲン"},
+    {"盆地", "ボンチ", "ボンチ"},     {"諸島", "ショトウ", "ショトー"},
 };
 
 // The morphemes with a place's name MeCab reads as one word split before its

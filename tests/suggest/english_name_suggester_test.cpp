@@ -434,7 +434,9 @@ INSTANTIATE_TEST_SUITE_P(QuotingParticle, SuggestionRules,
 INSTANTIATE_TEST_SUITE_P(PlaceNames, SuggestionRules,
                          ::testing::Values(TextCase{"襟裳岬", kTitle, "Erimo Misaki"},
                                            TextCase{"津軽海峡", kTitle, "Tsugaru Kaikyo"},
-                                           TextCase{"能登半島", kTitle, "Noto Hanto"}));
+                                           TextCase{"能登半島", kTitle, "Noto Hanto"},
+                                           TextCase{"津軽平野", kTitle, "Tsugaru Heiya"},
+                                           TextCase{"志賀高原", kTitle, "Shiga Kogen"}));
 
 // A place MeCab reads kanji by kanji is read as ENAMDICT reads the place, a guess
 // with MeCab's reading beside it.
