@@ -380,14 +380,8 @@ std::optional<std::string> EnglishNameSuggester::Written(const std::vector<Morph
 std::string EnglishNameSuggester::CloseReading(const std::string& japanese,
                                                const std::string& likeliest, NameKind kind,
                                                bool starts_text, bool dictionaries) {
-    const auto readings = analyser_.AnalyseCosted(japanese, kReadingsToCompare);
-    if (readings.size() < 2) {
-        return {};
-    }
+    const auto readings = analyser_.AnalyseCosted(japanese, kReadingsToCompare, kCloseReadingCost);
     for (std::size_t i = 1; i < readings.size(); ++i) {
-        if (readings[i].cost - readings.front().cost > kCloseReadingCost) {
-            break;
-        }
         if (HasStrayFiller(readings[i].morphemes, starts_text)) {
             continue;
         }

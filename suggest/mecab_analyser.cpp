@@ -171,8 +171,8 @@ std::vector<std::vector<Morpheme>> MecabAnalyser::AnalyseBest(std::string_view t
     return analyses;
 }
 
-std::vector<MecabAnalyser::CostedReading> MecabAnalyser::AnalyseCosted(std::string_view text,
-                                                                       std::size_t count) {
+std::vector<MecabAnalyser::CostedReading> MecabAnalyser::AnalyseCosted(
+    std::string_view text, std::size_t count, std::optional<long> most_extra_cost) {
     std::vector<CostedReading> analyses;
     lattice_->set_request_type(count > 1 ? MECAB_NBEST : MECAB_ONE_BEST);
     lattice_->set_sentence(text.data(), text.size());
@@ -180,7 +180,12 @@ std::vector<MecabAnalyser::CostedReading> MecabAnalyser::AnalyseCosted(std::stri
         return analyses;
     }
     do {
-        analyses.push_back({MorphemesOfLattice(), CostOfLattice()});
+        const long cost = CostOfLattice();
+        if (most_extra_cost && !analyses.empty() &&
+            cost - analyses.front().cost > *most_extra_cost) {
+            break;
+        }
+        analyses.push_back({MorphemesOfLattice(), cost});
     } while (analyses.size() < count && lattice_->next());
     return analyses;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,8 +38,11 @@ public:
         std::vector<Morpheme> morphemes;
         long cost = 0;
     };
-    // As AnalyseBest, each reading with its cost.
-    std::vector<CostedReading> AnalyseCosted(std::string_view text, std::size_t count);
+    // As AnalyseBest, each reading with its cost; with `most_extra_cost`, only the
+    // readings up to the first that costs more than that over the likeliest (the words
+    // of the others are not made).
+    std::vector<CostedReading> AnalyseCosted(std::string_view text, std::size_t count,
+                                             std::optional<long> most_extra_cost = std::nullopt);
 
 private:
     std::vector<Morpheme> MorphemesOfLattice() const;
