@@ -228,7 +228,11 @@ PersonNames EnglishNameSuggester::Persons() {
 }
 
 std::vector<Morpheme> EnglishNameSuggester::Analyse(std::string_view japanese, bool starts_text) {
-    auto best = analyser_.Analyse(japanese);
+    return NoMakeshift(japanese, starts_text, analyser_.Analyse(japanese));
+}
+
+std::vector<Morpheme> EnglishNameSuggester::NoMakeshift(std::string_view japanese, bool starts_text,
+                                                        std::vector<Morpheme> best) {
     if (!HasStrayFiller(best, starts_text)) {
         return best;
     }
@@ -281,8 +285,12 @@ std::optional<std::string> EnglishNameSuggester::RomaniseJapanese(const std::str
         }
     }
     const bool dictionaries = known_names && index_.has_value();
-    // One analysis serves the person's name and the words.
-    auto analysed = Analyse(japanese, starts_text);
+    // One analysis serves the person's name and the words; MeCab's next likeliest
+    // readings, made with it, the offer of another reading.
+    const auto readings = analyser_.AnalyseCosted(japanese, kReadingsToCompare, kCloseReadingCost);
+    auto analysed =
+        NoMakeshift(japanese, starts_text,
+                    readings.empty() ? std::vector<Morpheme>() : readings.front().morphemes);
     if (kind == NameKind::kArtist && dictionaries) {
         // A person ENAMDICT knows; else a surname and a given name it knows, where
         // MeCab too reads a name (a band's name is no surname and given name).
@@ -339,7 +347,7 @@ std::optional<std::string> EnglishNameSuggester::RomaniseJapanese(const std::str
         own.Add(SuggestionSource::kGuessTwoReadings, std::move(dictionaries_other));
     }
     if (romaji && !own.IsGuess()) {
-        if (std::string other = CloseReading(japanese, *romaji, kind, starts_text, dictionaries);
+        if (std::string other = CloseReading(readings, *romaji, kind, starts_text, dictionaries);
             !other.empty()) {
             own.Add(SuggestionSource::kGuessTwoReadings, std::move(other));
         }
@@ -377,10 +385,9 @@ std::optional<std::string> EnglishNameSuggester::Written(const std::vector<Morph
     return romaji;
 }
 
-std::string EnglishNameSuggester::CloseReading(const std::string& japanese,
-                                               const std::string& likeliest, NameKind kind,
-                                               bool starts_text, bool dictionaries) {
-    const auto readings = analyser_.AnalyseCosted(japanese, kReadingsToCompare, kCloseReadingCost);
+std::string EnglishNameSuggester::CloseReading(
+    const std::vector<MecabAnalyser::CostedReading>& readings, const std::string& likeliest,
+    NameKind kind, bool starts_text, bool dictionaries) {
     for (std::size_t i = 1; i < readings.size(); ++i) {
         if (HasStrayFiller(readings[i].morphemes, starts_text)) {
             continue;

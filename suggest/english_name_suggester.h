@@ -81,14 +81,18 @@ private:
     // (hiragana), romanised; nothing when none does.
     std::optional<std::string> ReadAs(std::string_view text, const std::string& kana,
                                       NameKind kind);
-    // Another reading of the text MeCab finds nearly as likely as `likeliest`,
-    // romanised; empty when there is none.
-    std::string CloseReading(const std::string& japanese, const std::string& likeliest,
-                             NameKind kind, bool starts_text, bool dictionaries);
+    // Another of MeCab's `readings` of a text (the likeliest first, then those nearly as
+    // likely) that romanises otherwise than `likeliest`; empty when there is none.
+    std::string CloseReading(const std::vector<MecabAnalyser::CostedReading>& readings,
+                             const std::string& likeliest, NameKind kind, bool starts_text,
+                             bool dictionaries);
     // Names read with the index, and with the analyser for a word on its own.
     PersonNames Persons();
     // The likeliest reading of a text that is not a makeshift.
     std::vector<Morpheme> Analyse(std::string_view japanese, bool starts_text);
+    // The same, MeCab's likeliest reading `best` given.
+    std::vector<Morpheme> NoMakeshift(std::string_view japanese, bool starts_text,
+                                      std::vector<Morpheme> best);
     // An artist's analysed name with the readings a name needs; nothing when the
     // dictionary can only guess it.
     std::optional<std::vector<Morpheme>> AnalyseName(std::vector<Morpheme> morphemes);
