@@ -404,8 +404,18 @@ std::string EnglishNameSuggester::CloseReading(
     return {};
 }
 
+const std::optional<std::string>& EnglishNameSuggester::LoanwordEnglish(
+    const std::u32string& katakana, NameKind kind) {
+    auto& known = loanword_english_[kind == NameKind::kArtist ? 1 : 0];
+    const auto found = known.find(katakana);
+    if (found != known.end()) {
+        return found->second;
+    }
+    return known.emplace(katakana, Loanwords(*index_).English(katakana, kind)).first->second;
+}
+
 std::optional<std::vector<RomajiWord>> EnglishNameSuggester::Words(
-    const std::vector<Morpheme>& morphemes, NameKind kind, SuggestionMark& mark) const {
+    const std::vector<Morpheme>& morphemes, NameKind kind, SuggestionMark& mark) {
     const Loanwords loanwords(*index_);
     std::vector<RomajiWord> words;
     std::vector<Morpheme> japanese;
@@ -435,7 +445,7 @@ std::optional<std::vector<RomajiWord>> EnglishNameSuggester::Words(
             points->size() <= PersonNames::kLongestKatakanaGivenName) {
             end = i;
         }
-        auto english = end > i && points ? loanwords.English(*points, kind) : std::nullopt;
+        auto english = end > i && points ? LoanwordEnglish(*points, kind) : std::nullopt;
         // A title's Japanese phrase in katakana, divided as it reads (アイノカタチ).
         const auto phrase = !english && end > i && points && kind == NameKind::kTitle
                                 ? KatakanaPhraseWords(*points, *index_, i > 0)

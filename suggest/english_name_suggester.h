@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "model/places.h"
@@ -98,12 +99,17 @@ private:
     std::optional<std::vector<Morpheme>> AnalyseName(std::vector<Morpheme> morphemes);
     // The words of an analysed text, its katakana loanwords in English.
     std::optional<std::vector<RomajiWord>> Words(const std::vector<Morpheme>& morphemes,
-                                                 NameKind kind, SuggestionMark& mark) const;
+                                                 NameKind kind, SuggestionMark& mark);
+    // A katakana word's English (Loanwords::English), looked up once for each word and
+    // kind: the same words come back in title after title (ライブ, バージョン).
+    const std::optional<std::string>& LoanwordEnglish(const std::u32string& katakana,
+                                                      NameKind kind);
 
     MecabAnalyser analyser_;
     std::optional<DictionaryIndex> index_;
     RememberedNames remembered_;
     bool known_artists_ = true;
+    std::unordered_map<std::u32string, std::optional<std::string>> loanword_english_[2];
 };
 
 }  // namespace musictidy
