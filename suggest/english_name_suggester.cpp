@@ -299,12 +299,12 @@ std::optional<std::string> EnglishNameSuggester::RomaniseJapanese(const std::str
             return Chosen(std::move(*full), SuggestionSource::kPersonsName, mark);
         }
         const auto points = CodePointsFromUtf8(japanese);
-        // A given name alone that MeCab reads as one is read so (麗奈 Rena), not taken
-        // for a surname and a given name (麗, 奈). One MeCab reads as no noun, or in
-        // pieces, is read as ENAMDICT reads the given name (瑛人 Akito, 唯 Yui, not the
+        // A given name or a surname alone that MeCab reads as one is read so (麗奈 Rena,
+        // 崎本 Sakimoto), not taken for a surname and a given name (麗, 奈). One MeCab reads as no
+        // noun, or in pieces, is read as ENAMDICT reads the given name (瑛人 Akito, 唯 Yui, not the
         // adverb tada); a noun stays the word it is (嵐 Arashi).
         const bool one_word = analysed.size() == 1 && !analysed.front().reading.empty();
-        const bool one_given_name = one_word && analysed.front().name_part == "名";
+        const bool one_name = one_word && !analysed.front().name_part.empty();
         if (points && !(one_word && analysed.front().part_of_speech == "名詞")) {
             if (auto alone = persons.GivenNameAlone(*points, analysed)) {
                 return Chosen(std::move(*alone), SuggestionSource::kPersonsName, mark);
@@ -315,7 +315,7 @@ std::optional<std::string> EnglishNameSuggester::RomaniseJapanese(const std::str
         const bool unread = !IsKatakanaWord(japanese) &&
                             std::any_of(analysed.begin(), analysed.end(),
                                         [](const Morpheme& m) { return m.reading.empty(); });
-        if (points && !one_given_name &&
+        if (points && !one_name &&
             (ReadsAsPersonsName(analysed) || unread || KanjiThenHiraganaName(*points))) {
             if (auto parts = persons.SurnameAndGivenName(*points, analysed)) {
                 return Chosen(std::move(*parts), SuggestionSource::kPersonsName, mark);

@@ -291,14 +291,15 @@ INSTANTIATE_TEST_SUITE_P(SurnameThenHiraganaName, SuggestionRules,
                                            TextCase{"神聖かまってちゃん", kArtist,
                                                     "Shinsei Kamattechan"}));
 
-// A singer known by a given name alone: as MeCab reads it where it reads one given name,
-// as ENAMDICT reads the given name where MeCab reads pieces or no noun; a common noun
-// stays the word.
+// A singer known by a given name alone: as MeCab reads it where it reads one given name
+// (a surname alone likewise), as ENAMDICT reads the given name where MeCab reads pieces
+// or no noun; a common noun stays the word.
 INSTANTIATE_TEST_SUITE_P(
     GivenNameAlone, SuggestionRules,
     ::testing::Values(TextCase{"麗奈", kArtist, "Rena"}, TextCase{"佳奈", kArtist, "Kana"},
-                      TextCase{"琴音", kArtist, "Kotone"}, TextCase{"唯", kArtist, "Yui"},
-                      TextCase{"嵐", kArtist, "Arashi"}, TextCase{"風", kArtist, "Kaze"}));
+                      TextCase{"﨑本", kArtist, "Sakimoto"}, TextCase{"琴音", kArtist, "Kotone"},
+                      TextCase{"唯", kArtist, "Yui"}, TextCase{"嵐", kArtist, "Arashi"},
+                      TextCase{"風", kArtist, "Kaze"}));
 
 // With neither ENAMDICT nor EDICT: MeCab's readings alone, and a given name it has
 // only in pieces is a guess that leaves the cell empty.
