@@ -299,10 +299,10 @@ std::optional<std::string> EnglishNameSuggester::RomaniseJapanese(const std::str
             return Chosen(std::move(*full), SuggestionSource::kPersonsName, mark);
         }
         const auto points = CodePointsFromUtf8(japanese);
-        // A given name or a surname alone that MeCab reads as one is read so (麗奈 Rena,
-        // 崎本 Sakimoto), not taken for a surname and a given name (麗, 奈). One MeCab reads as no
-        // noun, or in pieces, is read as ENAMDICT reads the given name (瑛人 Akito, 唯 Yui, not the
-        // adverb tada); a noun stays the word it is (嵐 Arashi).
+        // A given name or a surname alone that MeCab reads as one is read so
+        // (麗奈 Rena, 崎本 Sakimoto), not taken for a surname and a given name (麗, 奈).
+        // One MeCab reads as no noun, or in pieces, is read as ENAMDICT reads the given
+        // name (瑛人 Akito, 唯 Yui, not the adverb tada); a noun stays the word (嵐 Arashi).
         const bool one_word = analysed.size() == 1 && !analysed.front().reading.empty();
         const bool one_name = one_word && !analysed.front().name_part.empty();
         if (points && !(one_word && analysed.front().part_of_speech == "名詞")) {
