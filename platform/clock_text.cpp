@@ -39,11 +39,10 @@ int OffsetMinutes(const std::tm& local, const std::tm& utc) {
 
 }  // namespace
 
-RunTimeTexts RunTimeNow() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+RunTimeTexts RunTimeTextsAt(std::chrono::system_clock::time_point moment) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(moment);
     const auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+        std::chrono::duration_cast<std::chrono::milliseconds>(moment.time_since_epoch()).count() %
         1000;
     const std::tm utc = Utc(seconds);
     const std::tm local = Local(seconds);
@@ -58,6 +57,10 @@ RunTimeTexts RunTimeNow() {
                   local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                   local.tm_min, local.tm_sec, offset < 0 ? '-' : '+', size / 60, size % 60);
     return {sortable, readable};
+}
+
+RunTimeTexts RunTimeNow() {
+    return RunTimeTextsAt(std::chrono::system_clock::now());
 }
 
 }  // namespace musictidy

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace musictidy {
@@ -10,6 +11,8 @@ struct RunTimeTexts {
     std::string local;     // local time, "2026-12-15 21:34:56 +09:00": for people
 };
 
+// The texts of a given moment, and of now.
+RunTimeTexts RunTimeTextsAt(std::chrono::system_clock::time_point moment);
 RunTimeTexts RunTimeNow();
 
 }  // namespace musictidy

@@ -10,14 +10,13 @@
 #include <sys/stat.h>
 
 #include <chrono>
-#include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "journal_watch.h"
 #include "messages/run_text.h"
+#include "platform/clock_text.h"
 #include "platform/command_error.h"
 #include "platform/path_text.h"
 #include "platform/record_file.h"
@@ -230,16 +229,8 @@ TEST(UndoTrust, RunsStartedInOneMillisecondEachKeepAJournal) {
     fs::create_directories(folder);
     const auto now = std::chrono::system_clock::now();
     for (int ms = -10; ms < 3000; ++ms) {
-        const auto at = std::chrono::time_point_cast<std::chrono::milliseconds>(
-            now + std::chrono::milliseconds(ms));
-        const std::time_t seconds = std::chrono::system_clock::to_time_t(at);
-        std::tm utc{};
-        gmtime_r(&seconds, &utc);
-        char name[64];
-        std::snprintf(name, sizeof name, "%04d%02d%02dT%02d%02d%02d.%03dZ-rename.tsv",
-                      utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min,
-                      utc.tm_sec, static_cast<int>(at.time_since_epoch().count() % 1000));
-        WriteBytes(folder / name, "");
+        const auto at = now + std::chrono::milliseconds(ms);
+        WriteBytes(folder / (RunTimeTextsAt(at).sortable + "-rename.tsv"), "");
     }
     const std::string journal = RenameOne(dir, "a.mp3", "Song");
     EXPECT_THAT(journal, HasSubstr("Z-rename-2.tsv"));
