@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "suggest/common_word_reading.h"
 #include "suggest/kana_phrase.h"
 #include "suggest/kana_romaniser.h"
 #include "suggest/kana_text.h"
@@ -289,6 +290,33 @@ void CompoundSecondHalves(std::vector<Morpheme>& morphemes) {
     }
 }
 
+// Nouns MeCab reads whole otherwise than EDICT, read as EDICT reads them: first those
+// whose reading EDICT lacks, then those EDICT reads otherwise in common use, with
+// MeCab's reading the other where nothing else was unclear.
+void CommonNounReadings(MendedReading& mended, const DictionaryIndex& index) {
+    std::vector<std::pair<std::size_t, std::string>> commoner;
+    for (std::size_t i = 0; i < mended.morphemes.size(); ++i) {
+        auto common = CommonReadingOfNoun(mended.morphemes[i], index);
+        if (!common) {
+            continue;
+        }
+        if (common->mecab_also_read) {
+            commoner.emplace_back(i, std::move(common->reading));
+            continue;
+        }
+        mended.morphemes[i] = DictionaryWord(mended.morphemes[i].surface, common->reading);
+    }
+    if (commoner.empty()) {
+        return;
+    }
+    if (!mended.other) {
+        mended.other = mended.morphemes;
+    }
+    for (const auto& [i, reading] : commoner) {
+        mended.morphemes[i] = DictionaryWord(mended.morphemes[i].surface, reading);
+    }
+}
+
 // A loanword written in hiragana (らいおんハート, ばななの涙), which MeCab cuts into
 // pieces: in katakana, so that it is English as a loanword is, where it is a common
 // one and EDICT has no Japanese word read so.
@@ -509,6 +537,9 @@ MendedReading MendedWithDictionaries(const std::vector<Morpheme>& morphemes,
         KatakanaHeadsApart(kind == NameKind::kTitle ? KanaPhraseWords(words, index) : words), index,
         kind, mended);
     CompoundSecondHalves(mended.morphemes);
+    if (kind == NameKind::kTitle) {
+        CommonNounReadings(mended, index);
+    }
     const bool coined = kind == NameKind::kTitle && ReadCoinedWords(mended.morphemes, index);
     if (kind == NameKind::kTitle) {
         SongWordReadings(mended);

@@ -404,6 +404,25 @@ INSTANTIATE_TEST_SUITE_P(DictionaryWords, SuggestionRules,
                                            TextCase{"荒城の月", kTitle, "Kojo no Tsuki"},
                                            TextCase{"天の川", kTitle, "Amanogawa"}));
 
+// A word MeCab reads whole otherwise than EDICT: EDICT's reading where MeCab's is not
+// one EDICT has; EDICT's common reading, a guess with MeCab's beside it, where MeCab's is
+// not common. A kanji alone keeps MeCab's reading (EDICT marks 街 common as gai only).
+TEST(SuggestionsOfWords, AreReadAsEdictReadsThem) {
+    EnglishNameSuggester suggester(testing::TestPlaces());
+    const auto unknown = suggester.SuggestWithSource("脱法ロック", kTitle);
+    ASSERT_TRUE(unknown.has_value());
+    EXPECT_EQ(unknown->text, "Dappo Rock");
+    EXPECT_FALSE(unknown->mark.IsGuess());
+    const auto uncommon = suggester.SuggestWithSource("一途", kTitle);
+    ASSERT_TRUE(uncommon.has_value());
+    EXPECT_EQ(uncommon->text, "Ichizu");
+    EXPECT_TRUE(uncommon->mark.IsGuess());
+    EXPECT_EQ(uncommon->mark.alternative, "Itto");
+    const auto alone = suggester.SuggestWithSource("海の見える街", kTitle);
+    ASSERT_TRUE(alone.has_value());
+    EXPECT_EQ(alone->text, "Umi no Mieru Machi");
+}
+
 // A kanji MeCab cannot read still gets a name, marked as the guess it is: as most
 // persons in ENAMDICT read it for an artist (the next likeliest offered beside it),
 // from KANJIDIC for a title (a Japanese reading of the kanji alone, else its Chinese one).
