@@ -1,9 +1,13 @@
 #include "suggest/number_reading.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <iterator>
 #include <string_view>
 #include <utility>
+
+#include "suggest/kana_text.h"
 
 namespace musictidy {
 
@@ -194,6 +198,38 @@ constexpr PlainCounter kPlainCounters[] = {
     {U'枚', "mai", '\0'},  {U'幕', "maku", '\0'}, {U'週', "shu", 's'},
 };
 
+// Counters of things whose h turns b after a number ending in n (三本 sanbon, 千匹
+// senbiki) and p after one whose last sound doubles (一本 ippon, 百杯 hyappai).
+struct ThingCounter {
+    char32_t counter;
+    std::string_view plain;
+    std::string_view voiced;
+    std::string_view popped;
+};
+constexpr ThingCounter kThingCounters[] = {
+    {U'本', "hon", "bon", "pon"},
+    {U'匹', "hiki", "biki", "piki"},
+    {U'杯', "hai", "bai", "pai"},
+};
+
+std::optional<std::string> ThingsCounted(unsigned long long n, char32_t counter) {
+    const auto* const thing =
+        std::find_if(std::begin(kThingCounters), std::end(kThingCounters),
+                     [counter](const ThingCounter& c) { return c.counter == counter; });
+    if (thing == std::end(kThingCounters)) {
+        return std::nullopt;
+    }
+    const std::string number = NumberRomaji(n);
+    if (number.ends_with("hyaku")) {
+        return number.substr(0, number.size() - 2) + "p" + std::string(thing->popped);
+    }
+    if (const auto doubled = Geminated(number, 'p')) {
+        return *doubled + std::string(thing->popped);
+    }
+    const bool voiced = number.ends_with('n') && !number.ends_with("yon");
+    return number + std::string(voiced ? thing->voiced : thing->plain);
+}
+
 std::optional<std::string> Counted(unsigned long long n, char32_t counter) {
     const std::string number = NumberRomaji(n);
     for (const PlainCounter& plain : kPlainCounters) {
@@ -298,6 +334,12 @@ std::optional<NumberWithCounter> NumberWithCounterAt(std::u32string_view text, s
     }
     if (!romaji && end < text.size()) {
         romaji = Counted(*number, text[end]);
+    }
+    // Not where a kanji other than the ordinal's 目 follows: the number and counter
+    // begin a place's name there (六本木 Roppongi, 二本松 Nihonmatsu).
+    if (!romaji && end < text.size() &&
+        (end + 1 >= text.size() || !IsKanji(text[end + 1]) || text[end + 1] == U'目')) {
+        romaji = ThingsCounted(*number, text[end]);
     }
     if (!romaji && with_units) {
         // Such a number is read whole, counter or not: 2億4千万の瞳 Nioku Yonsenman.

@@ -79,6 +79,16 @@ TEST(NumberReading, ReadsCountersWithTheirSpecialReadingsAndSoundChanges) {
         {"1日目", "Ichinichime"},
         {"100年後", "Hyakunengo"},
         {"十年前", "Junenmae"},
+        // Counters of things: h, b after n, p after a doubled sound; none where a
+        // kanji follows, which begins a place's name.
+        {"百万本", "Hyakumanbon"},
+        {"三本", "Sanbon"},
+        {"4本", "Yonhon"},
+        {"百本", "Hyappon"},
+        {"6本目", "Ropponme"},
+        {"三匹", "Sanbiki"},
+        {"10杯", "Juppai"},
+        {"六本木", std::nullopt},
         {"夜", std::nullopt},
         {"3つ", std::nullopt},
         {"十六夜", std::nullopt},
