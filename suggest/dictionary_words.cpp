@@ -273,7 +273,8 @@ void JoinCompounds(const std::vector<Morpheme>& morphemes, const DictionaryIndex
 }
 
 // Second halves of compounds MeCab reads as they are read alone or in Chinese-derived
-// words: 越え after a noun is voiced (天城越え amagi goe, 峠越え touge goe), and 色
+// words: 越え and 日和 after a noun are voiced (天城越え amagi goe, 峠越え touge goe,
+// 群青日和 gunjou biyori), and 色
 // after a one-kanji word or a word in hiragana is iro, the colour (夏色 natsuiro, 恋色
 // koiiro, さくら色 sakurairo), not the shoku of 特色.
 void CompoundSecondHalves(std::vector<Morpheme>& morphemes) {
@@ -282,6 +283,9 @@ void CompoundSecondHalves(std::vector<Morpheme>& morphemes) {
         const Morpheme& before = morphemes[i - 1];
         if (word.surface == "越え" && word.reading == "コエ" && before.part_of_speech == "名詞") {
             word = DictionaryWord(word.surface, "ごえ");
+        } else if (word.surface == "日和" && word.reading == "ヒヨリ" &&
+                   before.part_of_speech == "名詞") {
+            word = DictionaryWord(word.surface, "びより");
         } else if (word.surface == "色" && word.reading == "ショク" && IsNounSuffix(word) &&
                    (EachOneKanji(morphemes, i - 1, i) || IsHiraganaWord(before.surface))) {
             word = DictionaryWord(word.surface, "いろ");
@@ -536,10 +540,10 @@ MendedReading MendedWithDictionaries(const std::vector<Morpheme>& morphemes,
     JoinCompounds(
         KatakanaHeadsApart(kind == NameKind::kTitle ? KanaPhraseWords(words, index) : words), index,
         kind, mended);
-    CompoundSecondHalves(mended.morphemes);
     if (kind == NameKind::kTitle) {
         CommonNounReadings(mended, index);
     }
+    CompoundSecondHalves(mended.morphemes);
     const bool coined = kind == NameKind::kTitle && ReadCoinedWords(mended.morphemes, index);
     if (kind == NameKind::kTitle) {
         SongWordReadings(mended);

@@ -109,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Not the dictionary's makeshift with a filler (Amagi Etsu E):
         // the likeliest reading without one, 越え voiced after a noun.
         TextCase{"天城越え", kTitle, "Amagi Goe"}, TextCase{"峠越え", kTitle, "Toge Goe"},
+        // 日和 too; alone it is hiyori.
+        TextCase{"群青日和", kTitle, "Gunjo Biyori"}, TextCase{"日和", kTitle, "Hiyori"},
         // 色 after a word of one kanji or in hiragana is the colour, iro.
         TextCase{"夏色", kTitle, "Natsuiro"}, TextCase{"国際色", kTitle, "Kokusaishoku"},
         TextCase{"さくら色", kTitle, "Sakurairo"}, TextCase{"越えて", kTitle, "Koete"}));
