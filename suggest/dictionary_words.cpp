@@ -10,6 +10,7 @@
 #include "suggest/kana_romaniser.h"
 #include "suggest/kana_text.h"
 #include "suggest/loanwords.h"
+#include "suggest/suffix_word_mend.h"
 #include "text/utf8.h"
 
 namespace musictidy {
@@ -537,9 +538,10 @@ MendedReading MendedWithDictionaries(const std::vector<Morpheme>& morphemes,
         kind == NameKind::kTitle ? HiraganaLoanwords(TitlesWithNoApart(morphemes), index)
                                  : morphemes,
         index);
-    JoinCompounds(
-        KatakanaHeadsApart(kind == NameKind::kTitle ? KanaPhraseWords(words, index) : words), index,
-        kind, mended);
+    JoinCompounds(KatakanaHeadsApart(kind == NameKind::kTitle
+                                         ? KanaPhraseWords(SuffixWordsMended(words, index), index)
+                                         : words),
+                  index, kind, mended);
     if (kind == NameKind::kTitle) {
         CommonNounReadings(mended, index);
     }
