@@ -27,7 +27,6 @@ constexpr KnownArtist kKnownArtists[] = {
     {"さだまさし", "Sada Masashi"},
     {"ちあきなおみ", "Chiaki Naomi"},
     {"スガシカオ", "Suga Shikao"},
-    {"喜多郎", "Kitaro"},
     {"ゆらゆら帝国", "Yura Yura Teikoku"},
     {"くるり", "Quruli"},
     {"氣志團", "Kishidan"},

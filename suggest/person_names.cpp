@@ -333,9 +333,16 @@ std::optional<PersonNames::Choice> PersonNames::SurnameAndGivenName(
 
 std::optional<PersonNames::Choice> PersonNames::GivenNameAlone(
     std::u32string_view name, const std::vector<Morpheme>& analysed) const {
-    constexpr std::size_t kLongestGivenNameAlone = 2;
+    // Three kanji are a given name alone (友梨奈 Yurina, 喜多郎 Kitaro) only where MeCab
+    // does not read a surname and a given name in them (原由子 Hara Yuko).
+    constexpr std::size_t kLongestGivenNameAlone = 3;
+    const auto surname_then_given = std::adjacent_find(
+        analysed.begin(), analysed.end(), [](const Morpheme& a, const Morpheme& b) {
+            return a.name_part == "姓" && b.name_part == "名";
+        });
     if (name.empty() || name.size() > kLongestGivenNameAlone ||
-        !std::all_of(name.begin(), name.end(), IsKanji)) {
+        !std::all_of(name.begin(), name.end(), IsKanji) ||
+        (name.size() == kLongestGivenNameAlone && surname_then_given != analysed.end())) {
         return std::nullopt;
     }
     const std::string text = Utf8FromCodePoints(name);
@@ -405,6 +412,11 @@ std::optional<PersonNames::Choice> PersonNames::Split(std::u32string_view name,
         const std::string given_alone = HiraganaOf(reading_alone_(given));
         const auto surname_words = WordsSpanning(analysed, 0, split_byte);
         const bool surname_in_pieces = split >= 2 && surname_words && surname_words->size() > 1;
+        const auto given_words = WordsSpanning(analysed, split_byte, split_byte + given.size());
+        const bool given_in_pieces =
+            name.size() - split >= 2 && given_words && given_words->size() > 1 &&
+            std::all_of(given_words->begin(), given_words->end(),
+                        [](const Morpheme& m) { return !m.name_part.empty(); });
         for (const NameReading& s : family) {
             double s_score = Likelihood(s, s.surnames_read_so, mecab_surname, {});
             // A surname ENAMDICT has, of several kanji MeCab reads one by one (上白石 as
@@ -420,16 +432,20 @@ std::optional<PersonNames::Choice> PersonNames::Split(std::u32string_view name,
                 double g_score = Likelihood(g, g.given_names_read_so, mecab_given, given_alone);
                 // A given name ENAMDICT has as one, where MeCab has no word for it (花菜
                 // read as 花 and the vegetable 菜): one of its readings, the first
-                // listed, is better than MeCab's pieces.
-                if (g_score < 0 && mecab_given.empty() && (s.persons > 0 || guessed) &&
-                    (g.Is("g") || g.Is("m") || g.Is("f"))) {
+                // listed, is better than MeCab's pieces. So too, as a guess, where MeCab
+                // reads it as two names no person is known to bear together (友梨奈 as
+                // 友 and 梨奈: yurina, not tomo rina).
+                const bool rescued = g_score < 0 && (mecab_given.empty() || given_in_pieces) &&
+                                     (s.persons > 0 || guessed) &&
+                                     (g.Is("g") || g.Is("m") || g.Is("f"));
+                if (rescued) {
                     g_score = Usual(g.given_names_read_so);
                 }
                 if (!g.IsGivenName() || g_score < 0 || !IsAsciiText(g.romaji) ||
                     Morae(g.reading) < 2) {
                     continue;
                 }
-                (guessed ? in_pieces : known)
+                (guessed || (rescued && !mecab_given.empty()) ? in_pieces : known)
                     .Add(s_score + g_score, NameRomaji(s.romaji) + " " + NameRomaji(g.romaji));
             }
         }

@@ -45,8 +45,9 @@ public:
     std::optional<Choice> SurnameAndGivenName(std::u32string_view name,
                                               const std::vector<Morpheme>& analysed) const;
 
-    // A singer known by a given name alone, of one or two kanji that MeCab reads in
-    // pieces or as no noun (瑛人 as 瑛 and the suffix jin, 唯 as the adverb tada): the
+    // A singer known by a given name alone, of one to three kanji that MeCab reads in
+    // pieces or as no noun (瑛人 as 瑛 and the suffix jin, 唯 as the adverb tada; three
+    // only where MeCab finds no surname and given name in them): the
     // given name's reading most persons in ENAMDICT have; nothing when ENAMDICT has it
     // as no given name.
     std::optional<Choice> GivenNameAlone(std::u32string_view name,

@@ -301,7 +301,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TextCase{"麗奈", kArtist, "Rena"}, TextCase{"佳奈", kArtist, "Kana"},
                       TextCase{"﨑本", kArtist, "Sakimoto"}, TextCase{"琴音", kArtist, "Kotone"},
                       TextCase{"唯", kArtist, "Yui"}, TextCase{"嵐", kArtist, "Arashi"},
-                      TextCase{"風", kArtist, "Kaze"}));
+                      TextCase{"風", kArtist, "Kaze"},
+                      // Three kanji too, but where MeCab reads a surname and a given name.
+                      TextCase{"友梨奈", kArtist, "Yurina"}, TextCase{"喜多郎", kArtist, "Kitaro"},
+                      TextCase{"原由子", kArtist, "Hara Yuko"}));
 
 // With neither ENAMDICT nor EDICT: MeCab's readings alone, and a given name it has
 // only in pieces is a guess that leaves the cell empty.
@@ -515,6 +518,15 @@ TEST(SuggestionsOfNames, UnknownPersonsAreReadAsMostNamesAre) {
     ASSERT_TRUE(unread.has_value());
     EXPECT_EQ(unread->text, "Taketatsu Ayana");
     EXPECT_TRUE(unread->mark.IsGuess());
+    // A given name MeCab reads as two names (友 and 梨奈): as ENAMDICT reads it whole,
+    // a guess, rather than nothing (平手友梨奈, 百田夏菜子: 夏 taken for a surname).
+    for (const auto& [name, romaji] :
+         {std::pair{"平手友梨奈", "Hirate Yurina"}, std::pair{"百田夏菜子", "Momota Kanako"}}) {
+        const auto two_names = suggester.SuggestWithSource(name, kArtist);
+        ASSERT_TRUE(two_names.has_value()) << name;
+        EXPECT_EQ(two_names->text, romaji);
+        EXPECT_TRUE(two_names->mark.IsGuess()) << name;
+    }
     const auto whole = suggester.SuggestWithSource("宮野真守", kArtist);
     ASSERT_TRUE(whole.has_value());
     EXPECT_EQ(whole->text, "Miyano Mamoru");
