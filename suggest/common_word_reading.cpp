@@ -10,11 +10,14 @@ namespace musictidy {
 
 namespace {
 
+// A common noun, or one MeCab takes for a surname before another word (深海 as the
+// surname fukaumi in 深海少女, where it is the deep sea, shinkai).
 bool IsPlainNoun(const Morpheme& word) {
     return word.part_of_speech == "名詞" &&
-           (word.subdivision == "一般" || word.subdivision == "サ変接続" ||
-            word.subdivision == "形容動詞語幹") &&
-           word.name_part.empty();
+           (((word.subdivision == "一般" || word.subdivision == "サ変接続" ||
+              word.subdivision == "形容動詞語幹") &&
+             word.name_part.empty()) ||
+            word.name_part == "姓");
 }
 
 }  // namespace

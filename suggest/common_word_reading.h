@@ -18,7 +18,8 @@ struct CommonWordReading {
 
 // A noun of two kanji or more MeCab reads a way EDICT does not (脱法 dappou, not datsuhou), or a
 // way EDICT has but does not mark common beside one it does (一途 ichizu, not itto): EDICT's common
-// reading. Nothing where MeCab reads it as EDICT does, and for names, numbers and suffixes.
+// reading; a word MeCab takes for a surname likewise (深海 shinkai, not fukaumi). Nothing where
+// MeCab reads it as EDICT does, and for given names, numbers and suffixes.
 std::optional<CommonWordReading> CommonReadingOfNoun(const Morpheme& word,
                                                      const DictionaryIndex& index);
 

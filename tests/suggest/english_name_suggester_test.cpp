@@ -429,6 +429,10 @@ TEST(SuggestionsOfWords, AreReadAsEdictReadsThem) {
     EXPECT_EQ(uncommon->text, "Ichizu");
     EXPECT_TRUE(uncommon->mark.IsGuess());
     EXPECT_EQ(uncommon->mark.alternative, "Itto");
+    // A word MeCab takes for a surname before another (深海 fukaumi).
+    const auto surname = suggester.SuggestWithSource("深海少女", kTitle);
+    ASSERT_TRUE(surname.has_value());
+    EXPECT_EQ(surname->text, "Shinkai Shojo");
     const auto alone = suggester.SuggestWithSource("海の見える街", kTitle);
     ASSERT_TRUE(alone.has_value());
     EXPECT_EQ(alone->text, "Umi no Mieru Machi");
