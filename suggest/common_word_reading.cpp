@@ -26,9 +26,10 @@ std::optional<CommonWordReading> CommonReadingOfNoun(const Morpheme& word,
                                                      const DictionaryIndex& index) {
     // EDICT marks a kanji alone common under the word it writes first (街 is machi as
     // often as gai, but machi is common as 町): only words of two kanji and more.
-    const auto points = CodePointsFromUtf8(word.surface);
-    if (!IsPlainNoun(word) || word.reading.empty() || !IsAllKanji(word.surface) || !points ||
-        points->size() < 2) {
+    if (!IsPlainNoun(word) || word.reading.empty() || !IsAllKanji(word.surface)) {
+        return std::nullopt;
+    }
+    if (const auto points = CodePointsFromUtf8(word.surface); !points || points->size() < 2) {
         return std::nullopt;
     }
     const std::vector<WordReading> readings = index.Words(word.surface);

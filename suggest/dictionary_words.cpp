@@ -534,14 +534,14 @@ MendedReading MendedWithDictionaries(const std::vector<Morpheme>& morphemes,
     MendedReading mended;
     // A title in hiragana alone is divided as EDICT reads it; an artist's name in
     // hiragana is one made-up word (いきものがかり), written as one.
-    const std::vector<Morpheme> words = KatakanaStemsJoined(
+    std::vector<Morpheme> words = KatakanaStemsJoined(
         kind == NameKind::kTitle ? HiraganaLoanwords(TitlesWithNoApart(morphemes), index)
                                  : morphemes,
         index);
-    JoinCompounds(KatakanaHeadsApart(kind == NameKind::kTitle
-                                         ? KanaPhraseWords(SuffixWordsMended(words, index), index)
-                                         : words),
-                  index, kind, mended);
+    if (kind == NameKind::kTitle) {
+        words = KanaPhraseWords(SuffixWordsMended(std::move(words), index), index);
+    }
+    JoinCompounds(KatakanaHeadsApart(words), index, kind, mended);
     if (kind == NameKind::kTitle) {
         CommonNounReadings(mended, index);
     }

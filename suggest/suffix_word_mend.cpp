@@ -27,9 +27,12 @@ std::optional<WordReading> CommonReading(const std::vector<WordReading>& reading
 // The noun and the suffix cut anew, or nothing where they are not cut so wrongly.
 std::optional<std::pair<Morpheme, Morpheme>> CutAnew(const Morpheme& noun, const Morpheme& suffix,
                                                      const DictionaryIndex& index) {
+    if (!IsNounSuffix(suffix) || noun.part_of_speech != "名詞" || noun.subdivision != "一般" ||
+        noun.reading.empty()) {
+        return std::nullopt;
+    }
     const std::size_t length = KanjiLength(noun);
-    if (noun.part_of_speech != "名詞" || noun.subdivision != "一般" || noun.reading.empty() ||
-        length < 2 || !IsNounSuffix(suffix) || KanjiLength(suffix) != 1 ||
+    if (length < 2 || KanjiLength(suffix) != 1 ||
         !index.Words(noun.surface + suffix.surface).empty()) {
         return std::nullopt;
     }
@@ -56,22 +59,16 @@ std::optional<std::pair<Morpheme, Morpheme>> CutAnew(const Morpheme& noun, const
 
 }  // namespace
 
-std::vector<Morpheme> SuffixWordsMended(const std::vector<Morpheme>& morphemes,
+std::vector<Morpheme> SuffixWordsMended(std::vector<Morpheme> morphemes,
                                         const DictionaryIndex& index) {
-    std::vector<Morpheme> mended;
-    mended.reserve(morphemes.size());
-    for (std::size_t i = 0; i < morphemes.size(); ++i) {
-        if (i + 1 < morphemes.size()) {
-            if (auto cut = CutAnew(morphemes[i], morphemes[i + 1], index)) {
-                mended.push_back(std::move(cut->first));
-                mended.push_back(std::move(cut->second));
-                ++i;
-                continue;
-            }
+    for (std::size_t i = 0; i + 1 < morphemes.size(); ++i) {
+        if (auto cut = CutAnew(morphemes[i], morphemes[i + 1], index)) {
+            morphemes[i] = std::move(cut->first);
+            morphemes[i + 1] = std::move(cut->second);
+            ++i;
         }
-        mended.push_back(morphemes[i]);
     }
-    return mended;
+    return morphemes;
 }
 
 }  // namespace musictidy
