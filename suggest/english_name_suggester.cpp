@@ -439,10 +439,12 @@ std::optional<std::vector<RomajiWord>> EnglishNameSuggester::Words(
             katakana += morphemes[end++].surface;
         }
         // A short katakana word after a surname is a given name (西野カナ, 森エリカ),
-        // not a loanword; a longer one may be either (竹原ピストル).
+        // not a loanword, unless it is a common word no given name is written as (甲斐
+        // バンド); a longer one may be either (竹原ピストル).
         const auto points = CodePointsFromUtf8(katakana);
         if (i > 0 && morphemes[i - 1].name_part == "姓" && points &&
-            points->size() <= PersonNames::kLongestKatakanaGivenName) {
+            points->size() <= PersonNames::kLongestKatakanaGivenName &&
+            !Persons().IsCommonLoanword(*points)) {
             end = i;
         }
         auto english = end > i && points ? LoanwordEnglish(*points, kind) : std::nullopt;

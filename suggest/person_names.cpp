@@ -6,6 +6,8 @@
 #include <iterator>
 #include <span>
 
+#include "suggest/dictionary_words.h"
+#include "suggest/kana_romaniser.h"
 #include "suggest/kana_text.h"
 #include "suggest/loanwords.h"
 #include "text/utf8.h"
@@ -225,8 +227,38 @@ std::optional<PersonNames::Choice> PersonNames::FullName(
             }
         }
     }
-    return Choice{WithEnglishGivenName(name, FamilyNameFirst(name, NameRomaji(chosen->romaji))),
+    return Choice{WithEnglishTail(name, chosen->reading,
+                                  WithEnglishGivenName(
+                                      name, FamilyNameFirst(name, NameRomaji(chosen->romaji)))),
                   as_likely ? FamilyNameFirst(name, NameRomaji(as_likely->romaji)) : ""};
+}
+
+std::string PersonNames::WithEnglishTail(std::string_view name, std::string_view reading,
+                                         std::string romaji) const {
+    const auto points = CodePointsFromUtf8(name);
+    const auto read = CodePointsFromUtf8(reading);
+    if (!points || !read || romaji.find(' ') != std::string::npos) {
+        return romaji;
+    }
+    std::size_t start = points->size();
+    while (start > 0 && IsKatakana((*points)[start - 1])) {
+        --start;
+    }
+    const std::u32string_view tail = std::u32string_view(*points).substr(start);
+    const std::u32string kana = KatakanaFromKana(*read);
+    if (start == 0 || tail.empty() || !std::u32string_view(kana).ends_with(tail) ||
+        !IsCommonLoanword(tail)) {
+        return romaji;
+    }
+    const auto head = RomaniseKana(
+        SpokenKatakana(std::u32string_view(kana).substr(0, kana.size() - tail.size())));
+    const auto english = Loanwords(index_).English(tail);
+    if (!head || head->empty() || !english) {
+        return romaji;
+    }
+    std::string written = *head;
+    written[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(written[0])));
+    return written + " " + *english;
 }
 
 std::string PersonNames::WithEnglishGivenName(std::string_view name, std::string romaji) const {
@@ -312,7 +344,8 @@ std::string PersonNames::FamilyNameFirst(std::string_view name, const std::strin
 
 bool PersonNames::IsCommonLoanword(std::u32string_view word) const {
     const std::string text = Utf8FromCodePoints(word);
-    if (word.size() <= kLongestKatakanaGivenName || !IsKatakanaWord(text)) {
+    if (!IsKatakanaWord(text) ||
+        (word.size() <= kLongestKatakanaGivenName && index_.ForeignName(text).IsGivenName())) {
         return false;
     }
     const auto entries = index_.Loanwords(text);

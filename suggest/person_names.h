@@ -53,6 +53,10 @@ public:
     std::optional<Choice> GivenNameAlone(std::u32string_view name,
                                          const std::vector<Morpheme>& analysed) const;
 
+    // Whether the word is katakana EDICT has as a common word, longer than a given name
+    // or one ENAMDICT has as no given name (甲斐バンド "Band", but 西野カナ "Kana").
+    bool IsCommonLoanword(std::u32string_view word) const;
+
     // The name read as `reading` (hiragana) says: the whole name as ENAMDICT has it
     // with that reading, else a surname and a given name whose readings make it up;
     // nothing when ENAMDICT has neither.
@@ -68,12 +72,14 @@ private:
     // in pieces.
     std::optional<Choice> Split(std::u32string_view name,
                                 const std::vector<Morpheme>& analysed) const;
-    // Whether the word is katakana longer than a given name, that EDICT has as a
-    // common word.
-    bool IsCommonLoanword(std::u32string_view word) const;
     // The romaji ("Takehara Pisutoru") with a given name in katakana that is such a
     // word in English ("Takehara Pistol"): the name the artist took it as.
     std::string WithEnglishGivenName(std::string_view name, std::string romaji) const;
+    // A group's name ENAMDICT has as one word ("Dengekinettowa-ku") whose katakana at
+    // the end is a common English word: its reading before that, and the English
+    // ("Dengeki Network").
+    std::string WithEnglishTail(std::string_view name, std::string_view reading,
+                                std::string romaji) const;
     std::string FamilyNameFirst(std::string_view name, const std::string& romaji) const;
 
     const DictionaryIndex& index_;

@@ -147,9 +147,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // A given name is never one sound (希 Nozomi, not Ki).
                       TextCase{"佐々木希", kArtist, "Sasaki Nozomi"},
                       // A given name in katakana: a short one as it reads, a longer
-                      // one that is an English word in English.
+                      // one that is an English word in English, and so a short common
+                      // word no given name is written as; a group ENAMDICT has whole
+                      // with such a word at its end likewise.
                       TextCase{"西野カナ", kArtist, "Nishino Kana"},
-                      TextCase{"竹原ピストル", kArtist, "Takehara Pistol"}));
+                      TextCase{"竹原ピストル", kArtist, "Takehara Pistol"},
+                      TextCase{"甲斐バンド", kArtist, "Kai Band"},
+                      TextCase{"電撃ネットワーク", kArtist, "Dengeki Network"}));
 
 // Titles in hiragana alone, divided into the words EDICT reads so where MeCab's
 // dictionary, which writes them with kanji, cuts them elsewhere; set phrases and
