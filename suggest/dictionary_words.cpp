@@ -336,7 +336,12 @@ std::vector<Morpheme> HiraganaLoanwords(const std::vector<Morpheme>& morphemes,
         std::size_t found_end = i;
         std::string found_text;
         std::string text;
-        for (std::size_t end = i; end < morphemes.size() && end < i + kLongestPieces &&
+        // No loanword begins with the ending of a verb or adjective (逢いたくていま: たく
+        // and て end 逢う, and ていま is no "theme").
+        const bool ending =
+            i > 0 && Inflects(morphemes[i - 1]) &&
+            (morphemes[i].part_of_speech == "助詞" || morphemes[i].part_of_speech == "助動詞");
+        for (std::size_t end = i; !ending && end < morphemes.size() && end < i + kLongestPieces &&
                                   IsHiraganaWord(morphemes[end].surface);) {
             text += morphemes[end++].surface;
             const auto kana = CodePointsFromUtf8(text);

@@ -211,10 +211,11 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"ザ☆ピ～ス!", kTitle, "The Peace!"}, TextCase{"夜明け～朝", kTitle, "Yoake~Asa"},
         TextCase{"シーソーゲーム～勇敢な恋の歌～", kTitle, "Seesaw Game ~Yukan na Koi no Uta~"},
         // An adjective with its stem in katakana is one word; a loanword in hiragana
-        // is English, a Japanese word in kana stays.
+        // is English, a Japanese word in kana stays, and so does a verb's ending.
         TextCase{"ズルい女", kTitle, "Zurui Onna"},
         TextCase{"らいおんハート", kTitle, "Lion Heart"},
         TextCase{"ばななの涙", kTitle, "Banana no Namida"}, TextCase{"いくら", kTitle, "Ikura"},
+        TextCase{"逢いたくていま", kTitle, "Aitakute Ima"},
         TextCase{"世界に一つだけの花 〜シングル・ヴァージョン〜", kTitle,
                  "Sekai ni Hitotsu dake no Hana ~Single Version~"},
         // An English u spoken yu; small English words between others.
