@@ -169,6 +169,12 @@ std::string NameRomaji(std::string_view marked_romaji) {
         const bool after_ts =
             i >= 2 && std::tolower(static_cast<unsigned char>(enamdict_romaji[i - 2])) == 't' &&
             enamdict_romaji[i - 1] == 's';
+        // づ is zu, not ENAMDICT's dzu now and then (シヅ子 Shizuko, not Shidzuko).
+        if (lower == 'd' && next == 'z' && after == 'u') {
+            out.push_back(c == 'D' ? 'Z' : 'z');
+            ++i;
+            continue;
+        }
         // ou, oo and uu are one long vowel; but the ou of Inoue (no + ue) and the uu
         // of Matsuura (tsu + ura) are two.
         if ((lower == 'o' && (next == 'u' || next == 'o') && !(next == 'u' && after == 'e')) ||

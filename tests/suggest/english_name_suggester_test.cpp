@@ -142,8 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"田中風", kTitle, "Tanakafu"},
                       // A surname and a given name ENAMDICT knows, read as persons are.
                       TextCase{"佐藤美嘉", kArtist, "Sato Mika"},
-                      // ENAMDICT's hyphen for a long vowel is the vowel alone.
+                      // ENAMDICT's hyphen for a long vowel is the vowel alone, its
+                      // dzu zu.
                       TextCase{"上々颱風", kArtist, "Shanshantaifun"},
+                      TextCase{"笠置シヅ子", kArtist, "Kasagi Shizuko"},
                       // A given name is never one sound (希 Nozomi, not Ki).
                       TextCase{"佐々木希", kArtist, "Sasaki Nozomi"},
                       // A given name in katakana: a short one as it reads, a longer
