@@ -42,6 +42,11 @@ std::optional<CommonWordReading> CommonReadingOfNoun(const Morpheme& word,
     const auto first_common = std::find_if(readings.begin(), readings.end(), common);
     const bool mecab_known = std::any_of(readings.begin(), readings.end(), read_so);
     if (!mecab_known) {
+        // A surname's reading EDICT lacks may still be the word's (飛鳥 asuka, not the
+        // rare word hichou): only a common word is taken over it (深海 shinkai).
+        if (first_common == readings.end() && !word.name_part.empty()) {
+            return std::nullopt;
+        }
         const WordReading& edict =
             first_common != readings.end() ? *first_common : readings.front();
         return CommonWordReading{std::string(edict.reading), false};

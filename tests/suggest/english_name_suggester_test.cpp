@@ -436,10 +436,12 @@ TEST(SuggestionsOfWords, AreReadAsEdictReadsThem) {
     EXPECT_EQ(uncommon->text, "Ichizu");
     EXPECT_TRUE(uncommon->mark.IsGuess());
     EXPECT_EQ(uncommon->mark.alternative, "Itto");
-    // A word MeCab takes for a surname before another (深海 fukaumi).
+    // A word MeCab takes for a surname before another (深海 fukaumi), where EDICT has
+    // a common word written so; not a name EDICT has only a rare word for (飛鳥 hicho).
     const auto surname = suggester.SuggestWithSource("深海少女", kTitle);
     ASSERT_TRUE(surname.has_value());
     EXPECT_EQ(surname->text, "Shinkai Shojo");
+    EXPECT_EQ(suggester.Suggest("飛鳥", kTitle), "Asuka");
     const auto alone = suggester.SuggestWithSource("海の見える街", kTitle);
     ASSERT_TRUE(alone.has_value());
     EXPECT_EQ(alone->text, "Umi no Mieru Machi");
