@@ -11,6 +11,7 @@
 #include "suggest/kana_text.h"
 #include "suggest/loanwords.h"
 #include "suggest/suffix_word_mend.h"
+#include "suggest/written_no.h"
 #include "text/utf8.h"
 
 namespace musictidy {
@@ -539,10 +540,10 @@ MendedReading MendedWithDictionaries(const std::vector<Morpheme>& morphemes,
     MendedReading mended;
     // A title in hiragana alone is divided as EDICT reads it; an artist's name in
     // hiragana is one made-up word (いきものがかり), written as one.
-    std::vector<Morpheme> words = KatakanaStemsJoined(
+    std::vector<Morpheme> words = WrittenNoApart(KatakanaStemsJoined(
         kind == NameKind::kTitle ? HiraganaLoanwords(TitlesWithNoApart(morphemes), index)
                                  : morphemes,
-        index);
+        index));
     if (kind == NameKind::kTitle) {
         words = KanaPhraseWords(SuffixWordsMended(std::move(words), index), index);
     }

@@ -155,6 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"西野カナ", kArtist, "Nishino Kana"},
                       TextCase{"竹原ピストル", kArtist, "Takehara Pistol"},
                       TextCase{"甲斐バンド", kArtist, "Kai Band"},
+                      // の written 乃 in a band's name.
+                      TextCase{"湘南乃風", kArtist, "Shonan No Kaze"},
                       TextCase{"電撃ネットワーク", kArtist, "Dengeki Network"}));
 
 // Titles in hiragana alone, divided into the words EDICT reads so where MeCab's
