@@ -26,10 +26,11 @@ std::optional<CommonWordReading> CommonReadingOfNoun(const Morpheme& word,
                                                      const DictionaryIndex& index) {
     // EDICT marks a kanji alone common under the word it writes first (街 is machi as
     // often as gai, but machi is common as 町): only words of two kanji and more.
-    if (!IsPlainNoun(word) || word.reading.empty() || !IsAllKanji(word.surface)) {
+    if (!IsPlainNoun(word) || word.reading.empty()) {
         return std::nullopt;
     }
-    if (const auto points = CodePointsFromUtf8(word.surface); !points || points->size() < 2) {
+    const auto points = CodePointsFromUtf8(word.surface);
+    if (!points || points->size() < 2 || !std::all_of(points->begin(), points->end(), IsKanji)) {
         return std::nullopt;
     }
     const std::vector<WordReading> readings = index.Words(word.surface);

@@ -233,56 +233,49 @@ std::optional<PersonNames::Choice> PersonNames::FullName(
             }
         }
     }
-    return Choice{WithEnglishTail(name, chosen->reading,
-                                  WithEnglishGivenName(
-                                      name, FamilyNameFirst(name, NameRomaji(chosen->romaji)))),
-                  as_likely ? FamilyNameFirst(name, NameRomaji(as_likely->romaji)) : ""};
+    return Choice{
+        WithEnglishEnding(name, chosen->reading, FamilyNameFirst(name, NameRomaji(chosen->romaji))),
+        as_likely ? FamilyNameFirst(name, NameRomaji(as_likely->romaji)) : ""};
 }
 
-std::string PersonNames::WithEnglishTail(std::string_view name, std::string_view reading,
-                                         std::string romaji) const {
+std::string PersonNames::WithEnglishEnding(std::string_view name, std::string_view reading,
+                                           std::string romaji) const {
     const auto points = CodePointsFromUtf8(name);
-    const auto read = CodePointsFromUtf8(reading);
-    if (!points || !read || romaji.find(' ') != std::string::npos) {
+    const auto space = romaji.find(' ');
+    if (!points ||
+        (space != std::string::npos && romaji.find(' ', space + 1) != std::string::npos)) {
         return romaji;
     }
     std::size_t start = points->size();
     while (start > 0 && IsKatakana((*points)[start - 1])) {
         --start;
     }
-    const std::u32string_view tail = std::u32string_view(*points).substr(start);
-    const std::u32string kana = KatakanaFromKana(*read);
-    if (start == 0 || tail.empty() || !std::u32string_view(kana).ends_with(tail) ||
-        !IsCommonLoanword(tail)) {
+    const std::u32string_view ending = std::u32string_view(*points).substr(start);
+    if (start == 0 || ending.empty() || !IsCommonLoanword(ending)) {
+        return romaji;
+    }
+    const auto english = Loanwords(index_).English(ending);
+    if (!english) {
+        return romaji;
+    }
+    // A surname and a given name: the given name's romaji is replaced.
+    if (space != std::string::npos) {
+        return romaji.substr(0, space + 1) + *english;
+    }
+    // One word: the reading before the katakana, then the English.
+    const auto read = CodePointsFromUtf8(reading);
+    const std::u32string kana = read ? KatakanaFromKana(*read) : std::u32string();
+    if (!std::u32string_view(kana).ends_with(ending)) {
         return romaji;
     }
     const auto head = RomaniseKana(
-        SpokenKatakana(std::u32string_view(kana).substr(0, kana.size() - tail.size())));
-    const auto english = Loanwords(index_).English(tail);
-    if (!head || head->empty() || !english) {
+        SpokenKatakana(std::u32string_view(kana).substr(0, kana.size() - ending.size())));
+    if (!head || head->empty()) {
         return romaji;
     }
     std::string written = *head;
     written[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(written[0])));
     return written + " " + *english;
-}
-
-std::string PersonNames::WithEnglishGivenName(std::string_view name, std::string romaji) const {
-    const auto points = CodePointsFromUtf8(name);
-    const auto space = romaji.find(' ');
-    if (!points || space == std::string::npos || romaji.find(' ', space + 1) != std::string::npos) {
-        return romaji;
-    }
-    std::size_t start = points->size();
-    while (start > 0 && IsKatakana((*points)[start - 1])) {
-        --start;
-    }
-    const std::u32string_view given = std::u32string_view(*points).substr(start);
-    if (start == 0 || !IsCommonLoanword(given)) {
-        return romaji;
-    }
-    const auto english = Loanwords(index_).English(given);
-    return english ? romaji.substr(0, space + 1) + *english : romaji;
 }
 
 std::optional<std::string> PersonNames::WithReading(std::u32string_view name,

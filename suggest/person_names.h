@@ -72,14 +72,12 @@ private:
     // in pieces.
     std::optional<Choice> Split(std::u32string_view name,
                                 const std::vector<Morpheme>& analysed) const;
-    // The romaji ("Takehara Pisutoru") with a given name in katakana that is such a
-    // word in English ("Takehara Pistol"): the name the artist took it as.
-    std::string WithEnglishGivenName(std::string_view name, std::string romaji) const;
-    // A group's name ENAMDICT has as one word ("Dengekinettowa-ku") whose katakana at
-    // the end is a common English word: its reading before that, and the English
-    // ("Dengeki Network").
-    std::string WithEnglishTail(std::string_view name, std::string_view reading,
-                                std::string romaji) const;
+    // ENAMDICT's romaji of a name that ends in katakana that is such a word, with that
+    // word in English, the name the artist took it as: a given name ("Takehara
+    // Pisutoru" is "Takehara Pistol"), or the end of a group's name ENAMDICT writes as
+    // one word, after its reading before it ("Dengekinettowa-ku" is "Dengeki Network").
+    std::string WithEnglishEnding(std::string_view name, std::string_view reading,
+                                  std::string romaji) const;
     std::string FamilyNameFirst(std::string_view name, const std::string& romaji) const;
 
     const DictionaryIndex& index_;
