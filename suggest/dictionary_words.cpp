@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "suggest/common_word_reading.h"
+#include "suggest/cut_short_reading.h"
 #include "suggest/kana_phrase.h"
 #include "suggest/kana_romaniser.h"
 #include "suggest/kana_text.h"
@@ -548,6 +549,7 @@ MendedReading MendedWithDictionaries(const std::vector<Morpheme>& morphemes,
         words = KanaPhraseWords(SuffixWordsMended(std::move(words), index), index);
     }
     JoinCompounds(KatakanaHeadsApart(words), index, kind, mended);
+    CutShortReadingsMended(mended.morphemes, index);
     if (kind == NameKind::kTitle) {
         CommonNounReadings(mended, index);
     }

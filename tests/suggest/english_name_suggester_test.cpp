@@ -405,24 +405,26 @@ INSTANTIATE_TEST_SUITE_P(
 // stay two. A word with its kana ending that MeCab reads kanji by kanji is one too.
 INSTANTIATE_TEST_SUITE_P(
     DictionaryWords, SuggestionRules,
-    ::testing::Values(TextCase{"十六夜", kTitle, "Izayoi"},
-                      TextCase{"あの素晴しい愛をもう一度", kTitle, "Ano Subarashii Ai o Mo Ichido"},
-                      TextCase{"大きな古時計", kTitle, "Okina Furudokei"},
-                      TextCase{"三日月の夜", kTitle, "Mikazuki no Yoru"},
-                      TextCase{"冬景色", kTitle, "Fuyugeshiki"},
-                      TextCase{"夏祭り", kTitle, "Natsumatsuri"},
-                      TextCase{"天体観測", kTitle, "Tentai Kansoku"},
-                      // A song MeCab has as one word with の in it
-                      // is its words; a set word of one kanji on
-                      // each side stays one.
-                      TextCase{"荒城の月", kTitle, "Kojo no Tsuki"},
-                      TextCase{"天の川", kTitle, "Amanogawa"},
-                      // A suffix MeCab cuts from a word: the word
-                      // (夏物 語: 夏 物語); not a suffix read as in
-                      // the word (恋人 達), nor a word EDICT has.
-                      TextCase{"二人の夏物語", kTitle, "Futari no Natsu Monogatari"},
-                      TextCase{"白い恋人達", kTitle, "Shiroi Koibitotachi"},
-                      TextCase{"外国語", kTitle, "Gaikokugo"}));
+    ::testing::Values(
+        TextCase{"十六夜", kTitle, "Izayoi"},
+        TextCase{"あの素晴しい愛をもう一度", kTitle, "Ano Subarashii Ai o Mo Ichido"},
+        TextCase{"大きな古時計", kTitle, "Okina Furudokei"},
+        TextCase{"三日月の夜", kTitle, "Mikazuki no Yoru"},
+        TextCase{"冬景色", kTitle, "Fuyugeshiki"}, TextCase{"夏祭り", kTitle, "Natsumatsuri"},
+        TextCase{"天体観測", kTitle, "Tentai Kansoku"},
+        // A song MeCab has as one word with の in it
+        // is its words; a set word of one kanji on
+        // each side stays one.
+        TextCase{"荒城の月", kTitle, "Kojo no Tsuki"}, TextCase{"天の川", kTitle, "Amanogawa"},
+        // A suffix MeCab cuts from a word: the word
+        // (夏物 語: 夏 物語); not a suffix read as in
+        // the word (恋人 達), nor a word EDICT has.
+        TextCase{"二人の夏物語", kTitle, "Futari no Natsu Monogatari"},
+        TextCase{"白い恋人達", kTitle, "Shiroi Koibitotachi"},
+        TextCase{"外国語", kTitle, "Gaikokugo"},
+        // A noun MeCab reads as before する, cut short
+        // (罰 ばっ): whole where no する follows.
+        TextCase{"罪と罰", kTitle, "Tsumi to Batsu"}, TextCase{"罰する", kTitle, "Bassuru"}));
 
 // A word MeCab reads whole otherwise than EDICT: EDICT's reading where MeCab's is not
 // one EDICT has; EDICT's common reading, a guess with MeCab's beside it, where MeCab's is
