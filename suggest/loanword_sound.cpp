@@ -211,6 +211,11 @@ std::string RomajiConsonants(std::string_view romaji) {
         } else if (rest.starts_with("sh") || rest.starts_with("ch") || rest.starts_with("ts")) {
             Push(consonants, c == 'c' ? 'c' : c == 's' ? 's' : 't');
             ++i;
+        } else if (c == 'u' && (i == 0 || letters[i - 1] == ' ') && i + 1 < letters.size() &&
+                   (letters[i + 1] == 'i' || letters[i + 1] == 'e' || letters[i + 1] == 'o')) {
+            // ウイ, ウエ, ウオ beginning a word: the older spellings of wi, we, wo (ウイング
+            // wing, ウエスト west, ウオッチ watch).
+            Push(consonants, 'w');
         } else if (c == 'y' && i > 0 && !IsVowel(letters[i - 1]) && letters[i - 1] != ' ') {
             // kya, ryu: the y belongs to the consonant before it
         } else if (!IsVowel(c) && c != ' ') {

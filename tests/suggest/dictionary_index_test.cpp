@@ -208,6 +208,10 @@ TEST(LoanwordSound, EnglishThatSoundsLikeTheKatakanaMatches) {
         {"suriru", "thrill", true},
         {"karucha", "culture", true},
         {"faia", "fire", true},
+        // ウイ, ウエ, ウオ beginning a word: the older spellings of wi, we, wo.
+        {"uingu", "wing", true},
+        {"uebu", "wave", true},
+        {"uota", "water", true},
         {"kabutomushi", "beetle", false},
         {"sayonara", "goodbye", false},
         {"sakura", "cherry blossom", false},

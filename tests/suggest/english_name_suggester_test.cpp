@@ -365,40 +365,40 @@ INSTANTIATE_TEST_SUITE_P(KanjiZero, SuggestionRules,
 // listeners know. A katakana word at the head of a compound is English too.
 INSTANTIATE_TEST_SUITE_P(
     LoanwordSpellings, SuggestionRules,
-    ::testing::Values(TextCase{"チョコレイト・ディスコ", kTitle, "Chocolate Disco"},
-                      TextCase{"ハルジオン", kTitle, "Harujion"},
-                      TextCase{"セーラー服と機関銃", kTitle, "Sailor Fuku to Kikanju"},
-                      // A Japanese word in katakana beside a loanword: romaji and
-                      // English; an old spelling EDICT keeps (アイノ "Ainu") is no
-                      // English word there.
-                      TextCase{"スキマスイッチ", kArtist, "Sukima Switch"},
-                      TextCase{"オトナブルー", kTitle, "Otona Blue"},
-                      TextCase{"タマシイレボリューション", kTitle, "Tamashii Revolution"},
-                      TextCase{"キャッチ", kTitle, "Catch"},
-                      TextCase{"ボクノート", kTitle, "Boku Note"},
-                      TextCase{"カゲロウデイズ", kTitle, "Kagero Days"},
-                      TextCase{"アクエリオン", kTitle, "Akuerion"},
-                      // A coined word before a loanword, in a title; not where MeCab
-                      // reads a particle in it.
-                      TextCase{"ようこそジャパリパークへ", kTitle, "Yokoso Japari Park e"},
-                      TextCase{"ブリキノダンス", kTitle, "Buriki no Dansu"},
-                      // An onomatopoeic word is Japanese, whatever EDICT's English for
-                      // it (ニャン "meow").
-                      TextCase{"おニャン子クラブ", kArtist, "Onyanko Club"},
-                      TextCase{"ドキドキラブ", kTitle, "Dokidoki Love"},
-                      // A Japanese phrase written in katakana for style: its words
-                      // and particles.
-                      TextCase{"アイノカタチ", kTitle, "Ai no Katachi"},
-                      TextCase{"ユメノカケラ", kTitle, "Yume no Kakera"},
-                      TextCase{"ヒトリノ夜", kTitle, "Hitori no Yoru"},
-                      TextCase{"風ノ唄", kTitle, "Kaze no Uta"},
-                      TextCase{"悪ノ娘", kTitle, "Aku no Musume"},
-                      TextCase{"夜空ノムコウ", kTitle, "Yozora no Muko"},
-                      // A name in katakana is no particle and a word.
-                      TextCase{"恋するモトコ", kTitle, "Koisuru Motoko"},
-                      // A word MeCab does not know, which it cuts into sounds, is one.
-                      TextCase{"風の谷のナウシカ", kTitle, "Kaze no Tani no Naushika"},
-                      TextCase{"カオナシ", kTitle, "Kaonashi"}));
+    ::testing::Values(
+        TextCase{"チョコレイト・ディスコ", kTitle, "Chocolate Disco"},
+        TextCase{"ハルジオン", kTitle, "Harujion"}, TextCase{"北ウイング", kTitle, "Kita Wing"},
+        TextCase{"ウインター・ワンダーランド", kTitle, "Winter Wonderland"},
+        TextCase{"セーラー服と機関銃", kTitle, "Sailor Fuku to Kikanju"},
+        // A Japanese word in katakana beside a loanword: romaji and
+        // English; an old spelling EDICT keeps (アイノ "Ainu") is no
+        // English word there.
+        TextCase{"スキマスイッチ", kArtist, "Sukima Switch"},
+        TextCase{"オトナブルー", kTitle, "Otona Blue"},
+        TextCase{"タマシイレボリューション", kTitle, "Tamashii Revolution"},
+        TextCase{"キャッチ", kTitle, "Catch"}, TextCase{"ボクノート", kTitle, "Boku Note"},
+        TextCase{"カゲロウデイズ", kTitle, "Kagero Days"},
+        TextCase{"アクエリオン", kTitle, "Akuerion"},
+        // A coined word before a loanword, in a title; not where MeCab
+        // reads a particle in it.
+        TextCase{"ようこそジャパリパークへ", kTitle, "Yokoso Japari Park e"},
+        TextCase{"ブリキノダンス", kTitle, "Buriki no Dansu"},
+        // An onomatopoeic word is Japanese, whatever EDICT's English for
+        // it (ニャン "meow").
+        TextCase{"おニャン子クラブ", kArtist, "Onyanko Club"},
+        TextCase{"ドキドキラブ", kTitle, "Dokidoki Love"},
+        // A Japanese phrase written in katakana for style: its words
+        // and particles.
+        TextCase{"アイノカタチ", kTitle, "Ai no Katachi"},
+        TextCase{"ユメノカケラ", kTitle, "Yume no Kakera"},
+        TextCase{"ヒトリノ夜", kTitle, "Hitori no Yoru"}, TextCase{"風ノ唄", kTitle, "Kaze no Uta"},
+        TextCase{"悪ノ娘", kTitle, "Aku no Musume"},
+        TextCase{"夜空ノムコウ", kTitle, "Yozora no Muko"},
+        // A name in katakana is no particle and a word.
+        TextCase{"恋するモトコ", kTitle, "Koisuru Motoko"},
+        // A word MeCab does not know, which it cuts into sounds, is one.
+        TextCase{"風の谷のナウシカ", kTitle, "Kaze no Tani no Naushika"},
+        TextCase{"カオナシ", kTitle, "Kaonashi"}));
 
 // Words EDICT has whole that MeCab reads in pieces: as EDICT reads them, as one word
 // where the reading is its own or a kanji alone is part of it; two words read as usual
