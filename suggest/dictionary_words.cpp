@@ -276,9 +276,10 @@ void JoinCompounds(const std::vector<Morpheme>& morphemes, const DictionaryIndex
 }
 
 // Second halves of compounds MeCab reads as they are read alone or in Chinese-derived
-// words: 越え and 日和 after a noun are voiced (天城越え amagi goe, 峠越え touge goe,
-// 群青日和 gunjou biyori), and 色
-// after a one-kanji word or a word in hiragana is iro, the colour (夏色 natsuiro, 恋色
+// words: 越え, 日和, 笠 and 傘 after a noun are voiced (天城越え amagi goe, 群青日和
+// gunjou biyori, 潮来笠 itako gasa), and 桜 after a noun that is no person's name
+// (千本桜 senbonzakura); 行き after a place is yuki, bound for it (北国行き kitaguniyuki);
+// 色 after a one-kanji word or a word in hiragana is iro, the colour (夏色 natsuiro, 恋色
 // koiiro, さくら色 sakurairo), not the shoku of 特色.
 void CompoundSecondHalves(std::vector<Morpheme>& morphemes) {
     for (std::size_t i = 1; i < morphemes.size(); ++i) {
@@ -289,6 +290,16 @@ void CompoundSecondHalves(std::vector<Morpheme>& morphemes) {
         } else if (word.surface == "日和" && word.reading == "ヒヨリ" &&
                    before.part_of_speech == "名詞") {
             word = DictionaryWord(word.surface, "びより");
+        } else if ((word.surface == "笠" || word.surface == "傘") && word.reading == "カサ" &&
+                   word.subdivision == "一般" && before.part_of_speech == "名詞") {
+            word = DictionaryWord(word.surface, "がさ");
+        } else if (word.surface == "桜" && word.reading == "サクラ" && word.subdivision == "一般" &&
+                   before.part_of_speech == "名詞" && before.name_part.empty()) {
+            word = DictionaryWord(word.surface, "ざくら");
+            word.subdivision = "接尾";
+        } else if (word.surface == "行き" && word.reading == "イキ" && IsNounSuffix(word)) {
+            word = DictionaryWord(word.surface, "ゆき");
+            word.subdivision = "接尾";
         } else if (word.surface == "色" && word.reading == "ショク" && IsNounSuffix(word) &&
                    (EachOneKanji(morphemes, i - 1, i) || IsHiraganaWord(before.surface))) {
             word = DictionaryWord(word.surface, "いろ");

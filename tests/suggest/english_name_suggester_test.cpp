@@ -113,7 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"群青日和", kTitle, "Gunjo Biyori"}, TextCase{"日和", kTitle, "Hiyori"},
         // 色 after a word of one kanji or in hiragana is the colour, iro.
         TextCase{"夏色", kTitle, "Natsuiro"}, TextCase{"国際色", kTitle, "Kokusaishoku"},
-        TextCase{"さくら色", kTitle, "Sakurairo"}, TextCase{"越えて", kTitle, "Koete"}));
+        TextCase{"さくら色", kTitle, "Sakurairo"}, TextCase{"越えて", kTitle, "Koete"},
+        // 笠 and 傘 voiced after a noun, 桜 after a noun that is no person's
+        // name, 行き after a place bound for it.
+        TextCase{"潮来笠", kTitle, "Itako Gasa"}, TextCase{"恋の傘", kTitle, "Koi no Kasa"},
+        TextCase{"千本桜", kTitle, "Senbonzakura"}, TextCase{"山田桜", kArtist, "Yamada Sakura"},
+        TextCase{"北国行きで", kTitle, "Kitaguniyuki de"}));
 
 INSTANTIATE_TEST_SUITE_P(
     DigitsAndAsciiWords, SuggestionRules,
