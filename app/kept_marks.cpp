@@ -8,7 +8,13 @@ namespace musictidy {
 
 namespace {
 
-constexpr std::string_view kFirstLine = "musictidy suggestion marks 1";
+constexpr std::string_view kFirstLine = "musictidy suggestion marks 2";
+// Format 1 knew no list of song titles: its sources from there on are one further on.
+constexpr std::string_view kFirstLineOfFormat1 = "musictidy suggestion marks 1";
+
+int SourceOfFormat1(int source) {
+    return source >= static_cast<int>(SuggestionSource::kKnownTitle) ? source + 1 : source;
+}
 
 bool FitsOnALine(std::string_view text) {
     return text.find_first_of("\t\r\n") == std::string_view::npos;
@@ -47,7 +53,8 @@ std::string KeptMarksText(const MusicList& list) {
 }
 
 void ApplyKeptMarks(MusicList& list, std::string_view text) {
-    if (!text.starts_with(kFirstLine)) {
+    const bool format1 = text.starts_with(kFirstLineOfFormat1);
+    if (!text.starts_with(kFirstLine) && !format1) {
         return;
     }
     for (std::size_t start = text.find('\n'); start != std::string_view::npos;) {
@@ -59,9 +66,12 @@ void ApplyKeptMarks(MusicList& list, std::string_view text) {
         int column = 0;
         int source = 0;
         if (fields.size() != 6 || !ReadNumber(fields[0], row) || !ReadNumber(fields[1], column) ||
-            !ReadNumber(fields[2], source) ||
-            source >= static_cast<int>(SuggestionSource::kCount) ||
-            list.Cell(column, row) != fields[3] || fields[3].empty()) {
+            !ReadNumber(fields[2], source) || list.Cell(column, row) != fields[3] ||
+            fields[3].empty()) {
+            continue;
+        }
+        source = format1 ? SourceOfFormat1(source) : source;
+        if (source >= static_cast<int>(SuggestionSource::kCount)) {
             continue;
         }
         list.SetMark(column, row,

@@ -185,10 +185,10 @@ namespace {
 // A suggestion's source as the JSON names it, in the order SuggestionSource has.
 std::string_view SuggestionSourceName(SuggestionSource source) {
     static constexpr std::string_view kNames[] = {
-        "as_written",         "remembered",       "reading_tag",       "library_spelling",
-        "known_artist",       "persons_name",     "dictionary_word",   "reading",
-        "guess_two_readings", "guess_name_split", "guess_kanji_alone", "guess_number",
-        "guess_loanword"};
+        "as_written",   "remembered",         "reading_tag",      "library_spelling",
+        "known_artist", "known_title",        "persons_name",     "dictionary_word",
+        "reading",      "guess_two_readings", "guess_name_split", "guess_kanji_alone",
+        "guess_number", "guess_loanword"};
     static_assert(std::size(kNames) == static_cast<std::size_t>(SuggestionSource::kCount));
     return kNames[static_cast<std::size_t>(source)];
 }

@@ -112,6 +112,7 @@ constexpr Entry kEntries[] = {
     {Phrase::kSourceReadingTag, "読みタグ", "reading tag"},
     {Phrase::kSourceLibrarySpelling, "ライブラリ内の綴り", "the library's own spelling"},
     {Phrase::kSourceKnownArtist, "既知のアーティスト名", "known artist"},
+    {Phrase::kSourceKnownTitle, "既知の曲名", "known song title"},
     {Phrase::kSourcePersonsName, "ENAMDICT の人名", "ENAMDICT person"},
     {Phrase::kSourceDictionaryWord, "EDICT の語", "EDICT word"},
     {Phrase::kSourceReading, "MeCab の読み", "MeCab reading"},

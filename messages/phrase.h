@@ -75,6 +75,7 @@ enum class Phrase {
     kSourceReadingTag,
     kSourceLibrarySpelling,
     kSourceKnownArtist,
+    kSourceKnownTitle,
     kSourcePersonsName,
     kSourceDictionaryWord,
     kSourceReading,

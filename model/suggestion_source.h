@@ -12,6 +12,7 @@ enum class SuggestionSource : std::uint8_t {
     kReadingTag,        // the reading the file's own tags give
     kLibrarySpelling,   // the spelling the library uses for the same artist
     kKnownArtist,       // the program's own list of artists
+    kKnownTitle,        // the program's own list of song titles
     kPersonsName,       // a person ENAMDICT knows
     kDictionaryWord,    // an EDICT word or loanword
     kReading,           // MeCab's reading of words it knows

@@ -8,6 +8,7 @@
 #include "suggest/kana_text.h"
 #include "suggest/kanji_variants.h"
 #include "suggest/known_artist_names.h"
+#include "suggest/known_song_titles.h"
 #include "suggest/loanwords.h"
 #include "suggest/number_reading.h"
 #include "suggest/person_names.h"
@@ -98,8 +99,8 @@ EnglishNameSuggester::EnglishNameSuggester(const Places& places)
                            RememberedNames::Load(places.names_file)) {}
 
 EnglishNameSuggester::EnglishNameSuggester(std::optional<DictionaryIndex> index,
-                                           RememberedNames remembered, bool known_artists)
-    : index_(std::move(index)), remembered_(std::move(remembered)), known_artists_(known_artists) {}
+                                           RememberedNames remembered, bool known_lists)
+    : index_(std::move(index)), remembered_(std::move(remembered)), known_lists_(known_lists) {}
 
 std::optional<std::string> EnglishNameSuggester::Suggest(std::string_view text, NameKind kind) {
     auto suggestion = SuggestWithSource(text, kind);
@@ -162,7 +163,7 @@ std::optional<Suggestion> EnglishNameSuggester::SuggestAsWritten(std::string_vie
         auto romaji = remembered_.Find(artist);
         if (romaji && IsAscii(*romaji)) {
             mark.Add(SuggestionSource::kRemembered);
-        } else if (const auto known = known_artists_ ? KnownArtistRomaji(artist) : std::nullopt) {
+        } else if (const auto known = known_lists_ ? KnownArtistRomaji(artist) : std::nullopt) {
             romaji = std::string(*known);
             mark.Add(SuggestionSource::kKnownArtist);
         } else {
@@ -278,9 +279,10 @@ std::optional<std::string> EnglishNameSuggester::RomaniseJapanese(const std::str
                                                                   NameKind kind, bool starts_text,
                                                                   bool known_names,
                                                                   SuggestionMark& mark) {
-    if (kind == NameKind::kArtist && known_names && known_artists_) {
-        if (const auto known = KnownArtistRomaji(japanese)) {
-            mark.Add(SuggestionSource::kKnownArtist);
+    if (known_names && known_lists_) {
+        const bool artist = kind == NameKind::kArtist;
+        if (const auto known = artist ? KnownArtistRomaji(japanese) : KnownTitleRomaji(japanese)) {
+            mark.Add(artist ? SuggestionSource::kKnownArtist : SuggestionSource::kKnownTitle);
             return std::string(*known);
         }
     }

@@ -28,9 +28,9 @@ public:
     // remembered names. Throws CommandError when the analyser cannot be loaded.
     explicit EnglishNameSuggester(const Places& places);
     // The index given (none: MeCab alone) and the remembered names given;
-    // known_artists: whether the program's own list of artists is used.
+    // known_lists: whether the program's own lists of artists and song titles are used.
     EnglishNameSuggester(std::optional<DictionaryIndex> index, RememberedNames remembered,
-                         bool known_artists = true);
+                         bool known_lists = true);
 
     // The suggestion, trimmed; nothing when the text cannot be written in ASCII
     // entirely (an unknown word, a character without ASCII form) or is blank. A name
@@ -108,7 +108,7 @@ private:
     MecabAnalyser analyser_;
     std::optional<DictionaryIndex> index_;
     RememberedNames remembered_;
-    bool known_artists_ = true;
+    bool known_lists_ = true;
     std::unordered_map<std::u32string, std::optional<std::string>> loanword_english_[2];
 };
 

@@ -1,11 +1,5 @@
 #include "suggest/known_artist_names.h"
 
-#include <string>
-#include <unordered_map>
-
-#include "text/name_key.h"
-#include "text/utf8.h"
-
 namespace musictidy {
 
 namespace {
@@ -15,7 +9,7 @@ namespace {
 // holds (米津 Yonezu). Every other name comes from the dictionaries, and a user's
 // own corrections from the remembered names. Romaji in this program's convention
 // (no macrons; ou, oo and uu short).
-constexpr KnownArtist kKnownArtists[] = {
+constexpr KnownName kKnownArtists[] = {
     // A reading neither dictionary holds: ENAMDICT has 米津 only as Komezu, Yonatsu...,
     // 源 in 星野源 as Hajime and Minamoto before Gen, and neither 菅田 Suda nor 将暉
     // Masaki together.
@@ -63,30 +57,19 @@ constexpr KnownArtist kKnownArtists[] = {
     {"エレファントカシマシ", "Elephant Kashimashi"},
 };
 
-const std::unordered_map<std::string, std::string_view>& KnownArtistsByKey() {
-    static const std::unordered_map<std::string, std::string_view> known = [] {
-        std::unordered_map<std::string, std::string_view> map;
-        for (const KnownArtist& artist : kKnownArtists) {
-            map.emplace(NameKey(artist.japanese), artist.romaji);
-        }
-        return map;
-    }();
-    return known;
+const KnownNameTable& KnownArtistsTable() {
+    static const KnownNameTable table(kKnownArtists);
+    return table;
 }
 
 }  // namespace
 
-std::span<const KnownArtist> KnownArtists() {
+std::span<const KnownName> KnownArtists() {
     return kKnownArtists;
 }
 
 std::optional<std::string_view> KnownArtistRomaji(std::string_view artist) {
-    const auto& known = KnownArtistsByKey();
-    const auto found = known.find(NameKey(artist));
-    if (found == known.end()) {
-        return std::nullopt;
-    }
-    return found->second;
+    return KnownArtistsTable().Find(artist);
 }
 
 }  // namespace musictidy

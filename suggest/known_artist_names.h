@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "suggest/known_name_table.h"
+
 namespace musictidy {
 
 // The name a well-known Japanese artist is known by in Latin letters, where neither
@@ -14,12 +16,7 @@ namespace musictidy {
 // letters in any case: "山下 達郎" and "ザ・ブルーハーツ" are found too.
 std::optional<std::string_view> KnownArtistRomaji(std::string_view artist);
 
-struct KnownArtist {
-    std::string_view japanese;
-    std::string_view romaji;
-};
-
 // Every artist the program knows, as written in its table.
-std::span<const KnownArtist> KnownArtists();
+std::span<const KnownName> KnownArtists();
 
 }  // namespace musictidy

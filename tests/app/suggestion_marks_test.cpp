@@ -23,7 +23,7 @@ const char* const kRows[][2] = {
     {"東風", "山下達郎"},          // 2: remembered; an ENAMDICT person
     {"ダイアモンド", "宮野真守"},  // 3: an EDICT word; two readings of a name
     {"夜に駆ける", "ＳＭＡＰ"},    // 4: MeCab's reading; as written
-    {"粉雪", ""},                  // 5: two readings
+    {"一途", ""},                  // 5: two readings
     {"十七歳の地図", ""},          // 6: a number with a counter
 };
 
@@ -109,7 +109,7 @@ TEST_F(SuggestionMarks, GuessesArePaleAndEveryFilledCellNamesItsSource) {
          true},
         {4, 3, "Yoru ni Kakeru", "MeCab の読み", false},
         {4, 4, "SMAP", "ローマ字のまま", false},
-        {5, 3, "Koyuki", "推測: 読みが二通りあります — Koyuki / Konayuki", true},
+        {5, 3, "Ichizu", "推測: 読みが二通りあります — Ichizu / Itto", true},
         {6, 3, "Junanasai no Chizu", "推測: 数と助数詞の読み", true},
     };
     for (const auto& cell : kCells) {
@@ -145,7 +145,7 @@ TEST_F(SuggestionMarks, TypingTakesTheMarkAwayAndUndoBringsItBack) {
     CreateAndFill();
     const std::vector<bool> filled = PaleCells();
     grid->setCurrentIndex(grid->model()->index(5, 3));
-    grid->model()->setData(grid->model()->index(5, 3), QStringLiteral("Konayuki"));
+    grid->model()->setData(grid->model()->index(5, 3), QStringLiteral("Itto"));
     EXPECT_FALSE(Pale(5, 3));
     EXPECT_EQ(Tip(5, 3), QString());
     EXPECT_EQ(After(Qt::Key_F8), std::make_pair(6, 3));
@@ -179,12 +179,12 @@ TEST_F(SuggestionMarks, TheLastSessionsListComesBackWithItsMarks) {
 // A Rename remembers the names the user gave, not the suggestions left as they were.
 TEST_F(SuggestionMarks, ARenameRemembersTheCorrectionsOnly) {
     CreateAndFill(true);
-    grid->model()->setData(grid->model()->index(5, 3), QStringLiteral("Konayuki"));
+    grid->model()->setData(grid->model()->index(5, 3), QStringLiteral("Itto"));
     QTest::mouseClick(Button("Button5"), Qt::LeftButton);
-    ASSERT_TRUE(std::filesystem::exists(music_.path() / "Konayuki.mp3"));
+    ASSERT_TRUE(std::filesystem::exists(music_.path() / "Itto.mp3"));
     ASSERT_TRUE(std::filesystem::exists(music_.path() / "Yoru ni Kakeru.mp3"));
     const std::string names = ReadBytes(PathFromUtf8(testing::TestPlaces().names_file));
-    EXPECT_NE(names.find("粉雪\tKonayuki\n"), std::string::npos) << names;
+    EXPECT_NE(names.find("一途\tItto\n"), std::string::npos) << names;
     EXPECT_EQ(names.find("Kakeru"), std::string::npos) << names;
     EXPECT_EQ(names.find("Junanasai"), std::string::npos) << names;
 }

@@ -120,13 +120,13 @@ TEST_F(CliSuggest, DryRunPrintsEachCellAndChangesNothing) {
 // A guess is shown with its reason and left empty by --guesses-only; the sure
 // suggestions are filled.
 TEST_F(CliSuggest, GuessesOnlyLeavesTheGuessesEmptyAndSaysHowMany) {
-    WriteBytes(music_ / PathFromUtf8("04 粉雪.mp3"), testing::Mp3WithId3v2Artists({"YOASOBI"}, 3));
+    WriteBytes(music_ / PathFromUtf8("04 一途.mp3"), testing::Mp3WithId3v2Artists({"YOASOBI"}, 3));
     WriteScannedList();
     const CliRun json = RunCliCaptured({"suggest", list_, "--dry-run", "--json"});
     ASSERT_EQ(json.exit_code, 0) << json.err;
-    EXPECT_NE(json.out.find("\"suggestion\":\"04 Koyuki\",\"suggestion_source\":\"guess_two_"
+    EXPECT_NE(json.out.find("\"suggestion\":\"04 Ichizu\",\"suggestion_source\":\"guess_two_"
                             "readings\",\"guess\":true,\"left_empty\":false,\"alternative\":"
-                            "\"04 Konayuki\""),
+                            "\"04 Itto\""),
               std::string::npos)
         << json.out;
     EXPECT_NE(json.out.find("\"suggestion_source\":\"reading\""), std::string::npos) << json.out;
@@ -136,7 +136,7 @@ TEST_F(CliSuggest, GuessesOnlyLeavesTheGuessesEmptyAndSaysHowMany) {
     EXPECT_NE(run.out.find("\nLeft empty as guesses: 1\n"), std::string::npos) << run.out;
     const std::string csv = ReadBytes(PathFromUtf8(list_));
     EXPECT_NE(csv.find("\"01 Yoru ni Kakeru\""), std::string::npos) << csv;
-    EXPECT_NE(csv.find("\"04 粉雪\",\"\","), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\"04 一途\",\"\","), std::string::npos) << csv;
 }
 
 // The readings the files' tags hold give every name exactly, through scan --suggest
