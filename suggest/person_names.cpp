@@ -175,9 +175,12 @@ std::string NameRomaji(std::string_view marked_romaji) {
             ++i;
             continue;
         }
-        // ou, oo and uu are one long vowel; but the ou of Inoue (no + ue) and the uu
-        // of Matsuura (tsu + ura) are two.
-        if ((lower == 'o' && (next == 'u' || next == 'o') && !(next == 'u' && after == 'e')) ||
+        // ou, oo and uu are one long vowel; but the ou of Inoue (no + ue), the uu of
+        // Matsuura (tsu + ura) and the oo ending a name (Motoo, moto + o: the o of 央, 夫
+        // or 雄 read alone) are two.
+        const bool ends_name = after == '\0' || after == ' ';
+        if ((lower == 'o' && (next == 'u' || (next == 'o' && !ends_name)) &&
+             !(next == 'u' && after == 'e')) ||
             (lower == 'u' && next == 'u' && !after_ts)) {
             out.push_back(c);
             ++i;

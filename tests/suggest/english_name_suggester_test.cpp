@@ -132,37 +132,39 @@ INSTANTIATE_TEST_SUITE_P(
 // tag spaces or widens them, alone or among others; titles from the readings.
 INSTANTIATE_TEST_SUITE_P(
     KnownArtists, SuggestionRules,
-    ::testing::Values(TextCase{"山下達郎", kArtist, "Yamashita Tatsuro"},
-                      TextCase{"山下　達郎", kArtist, "Yamashita Tatsuro"},
-                      TextCase{"ドリームズ・カム・トゥルー", kArtist, "Dreams Come True"},
-                      TextCase{"ドリームズ カム トゥルー", kArtist, "Dreams Come True"},
-                      TextCase{"シャ乱Ｑ", kArtist, "Sharan Q"},
-                      TextCase{"スピッツ; 山下達郎", kArtist, "Spitz; Yamashita Tatsuro"},
-                      TextCase{"宇多田ヒカル feat. 椎名林檎", kArtist,
-                               "Utada Hikaru feat. Shiina Ringo"},
-                      TextCase{"加藤ミリヤ", kArtist, "Kato Miliyah"},
-                      TextCase{"加藤ミリヤ", kTitle, "Kato Miriya"},
-                      // Read as names: a family name's suffix is a given name.
-                      TextCase{"田中風", kArtist, "Tanaka Kaze"},
-                      TextCase{"田中風", kTitle, "Tanakafu"},
-                      // A surname and a given name ENAMDICT knows, read as persons are.
-                      TextCase{"佐藤美嘉", kArtist, "Sato Mika"},
-                      // ENAMDICT's hyphen for a long vowel is the vowel alone, its
-                      // dzu zu.
-                      TextCase{"上々颱風", kArtist, "Shanshantaifun"},
-                      TextCase{"笠置シヅ子", kArtist, "Kasagi Shizuko"},
-                      // A given name is never one sound (希 Nozomi, not Ki).
-                      TextCase{"佐々木希", kArtist, "Sasaki Nozomi"},
-                      // A given name in katakana: a short one as it reads, a longer
-                      // one that is an English word in English, and so a short common
-                      // word no given name is written as; a group ENAMDICT has whole
-                      // with such a word at its end likewise.
-                      TextCase{"西野カナ", kArtist, "Nishino Kana"},
-                      TextCase{"竹原ピストル", kArtist, "Takehara Pistol"},
-                      TextCase{"甲斐バンド", kArtist, "Kai Band"},
-                      // の written 乃 in a band's name.
-                      TextCase{"湘南乃風", kArtist, "Shonan No Kaze"},
-                      TextCase{"電撃ネットワーク", kArtist, "Dengeki Network"}));
+    ::testing::Values(
+        TextCase{"山下達郎", kArtist, "Yamashita Tatsuro"},
+        TextCase{"山下　達郎", kArtist, "Yamashita Tatsuro"},
+        TextCase{"ドリームズ・カム・トゥルー", kArtist, "Dreams Come True"},
+        TextCase{"ドリームズ カム トゥルー", kArtist, "Dreams Come True"},
+        TextCase{"シャ乱Ｑ", kArtist, "Sharan Q"},
+        TextCase{"スピッツ; 山下達郎", kArtist, "Spitz; Yamashita Tatsuro"},
+        TextCase{"宇多田ヒカル feat. 椎名林檎", kArtist, "Utada Hikaru feat. Shiina Ringo"},
+        TextCase{"加藤ミリヤ", kArtist, "Kato Miliyah"},
+        TextCase{"加藤ミリヤ", kTitle, "Kato Miriya"},
+        // Read as names: a family name's suffix is a given name.
+        TextCase{"田中風", kArtist, "Tanaka Kaze"}, TextCase{"田中風", kTitle, "Tanakafu"},
+        // A surname and a given name ENAMDICT knows, read as persons are.
+        TextCase{"佐藤美嘉", kArtist, "Sato Mika"},
+        // ENAMDICT's hyphen for a long vowel is the vowel alone, its
+        // dzu zu.
+        TextCase{"上々颱風", kArtist, "Shanshantaifun"},
+        TextCase{"笠置シヅ子", kArtist, "Kasagi Shizuko"},
+        // The oo ending a name is two sounds (基央 moto + o); a
+        // long o elsewhere is one (大野 Ono).
+        TextCase{"藤原基央", kArtist, "Fujiwara Motoo"}, TextCase{"大野智", kArtist, "Ono Satoshi"},
+        // A given name is never one sound (希 Nozomi, not Ki).
+        TextCase{"佐々木希", kArtist, "Sasaki Nozomi"},
+        // A given name in katakana: a short one as it reads, a longer
+        // one that is an English word in English, and so a short common
+        // word no given name is written as; a group ENAMDICT has whole
+        // with such a word at its end likewise.
+        TextCase{"西野カナ", kArtist, "Nishino Kana"},
+        TextCase{"竹原ピストル", kArtist, "Takehara Pistol"},
+        TextCase{"甲斐バンド", kArtist, "Kai Band"},
+        // の written 乃 in a band's name.
+        TextCase{"湘南乃風", kArtist, "Shonan No Kaze"},
+        TextCase{"電撃ネットワーク", kArtist, "Dengeki Network"}));
 
 // Titles in hiragana alone, divided into the words EDICT reads so where MeCab's
 // dictionary, which writes them with kanji, cuts them elsewhere; set phrases and
