@@ -25,6 +25,7 @@ const char* const kRows[][2] = {
     {"夜に駆ける", "ＳＭＡＰ"},    // 4: MeCab's reading; as written
     {"一途", ""},                  // 5: two readings
     {"十七歳の地図", ""},          // 6: a number with a counter
+    {"涙そうそう", ""},            // 7: the program's list of songs
 };
 
 class SuggestionMarks : public WindowTest {
@@ -111,6 +112,7 @@ TEST_F(SuggestionMarks, GuessesArePaleAndEveryFilledCellNamesItsSource) {
         {4, 4, "SMAP", "ローマ字のまま", false},
         {5, 3, "Ichizu", "推測: 読みが二通りあります — Ichizu / Itto", true},
         {6, 3, "Junanasai no Chizu", "推測: 数と助数詞の読み", true},
+        {7, 3, "Nada Soso", "既知の曲名", false},
     };
     for (const auto& cell : kCells) {
         SCOPED_TRACE(cell.text);
@@ -187,6 +189,7 @@ TEST_F(SuggestionMarks, ARenameRemembersTheCorrectionsOnly) {
     EXPECT_NE(names.find("一途\tItto\n"), std::string::npos) << names;
     EXPECT_EQ(names.find("Kakeru"), std::string::npos) << names;
     EXPECT_EQ(names.find("Junanasai"), std::string::npos) << names;
+    EXPECT_EQ(names.find("Nada Soso"), std::string::npos) << names;
 }
 
 // A scanned library whose tags hold the readings gets every name from them, each
