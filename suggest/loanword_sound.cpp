@@ -47,6 +47,9 @@ char Heard(char c) {
 // English th, which Japanese writes as s (スリル thrill), or as t where the word came
 // through German (テーマ Thema, theme; カトリック Catholic).
 constexpr char kTh = 'T';
+// The small ッ before a doubled consonant, which stands for whatever consonant English
+// has there (グッバイ goodbye: the d of good) or for none (バック back).
+constexpr char kDoubled = '*';
 
 void Push(std::string& consonants, char c) {
     if (consonants.empty()) {
@@ -153,7 +156,7 @@ void AddEnglishWord(std::string_view w, std::string& out) {
 // "d" (radio), voiced for voiceless, s or t for th; and a g English spelling leaves
 // soft or hard ("giant", but "girl", "gift").
 double ChangeCost(char a, char b) {
-    if (a == b) {
+    if (a == b || a == kDoubled || b == kDoubled) {
         return 0;
     }
     const auto pair = [a, b](char x, char y) { return (a == x && b == y) || (a == y && b == x); };
@@ -166,22 +169,29 @@ double ChangeCost(char a, char b) {
                : 1;
 }
 
-double EditDistance(std::string_view a, std::string_view b) {
-    std::vector<double> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) {
+// The cost of leaving out one consonant the katakana has: none for the mark of a
+// doubled one.
+double DropCost(char heard) {
+    return heard == kDoubled ? 0 : 1;
+}
+
+// How far the consonants heard in the katakana are from those written in English.
+double EditDistance(std::string_view heard, std::string_view written) {
+    std::vector<double> row(written.size() + 1);
+    for (std::size_t j = 0; j <= written.size(); ++j) {
         row[j] = static_cast<double>(j);
     }
-    for (std::size_t i = 1; i <= a.size(); ++i) {
+    for (std::size_t i = 1; i <= heard.size(); ++i) {
         double diagonal = row[0];
-        row[0] = static_cast<double>(i);
-        for (std::size_t j = 1; j <= b.size(); ++j) {
+        row[0] += DropCost(heard[i - 1]);
+        for (std::size_t j = 1; j <= written.size(); ++j) {
             const double above = row[j];
-            row[j] =
-                std::min({row[j] + 1, row[j - 1] + 1, diagonal + ChangeCost(a[i - 1], b[j - 1])});
+            row[j] = std::min({row[j] + DropCost(heard[i - 1]), row[j - 1] + 1,
+                               diagonal + ChangeCost(heard[i - 1], written[j - 1])});
             diagonal = above;
         }
     }
-    return row[b.size()];
+    return row[written.size()];
 }
 
 }  // namespace
@@ -199,7 +209,17 @@ std::string EnglishConsonants(std::string_view english) {
 }
 
 std::string RomajiConsonants(std::string_view romaji) {
-    const std::string letters = LowerLetters(romaji);
+    // The n' before a vowel (キッチンウエア kitchin'uea) is within the word: no word
+    // begins after it.
+    std::string within(romaji);
+    for (std::size_t at = within.find('\''); at != std::string::npos; at = within.find('\'', at)) {
+        if (at + 1 < within.size() && IsVowel(within[at + 1])) {
+            within.erase(at, 1);
+        } else {
+            ++at;
+        }
+    }
+    const std::string letters = LowerLetters(within);
     std::string consonants;
     for (std::size_t i = 0; i < letters.size(); ++i) {
         const char c = letters[i];
@@ -216,6 +236,13 @@ std::string RomajiConsonants(std::string_view romaji) {
             // ウイ, ウエ, ウオ beginning a word: the older spellings of wi, we, wo (ウイング
             // wing, ウエスト west, ウオッチ watch).
             Push(consonants, 'w');
+        } else if (!IsVowel(c) && c != ' ' && c != 'n' && i + 1 < letters.size() &&
+                   letters[i + 1] == c) {
+            // ッ: the consonant itself follows, and is heard once where it was just
+            // heard (クッキー cookie).
+            if (consonants.empty() || consonants.back() != Heard(c)) {
+                Push(consonants, kDoubled);
+            }
         } else if (c == 'y' && i > 0 && !IsVowel(letters[i - 1]) && letters[i - 1] != ' ') {
             // kya, ryu: the y belongs to the consonant before it
         } else if (!IsVowel(c) && c != ' ') {
@@ -228,7 +255,8 @@ std::string RomajiConsonants(std::string_view romaji) {
 double LoanwordSoundMatch(std::string_view romaji, std::string_view english) {
     const std::string heard = RomajiConsonants(romaji);
     const std::string written = EnglishConsonants(english);
-    const std::size_t longer = std::max(heard.size(), written.size());
+    const auto doubled = static_cast<std::size_t>(std::count(heard.begin(), heard.end(), kDoubled));
+    const std::size_t longer = std::max(heard.size() - doubled, written.size());
     if (longer == 0) {
         return 0;
     }

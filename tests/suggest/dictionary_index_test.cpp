@@ -212,6 +212,11 @@ TEST(LoanwordSound, EnglishThatSoundsLikeTheKatakanaMatches) {
         {"uingu", "wing", true},
         {"uebu", "wave", true},
         {"uota", "water", true},
+        // ッ stands for the consonant English has before the doubled one, or none.
+        {"gubbai", "goodbye", true},
+        {"debagga", "debugger", true},
+        {"kukki", "cookie", true},
+        {"beddo", "bed", true},
         {"kabutomushi", "beetle", false},
         {"sayonara", "goodbye", false},
         {"sakura", "cherry blossom", false},

@@ -367,15 +367,19 @@ INSTANTIATE_TEST_SUITE_P(KanjiZero, SuggestionRules,
                          ::testing::Values(TextCase{"〇", kTitle, "Zero"},
                                            TextCase{"一〇", kArtist, "Ju"}));
 
-// Loanwords written with エイ for the long e are found as EDICT writes them; a rare
-// English gloss of what is a proper name is no source word: the romaji is what
-// listeners know. A katakana word at the head of a compound is English too.
+// Loanwords written with エイ for the long e are found as EDICT writes them; ウイ, ウエ
+// beginning a word are wi, we, not within one (キッチン|ウエア); ッ stands for the consonant
+// English has there (グッバイ goodbye); a rare English gloss of what is a proper name is no source
+// word: the romaji is what listeners know. A katakana word at the head of a compound is English
+// too.
 INSTANTIATE_TEST_SUITE_P(
     LoanwordSpellings, SuggestionRules,
     ::testing::Values(
         TextCase{"チョコレイト・ディスコ", kTitle, "Chocolate Disco"},
         TextCase{"ハルジオン", kTitle, "Harujion"}, TextCase{"北ウイング", kTitle, "Kita Wing"},
         TextCase{"ウインター・ワンダーランド", kTitle, "Winter Wonderland"},
+        TextCase{"キッチンウエア", kTitle, "Kitchenware"},
+        TextCase{"グッバイ宣言", kTitle, "Goodbye Sengen"},
         TextCase{"セーラー服と機関銃", kTitle, "Sailor Fuku to Kikanju"},
         // A Japanese word in katakana beside a loanword: romaji and
         // English; an old spelling EDICT keeps (アイノ "Ainu") is no
