@@ -101,6 +101,9 @@ void AddEnglishWord(std::string_view w, std::string& out) {
         } else if (rest.starts_with("ph")) {
             Push(out, 'h');
             i += 2;
+        } else if (rest.starts_with("gn") && !vowel_at(i + 2)) {
+            Push(out, 'n');  // the g unheard: "sign" is sain, "design" dezain
+            i += 2;
         } else if (rest.starts_with("gh")) {
             i += 2;
         } else if (rest.starts_with("ts") || rest.starts_with("tz")) {

@@ -114,6 +114,14 @@ bool StartsWithSmallKana(std::string_view surface) {
                        [surface](std::string_view small) { return surface.starts_with(small); });
 }
 
+// Whether `word`, written with kanji, is read with the kana `next` writes after it: an
+// old-style auxiliary (文語) whose reading `word`'s reading already ends with.
+bool ReadsKanaAfterIt(const Morpheme& word, const Morpheme& next) {
+    return next.part_of_speech == "助動詞" && next.conjugation_type.starts_with("文語") &&
+           !next.reading.empty() && word.reading.size() > next.reading.size() &&
+           word.reading.ends_with(next.reading) && !word.surface.ends_with(next.surface);
+}
+
 // Two readings one after the other; empty when either is unknown.
 std::string JoinedReading(const std::string& first, const std::string& second) {
     return first.empty() || second.empty() ? std::string() : first + second;
@@ -223,6 +231,13 @@ std::vector<Morpheme> MecabAnalyser::MorphemesOfLattice() const {
             before.surface += morpheme.surface;
             before.reading = JoinedReading(before.reading, morpheme.reading);
             before.pronunciation = JoinedReading(before.pronunciation, morpheme.pronunciation);
+            continue;
+        }
+        // A word whose reading already holds the kana written after it, which MeCab then
+        // reads once more as a word of its own (或る as 或 アル and る ル): the kana join
+        // the word, read once.
+        if (!morphemes.empty() && ReadsKanaAfterIt(morphemes.back(), morpheme)) {
+            morphemes.back().surface += morpheme.surface;
             continue;
         }
         morphemes.push_back(std::move(morpheme));

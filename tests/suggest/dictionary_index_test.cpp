@@ -217,6 +217,8 @@ TEST(LoanwordSound, EnglishThatSoundsLikeTheKatakanaMatches) {
         {"debagga", "debugger", true},
         {"kukki", "cookie", true},
         {"beddo", "bed", true},
+        {"sain", "sign", true},  // the g of gn unheard
+        {"shigunaru", "signal", true},
         {"kabutomushi", "beetle", false},
         {"sayonara", "goodbye", false},
         {"sakura", "cherry blossom", false},

@@ -380,6 +380,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"ウインター・ワンダーランド", kTitle, "Winter Wonderland"},
         TextCase{"キッチンウエア", kTitle, "Kitchenware"},
         TextCase{"グッバイ宣言", kTitle, "Goodbye Sengen"},
+        TextCase{"ピースサイン", kTitle, "Peace Sign"},
         TextCase{"セーラー服と機関銃", kTitle, "Sailor Fuku to Kikanju"},
         // A Japanese word in katakana beside a loanword: romaji and
         // English; an old spelling EDICT keeps (アイノ "Ainu") is no
@@ -435,7 +436,9 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"外国語", kTitle, "Gaikokugo"},
         // A noun MeCab reads as before する, cut short
         // (罰 ばっ): whole where no する follows.
-        TextCase{"罪と罰", kTitle, "Tsumi to Batsu"}, TextCase{"罰する", kTitle, "Bassuru"}));
+        TextCase{"罪と罰", kTitle, "Tsumi to Batsu"}, TextCase{"罰する", kTitle, "Bassuru"},
+        // Kana MeCab reads twice, in the word and after it (或 アル, る).
+        TextCase{"或る街の群青", kTitle, "Aru Machi no Gunjo"}));
 
 // A word MeCab reads whole otherwise than EDICT: EDICT's reading where MeCab's is not
 // one EDICT has; EDICT's common reading, a guess with MeCab's beside it, where MeCab's is
