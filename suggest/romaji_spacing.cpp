@@ -48,14 +48,19 @@ std::optional<LoneKana> LoneWord(std::u32string_view text, std::size_t begin, st
                         SuggestionSource::kDictionaryWord};
     }
     // In a title, a small English word apart between katakana words (ユア・ソング "Your
-    // Song", フライ・ミー・トゥ・ザ・ムーン "Fly Me to the Moon"); an artist's may be a
-    // name (アイ・ジョージ).
+    // Song", フライ・ミー・トゥ・ザ・ムーン "Fly Me to the Moon"); in an artist's, where it
+    // is none a person is named (バンプ・オブ・チキン "of", but アイ・ジョージ).
     std::size_t before = begin;
     while (before > 0 && text[before - 1] == U' ') {
         --before;
     }
     const bool katakana_before = before < begin && before > 0 && IsKatakana(text[before - 1]);
-    if (kind == NameKind::kTitle && (katakana_after || katakana_before)) {
+    static constexpr std::u32string_view kNoNames[] = {U"オブ", U"アンド", U"ウィズ", U"フロム",
+                                                       U"イズ", U"トゥ",   U"フォー"};
+    const bool no_name =
+        std::find(std::begin(kNoNames), std::end(kNoNames), run) != std::end(kNoNames);
+    if ((kind == NameKind::kTitle || (no_name && katakana_before)) &&
+        (katakana_after || katakana_before)) {
         if (auto small = Loanwords::SmallWord(run, begin == 0)) {
             return LoneKana{std::move(*small), SuggestionSource::kDictionaryWord};
         }

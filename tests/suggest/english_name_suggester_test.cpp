@@ -241,26 +241,27 @@ INSTANTIATE_TEST_SUITE_P(
 // stays romaji with short long vowels.
 INSTANTIATE_TEST_SUITE_P(
     ForeignNames, SuggestionRules,
-    ::testing::Values(TextCase{"ホイットニー・ヒューストン", kArtist, "Whitney Houston"},
-                      TextCase{"ヒューストン", kArtist, "Houston"},
-                      TextCase{"ももいろクローバーZ", kArtist, "Momoiro Clover Z"},
-                      TextCase{"セリーヌ・ディオン", kArtist, "Celine Dion"},
-                      TextCase{"マイケル・ジャクソン", kArtist, "Michael Jackson"},
-                      TextCase{"ハリウッド", kTitle, "Hollywood"},
-                      TextCase{"シャングリラ", kTitle, "Shangri-La"},
-                      TextCase{"メルト", kTitle, "Melt"}, TextCase{"ルフラン", kTitle, "Refrain"},
-                      TextCase{"ガラスの少年", kTitle, "Glass no Shonen"},
-                      TextCase{"ユウキ", kArtist, "Yuki"},
-                      // Small English words apart between others in a title; in an
-                      // artist's name it may be a name.
-                      TextCase{"ユア・ソング", kTitle, "Your Song"},
-                      TextCase{"フライ・ミー・トゥ・ザ・ムーン", kTitle, "Fly Me to the Moon"},
-                      TextCase{"ウィ・アー・ザ・ワールド", kTitle, "We Are the World"},
-                      TextCase{"ライク・ア・ヴァージン", kTitle, "Like a Virgin"},
-                      // The long vowel at the end left out; a v written ヴ.
-                      TextCase{"ボヘミアン・ラプソディ", kTitle, "Bohemian Rhapsody"},
-                      TextCase{"ピチカート・ファイヴ", kArtist, "Pizzicato Five"},
-                      TextCase{"アイ・ジョージ", kArtist, "Ai George"}));
+    ::testing::Values(
+        TextCase{"ホイットニー・ヒューストン", kArtist, "Whitney Houston"},
+        TextCase{"ヒューストン", kArtist, "Houston"},
+        TextCase{"ももいろクローバーZ", kArtist, "Momoiro Clover Z"},
+        TextCase{"セリーヌ・ディオン", kArtist, "Celine Dion"},
+        TextCase{"マイケル・ジャクソン", kArtist, "Michael Jackson"},
+        TextCase{"ハリウッド", kTitle, "Hollywood"}, TextCase{"シャングリラ", kTitle, "Shangri-La"},
+        TextCase{"メルト", kTitle, "Melt"}, TextCase{"ルフラン", kTitle, "Refrain"},
+        TextCase{"ガラスの少年", kTitle, "Glass no Shonen"}, TextCase{"ユウキ", kArtist, "Yuki"},
+        // Small English words apart between others in a title; in an
+        // artist's name it may be a name (アイ), unless no one is named so.
+        TextCase{"ユア・ソング", kTitle, "Your Song"},
+        TextCase{"フライ・ミー・トゥ・ザ・ムーン", kTitle, "Fly Me to the Moon"},
+        TextCase{"ウィ・アー・ザ・ワールド", kTitle, "We Are the World"},
+        TextCase{"ライク・ア・ヴァージン", kTitle, "Like a Virgin"},
+        // The long vowel at the end left out; a v written ヴ.
+        TextCase{"ボヘミアン・ラプソディ", kTitle, "Bohemian Rhapsody"},
+        TextCase{"ピチカート・ファイヴ", kArtist, "Pizzicato Five"},
+        TextCase{"アイ・ジョージ", kArtist, "Ai George"},
+        // In an artist's name, a small word no person is named by.
+        TextCase{"アース・ウインド・アンド・ファイアー", kArtist, "Earth Wind and Fire"}));
 
 // Foreign persons in katakana: a person ENAMDICT has whole, with or without the marks
 // between the names; otherwise each name as persons' names spell it (ジョン John, ポール
