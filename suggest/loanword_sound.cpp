@@ -156,8 +156,8 @@ void AddEnglishWord(std::string_view w, std::string& out) {
 }
 
 // Consonants that Japanese writes for one another: チュ for "tu" (tulip), ジ for
-// "d" (radio), voiced for voiceless, s or t for th; and a g English spelling leaves
-// soft or hard ("giant", but "girl", "gift").
+// "d" (radio), voiced for voiceless, s or t for th; a g English spelling leaves
+// soft or hard ("giant", but "girl", "gift"), and a ch hard (chorus).
 double ChangeCost(char a, char b) {
     if (a == b || a == kDoubled || b == kDoubled) {
         return 0;
@@ -167,7 +167,7 @@ double ChangeCost(char a, char b) {
         return 0;
     }
     return pair('t', 'c') || pair('d', 'j') || pair('k', 'g') || pair('p', 'b') || pair('t', 'd') ||
-                   pair('s', 'c') || pair('s', 'j') || pair('g', 'j')
+                   pair('s', 'c') || pair('s', 'j') || pair('g', 'j') || pair('k', 'c')
                ? 0.5
                : 1;
 }

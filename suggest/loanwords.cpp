@@ -66,7 +66,21 @@ std::vector<std::pair<std::string, double>> Forms(std::string_view english) {
     if (space != std::string_view::npos) {
         forms.emplace_back(english.substr(space + 1), 0.03);
     }
+    // The word in -er of a gloss in -ing, which the katakana may be (リマスター,
+    // "remastering").
+    if (space == std::string_view::npos && english.size() > 6 && english.ends_with("ering")) {
+        forms.emplace_back(english.substr(0, english.size() - 3), 0.03);
+    }
     return forms;
+}
+
+// Words of recordings, the likelier sense in a song's title where a katakana word has
+// others that sound the same (トラック track, not truck).
+bool IsRecordingWord(std::string_view english) {
+    static constexpr std::string_view kWords[] = {"track",  "chorus", "version", "cover",
+                                                  "remix",  "medley", "vocal",   "album",
+                                                  "single", "session"};
+    return std::find(std::begin(kWords), std::end(kWords), english) != std::end(kWords);
 }
 
 // The katakana with a long e written as ー: レイト is レート, ベイビー ベービー.
@@ -233,9 +247,9 @@ std::optional<Loanwords::Match> Loanwords::SoundingWord(std::u32string_view kata
                 // Common words and the dictionary's first sense are the likelier; a
                 // Japanese word whose English is its romaji (ラーメン "ramen") is
                 // that word, whatever else sounds like it (German "Rahmen").
-                const double score = match - penalty + (entry.common ? 0.05 : 0.0) -
-                                     0.001 * static_cast<double>(i) +
-                                     (SameLetters(*romaji, form) ? 0.2 : 0.0);
+                const double score =
+                    match - penalty + (entry.common ? 0.05 : 0.0) - 0.001 * static_cast<double>(i) +
+                    (SameLetters(*romaji, form) ? 0.2 : 0.0) + (IsRecordingWord(form) ? 0.01 : 0.0);
                 if (!best || score > best->score) {
                     best = Match{form, score, entry.common};
                 }

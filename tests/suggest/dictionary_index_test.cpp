@@ -219,6 +219,7 @@ TEST(LoanwordSound, EnglishThatSoundsLikeTheKatakanaMatches) {
         {"beddo", "bed", true},
         {"sain", "sign", true},  // the g of gn unheard
         {"shigunaru", "signal", true},
+        {"korasu", "chorus", true},  // a ch heard as k
         {"kabutomushi", "beetle", false},
         {"sayonara", "goodbye", false},
         {"sakura", "cherry blossom", false},

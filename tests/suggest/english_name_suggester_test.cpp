@@ -382,6 +382,11 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"キッチンウエア", kTitle, "Kitchenware"},
         TextCase{"グッバイ宣言", kTitle, "Goodbye Sengen"},
         TextCase{"ピースサイン", kTitle, "Peace Sign"},
+        // What a collection's titles add: the sense of recordings (track, not truck), the
+        // word in -er of a gloss in -ing (remastering).
+        TextCase{"夏祭り（ボーナス・トラック）", kTitle, "Natsumatsuri (Bonus Track)"},
+        TextCase{"さくら【リマスター】", kTitle, "Sakura [Remaster]"},
+        TextCase{"フル・コーラス", kTitle, "Full Chorus"},
         TextCase{"セーラー服と機関銃", kTitle, "Sailor Fuku to Kikanju"},
         // A Japanese word in katakana beside a loanword: romaji and
         // English; an old spelling EDICT keeps (アイノ "Ainu") is no
