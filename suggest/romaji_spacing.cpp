@@ -88,6 +88,34 @@ bool CreditsANameAfter(std::string_view before) {
            (lower.find("feat") != std::string::npos || lower.find("ft.") != std::string::npos);
 }
 
+namespace {
+
+// Within quotations ("Kimi no Na wa."), no space after the opening mark or before the
+// closing one; nothing where the marks do not pair (12" single).
+std::string QuotationsTight(std::string text) {
+    if (std::count(text.begin(), text.end(), '"') % 2 != 0) {
+        return text;
+    }
+    std::string tight;
+    tight.reserve(text.size());
+    bool quoting = false;
+    for (const char c : text) {
+        if (c == ' ' && quoting && !tight.empty() && tight.back() == '"') {
+            continue;
+        }
+        if (c == '"') {
+            if (quoting && !tight.empty() && tight.back() == ' ') {
+                tight.pop_back();
+            }
+            quoting = !quoting;
+        }
+        tight.push_back(c);
+    }
+    return tight;
+}
+
+}  // namespace
+
 std::string Tidy(std::string_view text) {
     std::string tidy;
     tidy.reserve(text.size());
@@ -97,6 +125,7 @@ std::string Tidy(std::string_view text) {
         }
         tidy.push_back(c);
     }
+    tidy = QuotationsTight(std::move(tidy));
     if (!tidy.empty() && tidy.back() == ' ') {
         tidy.pop_back();
     }

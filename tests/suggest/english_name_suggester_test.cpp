@@ -59,6 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"愛～永遠～", kTitle, "Ai ~Eien~"},
                       TextCase{"【Live】東京", kTitle, "[Live] Tokyo"},
                       TextCase{"四季より「春」", kTitle, "Shiki yori \"Haru\""},
+                      // No space inside a quotation, after its 。 either.
+                      TextCase{"朝（映画「君の名は。」主題歌）", kTitle,
+                               "Asa (Eiga \"Kimi no Na wa.\" Shudaika)"},
                       TextCase{"ベートーヴェン：運命", kTitle, "Beethoven: Unmei"},
                       TextCase{"℃-ute", kArtist, "C-ute"},
                       TextCase{"宇多田ヒカル; 椎名林檎", kArtist, "Utada Hikaru; Shiina Ringo"},
