@@ -4,12 +4,19 @@
 
 #include "suggest/kana_romaniser.h"
 #include "suggest/kana_text.h"
+#include "suggest/person_names.h"
+#include "suggest/text_folding.h"
 #include "text/utf8.h"
 
 namespace musictidy {
 
 std::vector<std::string> KanaParts(std::string_view reading) {
-    const auto points = CodePointsFromUtf8(HiraganaOf(reading));
+    // Half-width katakana as older Japanese taggers write readings (ﾔﾏｼﾀ ﾀﾂﾛｳ), and sound
+    // marks written apart, as the kana they make.
+    const auto written = CodePointsFromUtf8(reading);
+    const auto folded = written ? FoldToAsciiAndJapanese(*written) : std::nullopt;
+    const auto points =
+        folded ? CodePointsFromUtf8(HiraganaOf(Utf8FromCodePoints(*folded))) : std::nullopt;
     std::vector<std::string> parts;
     if (!points) {
         return parts;
@@ -45,7 +52,8 @@ std::optional<std::string> CapitalisedKana(const std::vector<std::string>& parts
         }
         (*word)[0] = static_cast<char>(std::toupper(static_cast<unsigned char>((*word)[0])));
         romaji += romaji.empty() ? "" : " ";
-        romaji += *word;
+        // Long vowels short, as persons' names are written (たつろう Tatsuro, おおもり Omori).
+        romaji += NameRomaji(*word);
     }
     return romaji;
 }

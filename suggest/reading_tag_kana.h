@@ -12,7 +12,8 @@ namespace musictidy {
 // holds kanji or Latin letters gives no reading.
 std::vector<std::string> KanaParts(std::string_view reading);
 
-// Each part of a reading romanised and capitalised, as a name is written.
+// Each part of a reading romanised and capitalised, its long vowels short, as a
+// person's name is written ("やました たつろう" Yamashita Tatsuro).
 std::optional<std::string> CapitalisedKana(const std::vector<std::string>& parts);
 
 }  // namespace musictidy
