@@ -372,6 +372,9 @@ std::optional<std::string> Loanwords::Compound(std::u32string_view katakana, Nam
         // エリ, "on").
         std::size_t read_words = 0;
         std::size_t weak_loanwords = 0;
+        // Foreign given names, each of them only beside a loanword that is not weak.
+        std::size_t names = 0;
+        std::size_t strong_loanwords = 0;
         double score = 0;
         std::size_t from = 0;
         std::string english;
@@ -395,7 +398,8 @@ std::optional<std::string> Loanwords::Compound(std::u32string_view katakana, Nam
             if (link) {
                 const Split& before = *parts[start];
                 offer(end, {before.words + 1, before.loanwords, before.read_words,
-                            before.weak_loanwords, before.score, start, std::string(*link)});
+                            before.weak_loanwords, before.names, before.strong_loanwords,
+                            before.score, start, std::string(*link)});
                 continue;
             }
             if (piece.size() < kShortestWord) {
@@ -415,17 +419,29 @@ std::optional<std::string> Loanwords::Compound(std::u32string_view katakana, Nam
                     word = Match{std::move(*romaji), 0.0};
                 }
             }
+            // In a title, a foreign given name between words (スーパーマリオブラザーズ
+            // "Super Mario Brothers"), as weak as a short loanword.
+            bool name = false;
+            if (!word && kind == NameKind::kTitle && piece.size() >= kShortestUncommonPart) {
+                if (auto given = ForeignName(piece, true)) {
+                    word = Match{std::move(*given), 0.0};
+                    name = true;
+                }
+            }
             if (!word) {
                 continue;
             }
             offer(end, {parts[start]->words + 1, parts[start]->loanwords + (loanword ? 1 : 0),
                         parts[start]->read_words + (read ? 1 : 0),
-                        parts[start]->weak_loanwords + (weak ? 1 : 0),
+                        parts[start]->weak_loanwords + (weak || name ? 1 : 0),
+                        parts[start]->names + (name ? 1 : 0),
+                        parts[start]->strong_loanwords + (loanword && !weak ? 1 : 0),
                         parts[start]->score + word->score, start, word->english});
         }
     }
     if (!parts.back() || parts.back()->words < 2 || parts.back()->loanwords == 0 ||
-        (parts.back()->read_words > 0 && parts.back()->weak_loanwords > 0)) {
+        (parts.back()->read_words > 0 && parts.back()->weak_loanwords > 0) ||
+        (parts.back()->names > 0 && parts.back()->strong_loanwords == 0)) {
         return std::nullopt;
     }
     std::vector<std::string> words;

@@ -390,6 +390,9 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"夏祭り（ボーナス・トラック）", kTitle, "Natsumatsuri (Bonus Track)"},
         TextCase{"さくら【リマスター】", kTitle, "Sakura [Remaster]"},
         TextCase{"フル・コーラス", kTitle, "Full Chorus"},
+        // A foreign given name between loanwords; not where no loanword is sure.
+        TextCase{"スーパーマリオブラザーズ 地上BGM", kTitle, "Super Mario Brothers Chijo BGM"},
+        TextCase{"ケセラセラ", kTitle, "Keserasera"},
         TextCase{"セーラー服と機関銃", kTitle, "Sailor Fuku to Kikanju"},
         // A Japanese word in katakana beside a loanword: romaji and
         // English; an old spelling EDICT keeps (アイノ "Ainu") is no
